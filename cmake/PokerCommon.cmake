@@ -1,0 +1,31 @@
+# Compiler settings shared by every target of the project.
+function(poker_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -march=x86-64-v2)
+  if(POKER_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(POKER_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Data generators: each tools/<name>/CMakeLists.txt calls poker_add_data_generator with the files it
+# writes under Data/. The generator runs at build time in the build directory, where the game runs.
+define_property(GLOBAL PROPERTY POKER_DATA_TARGETS BRIEF_DOCS "data targets" FULL_DOCS "data targets")
+function(poker_add_data_generator name)
+  cmake_parse_arguments(ARG "" "" "OUTPUTS;ARGS;DEPENDS" ${ARGN})
+  set(outputs "")
+  foreach(out ${ARG_OUTPUTS})
+    list(APPEND outputs "${CMAKE_BINARY_DIR}/${out}")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${name} ${ARG_ARGS}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    DEPENDS ${name} ${ARG_DEPENDS}
+    COMMENT "Generating data with ${name}"
+    VERBATIM)
+  add_custom_target(data_${name} ALL DEPENDS ${outputs})
+  set_property(GLOBAL APPEND PROPERTY POKER_DATA_TARGETS data_${name})
+endfunction()

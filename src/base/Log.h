@@ -1,0 +1,24 @@
+#pragma once
+// The diagnostic log "file.log" in the working directory: one time-stamped line per event.
+// Logging is a build-time choice (POKER_LOG, off by default); while it is off nothing is written
+// and the file is never created or touched.
+#include <string>
+
+namespace Log {
+
+// Appends "hh:mm:ss.mmm text" and a line feed. The first write of a run empties the file and
+// writes the three header lines first. Never fails loudly: a file that cannot be opened loses
+// that line.
+void Write(const std::string& text);
+
+// printf-style convenience over Write (at most 1023 bytes of formatted text).
+void Writef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+bool IsEnabled();
+
+// Test hooks: switch logging on or off for this process and make the next write start a fresh
+// file again. Not used by the game.
+void SetEnabledForTesting(bool enabled);
+void ResetHeaderForTesting();
+
+}  // namespace Log

@@ -1,0 +1,24 @@
+#pragma once
+// A fresh temporary directory that becomes the working directory for the life of the object.
+// The game reads and writes every file relative to the working directory, so tests run in one.
+#include <string>
+
+class ScopedTempDir {
+ public:
+  ScopedTempDir();
+  ~ScopedTempDir();
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Makes "Data" in this directory a link to the Data tree that the build generated.
+  void LinkBuildData() const;
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Writes bytes to a file (relative to the working directory); true on success.
+bool WriteTestFile(const std::string& path, const std::string& bytes);
+std::string ReadTestFile(const std::string& path);

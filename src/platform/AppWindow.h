@@ -1,0 +1,29 @@
+#pragma once
+// The one window of the game: its logical size (1024 by 768 units, whatever the real size), the
+// display mode and the platform handles. Also the mouse position in logical units.
+#include <cstdint>
+#include <string>
+
+struct AppWindow {
+  uint16_t width = 1024;     // logical width; also the window and full-screen mode width
+  uint16_t height = 768;     // logical height
+  uint8_t colorBits = 32;
+  bool fullScreen = false;   // from "options.ini"; takes effect when the window is made
+  uint8_t multisample = 0;   // requested samples; 0 for none
+  uint8_t maxSamples = 0;    // highest sample count found when multisampling was requested
+  std::string title;
+  void* instance = nullptr;
+  void* window = nullptr;         // SDL_Window*, or null
+  void* deviceContext = nullptr;  // unused on this platform: the window is the drawable
+  void* glContext = nullptr;      // SDL_GLContext, or null
+};
+
+// Copy-modify-write access to the process-wide record.
+AppWindow GetAppWindow();
+void SetAppWindow(const AppWindow& record);
+// Direct access for the window code of the platform layer and the frame.
+AppWindow& AppWindowRecord();
+
+// Last mouse position in logical coordinates (0 to width, 0 to height, y downwards).
+extern int16_t MouseX;
+extern int16_t MouseY;

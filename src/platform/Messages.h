@@ -1,0 +1,47 @@
+#pragma once
+// The game's window messages: SDL events are turned into these (number, wParam, lParam) triples so
+// that screens route input the same way whatever the platform.
+#include <cstdint>
+
+using MessageParam = uintptr_t;  // wParam
+using MessageLong = intptr_t;    // lParam
+
+namespace Msg {
+constexpr uint32_t Destroy = 2;
+constexpr uint32_t Close = 16;
+constexpr uint32_t KeyDown = 0x0100;
+constexpr uint32_t Char = 0x0102;
+constexpr uint32_t MouseMove = 0x0200;
+constexpr uint32_t LeftButtonDown = 0x0201;
+constexpr uint32_t MusicEvent = 32769;
+}  // namespace Msg
+
+// Virtual key codes carried in wParam of KeyDown.
+namespace VKey {
+constexpr uint32_t Back = 8;
+constexpr uint32_t Return = 13;
+constexpr uint32_t Shift = 16;
+constexpr uint32_t Control = 17;
+constexpr uint32_t Escape = 27;
+constexpr uint32_t Space = 32;
+constexpr uint32_t Left = 37;
+constexpr uint32_t Up = 38;
+constexpr uint32_t Right = 39;
+constexpr uint32_t Down = 40;
+}  // namespace VKey
+
+// Bit 24 of lParam of a KeyDown marks the right-hand Control (an extended key).
+constexpr MessageLong ExtendedKeyBit = MessageLong(1) << 24;
+
+// lParam of mouse messages: client x in the low signed 16 bits, client y in the next 16.
+constexpr MessageLong PackMousePosition(int x, int y) {
+  return MessageLong(uint32_t(uint16_t(int16_t(x))) | (uint32_t(uint16_t(int16_t(y))) << 16));
+}
+constexpr int MouseXOf(MessageLong lParam) { return int16_t(uint16_t(uint32_t(lParam) & 0xFFFF)); }
+constexpr int MouseYOf(MessageLong lParam) { return int16_t(uint16_t((uint32_t(lParam) >> 16) & 0xFFFF)); }
+
+struct Message {
+  uint32_t message = 0;
+  MessageParam wParam = 0;
+  MessageLong lParam = 0;
+};

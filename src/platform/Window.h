@@ -29,12 +29,20 @@ int PlatformProbeMaxSamples();
 // frames a second with a short sleep; with vsync it never sleeps.
 void PlatformSwapBuffers();
 
+// Test drivers run frames at full speed: pacing off.
+void PlatformSetPacing(bool enabled);
+
 // Size of the drawable in pixels (for the viewport) and of the window in screen units (for the
 // mouse). 0 by 0 without a window.
 void PlatformGetDrawableSize(int& width, int& height);
 void PlatformGetWindowSize(int& width, int& height);
 
 // Drains SDL's event queue into game messages, in order.
+// Window messages: SDL_QUIT and the window's close become Msg::Close; mouse motion and the left
+// button carry the client position in lParam; keys become Msg::KeyDown with virtual key codes
+// (right Control with ExtendedKeyBit); typed text becomes one Msg::Char per Windows-1251 byte
+// (characters the code page lacks are dropped), Backspace and Return also a Msg::Char of 8 and 13;
+// an SDL user event becomes the message numbered by its code.
 void PlatformPollMessages(std::vector<Message>& out);
 
 // Posts a message for the next PlatformPollMessages; safe from any thread (the music's end).

@@ -1,0 +1,261 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/CodePage.h"
+#include "base/Log.h"
+#include "platform/AppWindow.h"
+
+namespace {
+
+SDL_Window* WindowOf() { return static_cast<SDL_Window*>(AppWindowRecord().window); }
+
+// Frame pacing for drivers without a swap interval: aim at about 60 frames a second.
+constexpr double FramePeriod = 1.0 / 60.0;
+bool VsyncReported = false;
+bool PacingEnabled = true;
+int FastSwaps = 0;
+std::chrono::steady_clock::time_point LastSwap;
+
+uint32_t VirtualKeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_SPACE: return 32;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_DELETE: return 46;
+    default: break;
+  }
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return uint32_t('A' + (key.sym - SDLK_a));
+  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return uint32_t('0' + (key.sym - SDLK_0));
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) return uint32_t(112 + (key.sym - SDLK_F1));
+  return 0;
+}
+
+void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
+  switch (e.type) {
+    case SDL_QUIT:
+      out.push_back({Msg::Close, 0, 0});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({Msg::Close, 0, 0});
+      break;
+    case SDL_MOUSEMOTION:
+      out.push_back({Msg::MouseMove, 0, PackMousePosition(e.motion.x, e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        out.push_back({Msg::LeftButtonDown, 1, PackMousePosition(e.button.x, e.button.y)});
+      break;
+    case SDL_KEYDOWN: {
+      uint32_t vk = VirtualKeyOf(e.key.keysym);
+      if (vk == 0) break;
+      MessageLong lParam = 1;
+      if (e.key.keysym.sym == SDLK_RCTRL) lParam |= ExtendedKeyBit;
+      out.push_back({Msg::KeyDown, vk, lParam});
+      // Typing fields take Backspace as a character, as a window's character message would carry it.
+      if (vk == VKey::Back) out.push_back({Msg::Char, 8, 1});
+      if (vk == VKey::Return) out.push_back({Msg::Char, 13, 1});
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      std::string bytes = Utf8ToCp1251(e.text.text);
+      for (unsigned char c : bytes) out.push_back({Msg::Char, c, 1});
+      break;
+    }
+    default:
+      if (e.type == SDL_USEREVENT) {
+        out.push_back({uint32_t(e.user.code), reinterpret_cast<MessageParam>(e.user.data1),
+                       reinterpret_cast<MessageLong>(e.user.data2)});
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+bool PlatformInitVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Writef("SDL video: %s", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool PlatformSetDisplayMode() {
+  AppWindow& w = AppWindowRecord();
+  if (!w.fullScreen) return true;
+  if (!PlatformInitVideo()) return false;
+  SDL_DisplayMode wanted{};
+  wanted.w = w.width;
+  wanted.h = w.height;
+  SDL_DisplayMode closest{};
+  if (!SDL_GetClosestDisplayMode(0, &wanted, &closest) || closest.w != w.width || closest.h != w.height) {
+    Log::Write("Switch to FullScreen Mode Failed.");
+    return false;
+  }
+  return true;
+}
+
+bool PlatformCreateGLWindow() {
+  AppWindow& w = AppWindowRecord();
+  if (!PlatformInitVideo()) {
+    Log::Write("ERROR! Can't Create Window");
+    return false;
+  }
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  if (w.multisample > 0) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, w.multisample);
+  }
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  flags |= w.fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
+  SDL_Window* window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width,
+                                        w.height, flags);
+  if (!window && w.multisample > 0) {
+    // No multisample format: the ordinary one serves.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height,
+                              flags);
+  }
+  if (!window) {
+    Log::Write("ERROR! Can't Create Window");
+    return false;
+  }
+  if (w.fullScreen) {
+    SDL_DisplayMode mode{};
+    mode.w = w.width;
+    mode.h = w.height;
+    SDL_SetWindowDisplayMode(window, &mode);
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    Log::Write("ERROR! Can't Set Rendering Contex");
+    SDL_DestroyWindow(window);
+    return false;
+  }
+  if (SDL_GL_MakeCurrent(window, context) != 0) {
+    Log::Write("ERROR! Can't Set Make Rendering Contex Current");
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return false;
+  }
+  w.window = window;
+  w.glContext = context;
+  VsyncReported = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+  FastSwaps = 0;
+  LastSwap = std::chrono::steady_clock::now();
+  SDL_ShowWindow(window);
+  return true;
+}
+
+int PlatformProbeMaxSamples() {
+  if (!PlatformInitVideo()) return 0;
+  int best = 0;
+  for (int samples = 1; samples <= 16; ++samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) continue;
+    SDL_GLContext context = SDL_GL_CreateContext(probe);
+    if (context) {
+      int got = 0;
+      SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got);
+      if (got >= samples) best = samples;
+      SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+  }
+  SDL_GL_ResetAttributes();
+  return best;
+}
+
+void PlatformDestroyWindow() {
+  AppWindow& w = AppWindowRecord();
+  if (!w.window) return;
+  if (w.glContext) {
+    SDL_GL_MakeCurrent(WindowOf(), nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w.glContext));
+    w.glContext = nullptr;
+  }
+  SDL_DestroyWindow(WindowOf());
+  w.window = nullptr;
+  w.deviceContext = nullptr;
+}
+
+bool PlatformHasWindow() { return AppWindowRecord().window != nullptr; }
+
+void PlatformSetPacing(bool enabled) { PacingEnabled = enabled; }
+
+void PlatformSwapBuffers() {
+  SDL_Window* window = WindowOf();
+  if (!window) return;
+  SDL_GL_SwapWindow(window);
+  auto now = std::chrono::steady_clock::now();
+  double spent = std::chrono::duration<double>(now - LastSwap).count();
+  // A driver may claim a swap interval and still return at once (virtual X servers do): after a
+  // run of such swaps the loop paces itself after all.
+  if (VsyncReported) {
+    FastSwaps = spent < FramePeriod * 0.25 ? FastSwaps + 1 : 0;
+    if (FastSwaps > 30) VsyncReported = false;
+  }
+  if (!VsyncReported && PacingEnabled && spent < FramePeriod) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod - spent));
+    now = std::chrono::steady_clock::now();
+  }
+  LastSwap = now;
+}
+
+void PlatformGetDrawableSize(int& width, int& height) {
+  width = height = 0;
+  if (SDL_Window* window = WindowOf()) SDL_GL_GetDrawableSize(window, &width, &height);
+}
+
+void PlatformGetWindowSize(int& width, int& height) {
+  width = height = 0;
+  if (SDL_Window* window = WindowOf()) SDL_GetWindowSize(window, &width, &height);
+}
+
+void PlatformPollMessages(std::vector<Message>& out) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) TranslateEvent(e, out);
+}
+
+void PlatformPostMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  e.user.code = int32_t(message);
+  e.user.data1 = reinterpret_cast<void*>(wParam);
+  e.user.data2 = reinterpret_cast<void*>(lParam);
+  SDL_PushEvent(&e);
+}
+
+void PlatformShowCursor() { SDL_ShowCursor(SDL_ENABLE); }

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <chrono>
 #include <thread>
@@ -19,6 +20,7 @@ bool VsyncReported = false;
 bool PacingEnabled = true;
 int FastSwaps = 0;
 std::chrono::steady_clock::time_point LastSwap;
+SwapObserver BeforeSwap = nullptr;
 
 uint32_t VirtualKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
@@ -216,6 +218,7 @@ void PlatformSetPacing(bool enabled) { PacingEnabled = enabled; }
 void PlatformSwapBuffers() {
   SDL_Window* window = WindowOf();
   if (!window) return;
+  if (BeforeSwap) BeforeSwap();
   SDL_GL_SwapWindow(window);
   auto now = std::chrono::steady_clock::now();
   double spent = std::chrono::duration<double>(now - LastSwap).count();
@@ -259,3 +262,18 @@ void PlatformPostMessage(uint32_t message, MessageParam wParam, MessageLong lPar
 }
 
 void PlatformShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
+
+void PlatformSetSwapObserver(SwapObserver observer) { BeforeSwap = observer; }
+
+bool PlatformReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+  PlatformGetDrawableSize(width, height);
+  if (width <= 0 || height <= 0) return false;
+  std::vector<unsigned char> raw(size_t(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  rgba.resize(raw.size());
+  const size_t row = size_t(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy(raw.begin() + (height - 1 - y) * row, raw.begin() + (height - y) * row, rgba.begin() + y * row);
+  return true;
+}

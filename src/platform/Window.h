@@ -29,6 +29,14 @@ int PlatformProbeMaxSamples();
 // frames a second with a short sleep; with vsync it never sleeps.
 void PlatformSwapBuffers();
 
+// Called just before every buffer swap (a test reads the finished frame there); null for none.
+using SwapObserver = void (*)();
+void PlatformSetSwapObserver(SwapObserver observer);
+
+// Reads the drawable's pixels as RGBA, top row first (width * height * 4 bytes); false without a
+// window.
+bool PlatformReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
+
 // Test drivers run frames at full speed: pacing off.
 void PlatformSetPacing(bool enabled);
 

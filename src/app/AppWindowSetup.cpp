@@ -1,0 +1,42 @@
+#include "app/AppWindowSetup.h"
+
+#include "app/Application.h"
+#include "app/PendingGfx.h"
+#include "base/Log.h"
+#include "platform/AppWindow.h"
+#include "platform/Window.h"
+
+bool CreateAppWindow(const char* title, void* instance) {
+  if (!PlatformSetDisplayMode()) {
+    // A mode the machine cannot give must not lock the player out: run in a window instead.
+    AppWindowRecord().fullScreen = false;
+  }
+  AppWindow& window = AppWindowRecord();
+  window.title = title;
+  window.instance = instance;
+  if (window.multisample > 0) window.maxSamples = uint8_t(PlatformProbeMaxSamples());
+  if (!PlatformCreateGLWindow()) {
+    Log::Write("ERROR! Can't create OpenGL window");
+    DestroyAppWindow();
+    return false;
+  }
+  UseOpenGLRenderer();
+  SetupRenderState();
+  LoadLoadingPicture();
+  SetClearColor(0, 0, 0, 0);
+  SetProjectionMode(1);
+  ClearScreen();
+  EndFrame();
+  ClearScreen();
+  LoadFonts();
+  return true;
+}
+
+void DestroyAppWindow() {
+  if (!PlatformHasWindow()) return;
+  PlatformDestroyWindow();
+  // The platform tells the window procedure that its window is gone.
+  WindowProc(Msg::Destroy, 0, 0);
+}
+
+void RestoreDisplay() { DestroyAppWindow(); }

@@ -1,0 +1,13 @@
+#pragma once
+// The window with its rendering context, and the first graphics loaded into it.
+
+// Makes the window (full screen or framed) and its GL context, sets up the drawing state, shows the
+// loading picture and loads the fonts. A full-screen mode that cannot be had falls back to a window.
+// False, with the cause logged and everything released, when no window or context can be made.
+bool CreateAppWindow(const char* title, void* instance);
+
+// Releases the context and the window (the destroy message then reaches the main loop).
+void DestroyAppWindow();
+
+// Closes the window and leaves full screen.
+void RestoreDisplay();

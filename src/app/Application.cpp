@@ -1,0 +1,154 @@
+#include "app/Application.h"
+
+#include <vector>
+
+#include "app/AppWindowSetup.h"
+#include "app/PendingGfx.h"
+#include "app/ScreenFactory.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "platform/AppWindow.h"
+#include "platform/Cursor.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+#include "profile/ProfileStore.h"
+#include "settings/GameOptions.h"
+#include "text/TextTable.h"
+#include "ui/Screen.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+const char* TextDirectory() {
+  switch (POKER_TEXT_LANGUAGE) {
+    case 0: return "Data/Text/RUS/";
+    case 1: return "Data/Text/ENG/";
+    default: return "";
+  }
+}
+
+void PresentCurrentScreen() {
+  SetColor(0xFFFFFFFFu);
+  if (CurrentScreen) CurrentScreen->Draw();
+  SetProjectionMode(1);
+  EndFrame();
+}
+
+template <typename Make>
+void ReplaceScreen(Make make) {
+  CurrentScreen.reset();
+  CurrentScreen = make();
+}
+
+}  // namespace
+
+int StartUp() {
+  // Bringing up the video system stands in for registering the window class.
+  if (!PlatformInitVideo()) {
+    Log::Write("ERROR! Can't register class. Exiting!");
+    return ExitNoWindowClass;
+  }
+  LoadOptions();
+  if (!CreateAppWindow("Poker", nullptr)) {
+    Log::Write("ERROR! Can't init render. Exiting!");
+    return ExitNoRender;
+  }
+  LoadWindowIcon("Data/Dat/ico.ico");
+  SetFramePresenter(PresentCurrentScreen);
+  Log::Write("Init Music interface");
+  Log::Write("Init Sound interface");
+  Log::Write("Starting Game");
+  StartGame();
+  Log::Write("Starting Game Loop");
+  return ExitNormal;
+}
+
+void MainLoopPass() {
+  PumpMessages();
+  RunFrame();
+}
+
+int ShutDown() {
+  SaveOptions();
+  PlatformPostMessage(Msg::Close);
+  PumpMessages();
+  SetFramePresenter(nullptr);
+  PlatformShowCursor();
+  Log::Write("Normal Exit");
+  if (RelaunchRequested) RelaunchSelf();
+  return ExitNormal;
+}
+
+void PumpMessages() {
+  std::vector<Message> messages;
+  PlatformPollMessages(messages);
+  for (const Message& m : messages) WindowProc(m.message, m.wParam, m.lParam);
+}
+
+void StartGame() {
+  if (IsStopRequested()) return;
+  std::string directory = TextDirectory();
+  TextTable& texts = TheTextTable();
+  texts.Load(directory + "glossary.dat");
+  texts.Load(directory + "help.dat");
+  texts.Load(directory + "text.dat");
+  texts.Load(directory + "names.dat");
+  LoadCursors();
+  PlatformShowCursor();
+  SeedRandom(GameClock().TickCount());
+  LoadProfile();
+  if (TheProfileStore().profileCount == 0) TheProfileStore().firstRun = true;
+  CurrentScreen = Screens().mainMenu();
+}
+
+void RunFrame() {
+  ScreenRequests& requests = Requests();
+  bool skipToFrameEnd = false;
+  if (requests.startTable) {
+    requests.startTable = false;
+    CurrentScreen.reset();
+    CurrentScreen = Screens().table(TheProfileStore().params.kind);
+    skipToFrameEnd = !CurrentScreen;
+  } else if (requests.mainMenu) {
+    requests.mainMenu = false;
+    ReplaceScreen(Screens().mainMenu);
+  } else if (requests.help) {
+    requests.help = false;
+    ReplaceScreen(Screens().help);
+  }
+  if (!skipToFrameEnd) {
+    if (CurrentScreen) CurrentScreen->Update();
+    SetColor(0xFFFFFFFFu);
+    if (CurrentScreen) CurrentScreen->Draw();
+  }
+  SetProjectionMode(1);
+  EndFrame();
+}
+
+void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  if (message == Msg::Destroy || message == Msg::Close) CurrentScreen.reset();
+  if (CurrentScreen) CurrentScreen->HandleMessage(message, wParam, lParam);
+}
+
+void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY) {
+  if (clientWidth <= 0 || clientHeight <= 0) return;
+  const AppWindow& window = AppWindowRecord();
+  mouseX = int16_t(double(window.width) / clientWidth * x);
+  mouseY = int16_t(double(window.height) / clientHeight * y);
+}
+
+int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  if (message == Msg::Close) {
+    RequestStop(true);
+    RestoreDisplay();
+    return 0;
+  }
+  if (message == Msg::MouseMove) {
+    int clientWidth = 0, clientHeight = 0;
+    PlatformGetWindowSize(clientWidth, clientHeight);
+    MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);
+  }
+  DispatchToScreen(message, wParam, lParam);
+  return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The program's spine: start-up in its fixed order, the one main loop, screen switching and the
+// orderly end. main() runs StartUp, then MainLoopPass until a stop is requested, then ShutDown; the
+// test driver runs the same three steps frame by frame.
+#include <cstdint>
+
+#include "platform/Messages.h"
+
+// Exit codes of the program.
+constexpr int ExitNormal = 0;
+constexpr int ExitNoWindowClass = 1;  // the video system could not be brought up
+constexpr int ExitNoRender = 2;       // no window or no rendering context
+
+// Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
+// or the exit code of a failed start (everything already released).
+int StartUp();
+
+// One pass of the loop: messages, then one frame.
+void MainLoopPass();
+
+// After the loop: settings written, window closed (which deletes the current screen), a new copy
+// started when one was asked for. Returns the exit code.
+int ShutDown();
+
+// Takes every waiting message and hands it to WindowProc.
+void PumpMessages();
+
+// One frame: at most one screen request, Update, Draw, frame end.
+void RunFrame();
+
+// Forwards a message to the current screen; the destroy and close messages delete it first.
+void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam);
+
+// Loads texts, cursors, the card sheet and the profile, and constructs the main menu.
+void StartGame();
+
+// The window procedure: close handling, the logical mouse position, the music event, forwarding.
+int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
+
+// The logical mouse position of a client position in a client area of the given size: the logical
+// size divided by the client size times the position, truncated towards zero.
+void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY);

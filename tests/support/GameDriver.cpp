@@ -1,0 +1,203 @@
+#include "support/GameDriver.h"
+
+#include "app/Application.h"
+#include "platform/AppWindow.h"
+#include "platform/Window.h"
+#include "ui/ScreenRequests.h"
+
+#include <cstdio>
+
+namespace {
+
+FrameImage* PendingCapture = nullptr;
+
+void CaptureBeforeSwap() {
+  if (!PendingCapture) return;
+  PlatformReadPixels(PendingCapture->rgba, PendingCapture->width, PendingCapture->height);
+  PendingCapture = nullptr;
+}
+
+void ClientPosition(int logicalX, int logicalY, int& x, int& y) {
+  int w = 0, h = 0;
+  PlatformGetWindowSize(w, h);
+  const AppWindow& window = AppWindowRecord();
+  if (w <= 0 || h <= 0) {
+    w = window.width;
+    h = window.height;
+  }
+  x = int((logicalX + 0.5) * w / window.width);
+  y = int((logicalY + 0.5) * h / window.height);
+}
+
+// Tiny uncompressed PNG writer (stored deflate blocks) for failure pictures.
+uint32_t Crc(const unsigned char* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return crc;
+}
+
+void PutBig32(std::vector<unsigned char>& out, uint32_t v) {
+  for (int i = 3; i >= 0; --i) out.push_back((unsigned char)(v >> (8 * i)));
+}
+
+void Chunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
+  PutBig32(out, uint32_t(data.size()));
+  size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBig32(out, Crc(&out[start], out.size() - start) ^ 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+uint32_t FrameImage::At(int logicalX, int logicalY) const {
+  if (width <= 0 || height <= 0) return 0;
+  int x = int((logicalX + 0.5) * width / 1024.0);
+  int y = int((logicalY + 0.5) * height / 768.0);
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const unsigned char* p = &rgba[(size_t(y) * width + x) * 4];
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+bool FrameImage::SavePng(const std::string& path) const {
+  if (width <= 0 || height <= 0) return false;
+  std::vector<unsigned char> raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    raw.insert(raw.end(), rgba.begin() + size_t(y) * width * 4, rgba.begin() + size_t(y + 1) * width * 4);
+  }
+  std::vector<unsigned char> z = {0x78, 0x01};
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  for (size_t pos = 0; pos < raw.size() || pos == 0;) {
+    size_t n = std::min<size_t>(65535, raw.size() - pos);
+    bool last = pos + n >= raw.size();
+    z.push_back(last ? 1 : 0);
+    z.push_back((unsigned char)(n & 255));
+    z.push_back((unsigned char)(n >> 8));
+    z.push_back((unsigned char)(~n & 255));
+    z.push_back((unsigned char)((~n >> 8) & 255));
+    z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
+    pos += n;
+    if (last) break;
+  }
+  PutBig32(z, (b << 16) | a);
+  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> header;
+  PutBig32(header, uint32_t(width));
+  PutBig32(header, uint32_t(height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  Chunk(out, "IHDR", header);
+  Chunk(out, "IDAT", z);
+  Chunk(out, "IEND", {});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(out.data(), 1, out.size(), f);
+  std::fclose(f);
+  return true;
+}
+
+GameDriver::GameDriver() {
+  dir.LinkBuildData();
+  ResetScreenRequests();
+  SetAppWindow(AppWindow{});
+  PlatformSetPacing(false);
+  PlatformSetSwapObserver(CaptureBeforeSwap);
+}
+
+GameDriver::~GameDriver() {
+  if (started_ && !finished_) {
+    if (!IsStopRequested()) RequestStop(true);
+    Finish();
+  }
+  PlatformSetSwapObserver(nullptr);
+  PlatformSetPacing(true);
+  ResetScreenRequests();
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+int GameDriver::Start() {
+  started_ = true;
+  int code = StartUp();
+  if (code != ExitNormal) finished_ = true;
+  return code;
+}
+
+void GameDriver::Frames(int count) {
+  for (int i = 0; i < count && !IsStopRequested(); ++i) {
+    clock.Advance(1.0 / 60.0);
+    MainLoopPass();
+  }
+}
+
+bool GameDriver::Running() const { return !IsStopRequested(); }
+
+int GameDriver::Finish() {
+  finished_ = true;
+  return ShutDown();
+}
+
+void GameDriver::MoveMouse(int logicalX, int logicalY) {
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::Click(int logicalX, int logicalY) {
+  MoveMouse(logicalX, logicalY);
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::PressKey(SDL_Keycode key, bool right) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  if (right && key == SDLK_LCTRL) e.key.keysym.sym = SDLK_RCTRL;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::Type(const std::string& utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::CloseWindow() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+FrameImage GameDriver::CaptureFrame() {
+  FrameImage image;
+  PendingCapture = &image;
+  Frames(1);
+  PendingCapture = nullptr;
+  return image;
+}

@@ -232,7 +232,7 @@ SoundBuffer MakeWin() {
 }
 
 SoundBuffer MakeLose() {
-  SoundBuffer b(1.55, EffectSampleRate);
+  SoundBuffer b(1.48, EffectSampleRate);
   FmVoice horn;
   horn.indexStart = 0.6;  // the index grows during each note: a muted "wah"
   horn.indexEnd = 2.2;
@@ -245,7 +245,7 @@ SoundBuffer MakeLose() {
   horn.vibratoDelay = 0.12;
   horn.bend = -0.04;
   horn.release = 0.25;
-  AddFmNote(b, 0.81, 329.63, 0.45, 0.5f, horn);
+  AddFmNote(b, 0.81, 329.63, 0.4, 0.5f, horn);
   return Finish(std::move(b), 0.38f, 0.15);
 }
 

@@ -80,4 +80,42 @@ void BM_EstimateLike1000Deals8Hands(benchmark::State& state) {
 }
 BENCHMARK(BM_EstimateLike1000Deals8Hands)->Unit(benchmark::kMicrosecond);
 
+// The same decision with the cards left kept as a 64-bit set instead of a copied deck of 200-byte
+// records: what the evaluator itself costs in an estimate.
+void BM_EstimateLikeMasks1000Deals8Hands(benchmark::State& state) {
+  PrepareHandEvaluator();
+  SeedRandom(7);
+  const HandMask own = {2, CardBit(14, 0) | CardBit(13, 0)};
+  const int opponents = 7;
+  int wins = 0;
+  auto draw = [](uint64_t& taken) {
+    for (;;) {
+      int index = NextRandom() % 52;
+      uint64_t bit = CardBit(LowestRank + index / 4, index % 4);
+      if (taken & bit) continue;
+      taken |= bit;
+      return bit;
+    }
+  };
+  for (auto _ : state) {
+    for (int deal = 0; deal < 1000; ++deal) {
+      uint64_t taken = own.bits;
+      HandMask board;
+      for (int i = 0; i < 5; ++i) board.bits |= draw(taken);
+      board.count = 5;
+      const HandValue myValue = EvaluateHand({7, board.bits | own.bits});
+      bool best = true;
+      for (int o = 0; o < opponents; ++o) {
+        uint64_t hole = draw(taken);
+        hole |= draw(taken);
+        if (EvaluateHand({7, board.bits | hole}) > myValue) best = false;
+      }
+      wins += best;
+    }
+    benchmark::DoNotOptimize(wins);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 1000 * (opponents + 1));
+}
+BENCHMARK(BM_EstimateLikeMasks1000Deals8Hands)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

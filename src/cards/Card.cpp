@@ -54,12 +54,6 @@ void Card::Read(ByteReader& in) {
   in.Skip(1);
 }
 
-bool IsRealCard(const Card& card) {
-  return card.rank >= LowestRank && card.rank <= AceRank && card.suit >= 0 && card.suit < SuitCount;
-}
-
-bool SameCard(const Card& a, const Card& b) { return a.rank == b.rank && a.suit == b.suit; }
-
 int FaceCell(const Card& card) {
   if (!IsRealCard(card)) return CardBackCell;
   return 4 * (card.rank - LowestRank) + card.suit;

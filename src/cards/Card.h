@@ -73,10 +73,12 @@ struct Card {
 };
 
 // Rank 2 to 14 and suit 0 to 3.
-bool IsRealCard(const Card& card);
+inline bool IsRealCard(const Card& card) {
+  return card.rank >= LowestRank && card.rank <= AceRank && card.suit >= 0 && card.suit < SuitCount;
+}
 
 // Same rank and suit (pose and animation are not compared).
-bool SameCard(const Card& a, const Card& b);
+inline bool SameCard(const Card& a, const Card& b) { return a.rank == b.rank && a.suit == b.suit; }
 
 // The sprite cell of the card's face: 4 x (rank - 2) + suit, so 0 is the two of suit 0 and 51 the
 // ace of suit 3. A card that is not real shows its back (CardBackCell).

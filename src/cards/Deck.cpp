@@ -26,6 +26,13 @@ std::pair<uint64_t, uint64_t> WideRandom(uint64_t needed) {
 // Uniform over 0 to n - 1 (n > 0): draws falling into the incomplete last block are redrawn, so no
 // index is favoured.
 size_t RandomBelow(size_t n) {
+  if (n <= RandomRange) {
+    const uint32_t limit = uint32_t(RandomRange - RandomRange % n);
+    for (;;) {
+      uint32_t value = uint32_t(NextRandom());
+      if (value < limit) return value % uint32_t(n);
+    }
+  }
   for (;;) {
     auto [value, range] = WideRandom(n);
     uint64_t limit = range - range % n;

@@ -136,15 +136,20 @@ HandValue EvaluateByDetectors(uint64_t bits, int count) {
 
 // Up to seven cards hold at most one suit of five or more, and then nothing above a flush but a
 // straight flush is possible; so a hand is either looked up by its flush suit's ranks, or, with no
-// flush, by its ranks alone, through a perfect hash of the rank-count pattern.
-constexpr int FlushTableSize = 1 << 13;           // the ranks 2 to 14 of one suit
+// flush, by its ranks alone. The ranks alone are the base-5 number of cards per rank (at most four
+// each), summed from one table entry per suit word, and a perfect hash maps it to its value.
+constexpr int SuitPatterns = 1 << 13;             // the ranks 2 to 14 of one suit
+constexpr uint32_t FlushFlag = 0x80000000u;       // the suit word holds five ranks or more
 constexpr int BucketBits = 13;
 constexpr int BucketCount = 1 << BucketBits;
 constexpr int SlotBits = 17;
 constexpr uint32_t SlotCount = 1u << SlotBits;    // room for the 76,155 rank patterns of 0 to 7 cards
 
 struct Tables {
-  HandValue flush[FlushTableSize];
+  // Base-5 digits of one suit word's ranks, plus FlushFlag. Four of them add up without carries:
+  // the digits stay below 5 and the sum below 5^13 < 2^31, and at most one word carries the flag.
+  uint32_t suitKey[SuitPatterns];
+  HandValue flush[SuitPatterns];
   uint32_t displacement[BucketCount];
   HandValue ranks[SlotCount];
   uint64_t multiplier;
@@ -152,66 +157,68 @@ struct Tables {
 
 Tables TheTables;
 
-uint64_t RankPatternKey(uint32_t any, uint32_t pairs, uint32_t trips, uint32_t quads) {
-  uint64_t key = uint64_t(any) | uint64_t(pairs) << 16 | uint64_t(trips) << 32 | uint64_t(quads) << 48;
-  // Folding the high words down lets every word reach the bits that the product's top keeps.
-  return key ^ (key >> 28);
-}
+uint32_t SuitWord(uint64_t bits, int suit) { return uint32_t(bits >> (16 * suit + LowestRank)) & (SuitPatterns - 1); }
 
 uint32_t BucketOf(uint64_t hash) { return uint32_t(hash >> (64 - BucketBits)); }
 uint32_t SlotOf(uint64_t hash) { return uint32_t(hash >> (64 - BucketBits - SlotBits)) & (SlotCount - 1); }
 
 struct RankPattern {
-  uint64_t key;
+  uint32_t key;
   HandValue value;
 };
 
 // Every multiset of ranks with at most four of a rank and at most seven in all, each with its
 // value when no suit has five cards. Copies of a rank go to suits in turn, so no suit gets five.
-void CollectPatterns(int rank, int cards, uint64_t bits, int nextSuit, std::vector<RankPattern>& out) {
+void CollectPatterns(int rank, int cards, uint32_t key, uint64_t bits, int nextSuit, std::vector<RankPattern>& out) {
   if (rank > AceRank) {
-    SuitWords s = Split(bits);
-    out.push_back({RankPatternKey(s.any, s.pairs, s.trips, s.quads), EvaluateByDetectors(bits, cards)});
+    out.push_back({key, EvaluateByDetectors(bits, cards)});
     return;
   }
+  uint32_t digit = 1;
+  for (int r = LowestRank; r < rank; ++r) digit *= 5;
   for (int copies = 0; copies <= 4 && cards + copies <= MaxTableCards; ++copies) {
     uint64_t withRank = bits;
     int suit = nextSuit;
     for (int c = 0; c < copies; ++c, suit = (suit + 1) % 4) withRank |= CardBit(rank, suit);
-    CollectPatterns(rank + 1, cards + copies, withRank, suit, out);
+    CollectPatterns(rank + 1, cards + copies, key + uint32_t(copies) * digit, withRank, suit, out);
   }
 }
 
 // Hash and displace: the patterns are spread over buckets by the top bits of one product, and each
 // bucket, largest first, gets the first displacement under which all its slots are free.
 bool PlacePatterns(const std::vector<RankPattern>& patterns, uint64_t multiplier, Tables& t) {
-  std::vector<std::vector<const RankPattern*>> buckets(BucketCount);
-  for (const RankPattern& p : patterns) buckets[BucketOf(p.key * multiplier)].push_back(&p);
+  std::vector<uint32_t> bucketStart(BucketCount + 1, 0);
+  for (const RankPattern& p : patterns) ++bucketStart[BucketOf(p.key * multiplier) + 1];
+  for (int b = 0; b < BucketCount; ++b) bucketStart[b + 1] += bucketStart[b];
+  std::vector<uint32_t> members(patterns.size());
+  std::vector<uint32_t> fill(bucketStart.begin(), bucketStart.end() - 1);
+  for (uint32_t i = 0; i < patterns.size(); ++i) members[fill[BucketOf(patterns[i].key * multiplier)]++] = i;
+
   std::vector<uint32_t> order(BucketCount);
   for (uint32_t i = 0; i < BucketCount; ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
-  std::vector<bool> used(SlotCount, false);
+  auto size = [&](uint32_t b) { return bucketStart[b + 1] - bucketStart[b]; };
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return size(a) > size(b); });
+
+  std::vector<uint8_t> used(SlotCount, 0);
   std::vector<uint32_t> slots;
   for (uint32_t bucket : order) {
-    const auto& members = buckets[bucket];
     t.displacement[bucket] = 0;
-    if (members.empty()) continue;
+    const uint32_t first = bucketStart[bucket], n = size(bucket);
+    if (n == 0) continue;
     bool placed = false;
     for (uint32_t d = 0; d < SlotCount && !placed; ++d) {
       slots.clear();
-      for (const RankPattern* p : members) {
-        uint32_t slot = SlotOf(p->key * multiplier) ^ d;
-        if (used[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) break;
+      for (uint32_t m = first; m < first + n; ++m) {
+        uint32_t slot = SlotOf(patterns[members[m]].key * multiplier) ^ d;
+        if (used[slot]) break;
+        used[slot] = 2;   // taken for this try
         slots.push_back(slot);
       }
-      if (slots.size() != members.size()) continue;
-      for (size_t i = 0; i < members.size(); ++i) {
-        used[slots[i]] = true;
-        t.ranks[slots[i]] = members[i]->value;
-      }
+      placed = slots.size() == n;
+      for (uint32_t slot : slots) used[slot] = placed ? 1 : 0;
+      if (!placed) continue;
+      for (uint32_t i = 0; i < n; ++i) t.ranks[slots[i]] = patterns[members[first + i]].value;
       t.displacement[bucket] = d;
-      placed = true;
     }
     if (!placed) return false;
   }
@@ -221,13 +228,18 @@ bool PlacePatterns(const std::vector<RankPattern>& patterns, uint64_t multiplier
 
 bool BuildTables() {
   Tables& t = TheTables;
-  for (uint32_t ranks = 0; ranks < FlushTableSize; ++ranks) {
+  for (uint32_t ranks = 0; ranks < SuitPatterns; ++ranks) {
     uint64_t bits = uint64_t(ranks) << LowestRank;
-    t.flush[ranks] = EvaluateByDetectors(bits, std::popcount(ranks));
+    const int n = std::popcount(ranks);
+    t.flush[ranks] = EvaluateByDetectors(bits, n);
+    uint32_t key = 0, digit = 1;
+    for (int r = 0; r < 13; ++r, digit *= 5)
+      if (ranks & (1u << r)) key += digit;
+    t.suitKey[ranks] = key | (n >= 5 ? FlushFlag : 0);
   }
   std::vector<RankPattern> patterns;
   patterns.reserve(76155);
-  CollectPatterns(LowestRank, 0, 0, 0, patterns);
+  CollectPatterns(LowestRank, 0, 0, 0, 0, patterns);
   // A multiplier fails only when two patterns of one bucket share a slot; the next one is tried.
   uint64_t multiplier = 0x9E3779B97F4A7C15ull;
   for (int attempt = 0; attempt < 64; ++attempt, multiplier += 0x6A09E667F3BCC908ull) {
@@ -242,6 +254,14 @@ bool TablesReady() {
   return ready;
 }
 
+[[gnu::noinline]] HandValue EvaluateFlush(uint64_t bits) {
+  for (int suit = 0; suit < 4; ++suit) {
+    uint32_t word = SuitWord(bits, suit);
+    if (std::popcount(word) >= 5) return TheTables.flush[word];
+  }
+  return 0;
+}
+
 }  // namespace
 
 void PrepareHandEvaluator() { (void)TablesReady(); }
@@ -249,21 +269,16 @@ void PrepareHandEvaluator() { (void)TablesReady(); }
 HandValue EvaluateHand(const HandMask& mask) {
   const bool ready = TablesReady();
   const uint64_t bits = mask.bits & ValidBits;
-  const uint32_t w0 = uint32_t(bits) & 0xFFFF, w1 = uint32_t(bits >> 16) & 0xFFFF;
-  const uint32_t w2 = uint32_t(bits >> 32) & 0xFFFF, w3 = uint32_t(bits >> 48);
   const int cards = std::popcount(bits);
   // A count below the number of bits, or more than seven cards, leaves the tables' ground.
   if (cards > MaxTableCards || mask.count < cards || !ready) [[unlikely]]
     return EvaluateByDetectors(bits, mask.count);
 
-  const uint32_t flushWord = (std::popcount(w0) >= 5 ? w0 : 0) | (std::popcount(w1) >= 5 ? w1 : 0) |
-                             (std::popcount(w2) >= 5 ? w2 : 0) | (std::popcount(w3) >= 5 ? w3 : 0);
-  if (flushWord) return TheTables.flush[flushWord >> LowestRank];
-
-  const uint32_t any = w0 | w1 | w2 | w3;
-  const uint32_t pairs = (w0 & w1) | (w2 & w3) | ((w0 | w1) & (w2 | w3));
-  const uint32_t trips = (w0 & w1 & (w2 | w3)) | (w2 & w3 & (w0 | w1));
-  const uint32_t quads = w0 & w1 & w2 & w3;
-  const uint64_t hash = RankPatternKey(any, pairs, trips, quads) * TheTables.multiplier;
-  return TheTables.ranks[SlotOf(hash) ^ TheTables.displacement[BucketOf(hash)]];
+  const Tables& t = TheTables;
+  const uint32_t key = t.suitKey[SuitWord(bits, 0)] + t.suitKey[SuitWord(bits, 1)] + t.suitKey[SuitWord(bits, 2)] +
+                       t.suitKey[SuitWord(bits, 3)];
+  if (key & FlushFlag) [[unlikely]]
+    return EvaluateFlush(bits);
+  const uint64_t hash = uint64_t(key) * t.multiplier;
+  return t.ranks[SlotOf(hash) ^ t.displacement[BucketOf(hash)]];
 }

@@ -9,8 +9,9 @@
 // straights (ace to five). An empty mask is worth 0.
 //
 // It allocates nothing, is safe to call from any thread, and is table-driven for up to seven
-// cards (the tables are built on the first call, in a few milliseconds). Bits outside ranks 2 to
-// 14 are ignored.
+// cards (about 600 KB of tables, built on the first call in about 20 ms; larger sets and masks
+// whose count is below their number of cards follow the rules step by step). Bits outside ranks
+// 2 to 14 are ignored.
 #include "cards/HandMask.h"
 #include "cards/HandValue.h"
 

@@ -25,6 +25,7 @@ TEST(HandEvaluatorTest, EdgeCases) {
       {"Ac 2c 3c 4c 5c 6h 7h", MakeHandValue(C::StraightFlush, 0, 0, 0, 0, 5)},
       {"Ks Kh Kd 7s 7h 7d 2c", MakeHandValue(C::FullHouse, 13, 13, 13, 7, 7)},
       {"Ks Kh Kd 7s 7h 2d 2c", MakeHandValue(C::FullHouse, 13, 13, 13, 7, 7)},
+      {"7s 7h 7d Ks Kh 2d 2c", MakeHandValue(C::FullHouse, 7, 7, 7, 13, 13)},
       {"Ks Kh 7d 7s 4h 4d Ac", MakeHandValue(C::TwoPairs, 13, 13, 7, 7, 14)},
       {"Ks Kh 7d 7s 4h 4d 3c", MakeHandValue(C::TwoPairs, 13, 13, 7, 7, 4)},
       {"As Js 9s 7s 4s 2s Kh", MakeHandValue(C::Flush, 14, 11, 9, 7, 4)},

@@ -6,11 +6,20 @@
 #include <cstdio>
 #include <fstream>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
 namespace {
+
+// True when `text` matches `pattern`, where '9' stands for any digit and every other byte for itself.
+bool MatchesDigits(const std::string& text, const std::string& pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+  }
+  return true;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -51,11 +60,11 @@ TEST_F(LogTest, FirstWriteEmptiesTheFileAndWritesTheHeaderThenAppends) {
   auto lines = Lines(ReadTestFile("file.log"));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], std::string(40, '-'));
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"( Log started at \d\d/\d\d/\d{4} \d\d:\d\d:\d\d\.\d\d\d)")))
+  EXPECT_TRUE(MatchesDigits(lines[1], " Log started at 99/99/9999 99:99:99.999"))
       << lines[1];
   EXPECT_EQ(lines[2], std::string(40, '-'));
-  EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d Stop Engine)"))) << lines[3];
-  EXPECT_TRUE(std::regex_match(lines[4], std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d Texture loaded: a\.bmp)")))
+  EXPECT_TRUE(MatchesDigits(lines[3], "99:99:99.999 Stop Engine")) << lines[3];
+  EXPECT_TRUE(MatchesDigits(lines[4], "99:99:99.999 Texture loaded: a.bmp"))
       << lines[4];
 }
 

@@ -121,8 +121,9 @@ TEST_P(FontsTest, CellsDoNotOverlapAndAllInkLiesInACell) {
     for (int y = y0 - 1; y <= y1; ++y)
       for (int x = x0 - 1; x <= x1; ++x) {
         const bool ring = y == y0 - 1 || y == y1 || x == x0 - 1 || x == x1;
-        if (ring && x >= 0 && y >= 0 && x < font.size && y < font.size)
+        if (ring && x >= 0 && y >= 0 && x < font.size && y < font.size) {
           ASSERT_EQ(font.Alpha(x, y), 0) << "ink next to the cell of " << b << " at " << x << "," << y;
+        }
       }
   }
   for (int y = 0; y < font.size; ++y)

@@ -43,7 +43,10 @@ class SdlMusicBackend final : public MusicBackend {
 
   bool Load(const std::string& path) override {
     Unload();
-    music_ = Mix_LoadMUS(path.c_str());
+    // Opened by contents, not by the name's extension: a track is played for what it is.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    music_ = Mix_LoadMUS_RW(file, 1);
     return music_ != nullptr;
   }
 

@@ -10,6 +10,8 @@ MusicPlayer& TheMusicPlayer() {
 }
 
 void InitMusic(void*) {
+  // The old back end goes first: the mixer has one end-of-track hook, and its teardown clears it.
+  TheMusicPlayer().SetBackend(nullptr);
   std::unique_ptr<MusicBackend> backend = CreateSdlMusicBackend();
   if (!backend) backend = std::make_unique<SilentMusicBackend>();
   TheMusicPlayer().SetBackend(std::move(backend));

@@ -61,7 +61,7 @@ bool ReadFormat(const std::vector<uint8_t>& bytes, const Chunk& chunk, WaveForma
   uint16_t extraSize = reader.U16();
   if (extraSize > reader.Remaining()) return false;
   format.extra.resize(extraSize);
-  reader.Bytes(format.extra.data(), extraSize);
+  if (extraSize) reader.Bytes(format.extra.data(), extraSize);
   return !reader.Failed();
 }
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "WaveBytes.h"
-#include "audio/MusicPlayer.h"
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Log.h"
 #include "platform/Messages.h"
@@ -34,6 +34,7 @@ class SdlAudioTest : public ::testing::Test {
   void TearDown() override {
     TheSoundSlots().Clear();
     TheSoundManager().SetSystem(nullptr);
+    TheMusicPlayer().SetBackend(nullptr);
     Log::SetEnabledForTesting(POKER_LOG_ENABLED);
     Log::ResetHeaderForTesting();
   }
@@ -190,6 +191,18 @@ TEST_F(SdlAudioTest, FinishedTrackPushesTheMusicEventAndPlaysAgain) {
   player.HandleMusicEvents();
   EXPECT_FALSE(music.IsPlaying());
   player.ReleaseMusic();
+}
+
+TEST_F(SdlAudioTest, ASecondInitMusicKeepsTheEndOfTrackReport) {
+  ASSERT_TRUE(WriteTestFile("Data/Music/Track1.mp3", PcmWave(2, 22050, 16, 0.15)));
+  InitMusic(nullptr);
+  InitMusic(nullptr);
+  DrainEvents();
+  PlayTrack(1);
+  ASSERT_TRUE(TheMusicPlayer().Backend()->IsPlaying());
+  ASSERT_TRUE(WaitForMusicEvent(3.0));
+  HandleMusicEvents();
+  EXPECT_TRUE(TheMusicPlayer().Backend()->IsPlaying());
 }
 
 TEST_F(SdlAudioTest, UnplayableTrackIsLogged) {

@@ -1,0 +1,22 @@
+#pragma once
+// The game's sound effects: one process-wide SoundManager and its SoundSlots; see SoundSlots for
+// what each call does. The settings file reads and writes the switch through IsSoundOn and
+// SetSoundOn, also before InitSound.
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "audio/SoundSlots.h"
+
+// Opens the mixer for the sound effects. Without an audio device logs "Can't initialize
+// SoundManager" and goes on with the silent sound system. The window is not needed on this
+// platform.
+void InitSound(void* window);
+// Plays "Data/Sounds/<fileName>" once; failures are logged, the caller is not told.
+void PlaySound(const std::string& fileName);
+void MuteSounds();
+void UnmuteSounds();
+bool IsSoundOn();
+void SetSoundOn(bool on);
+
+SoundManager& TheSoundManager();
+SoundSlots& TheSoundSlots();

@@ -5,6 +5,8 @@
 #include "app/AppWindowSetup.h"
 #include "app/PendingGfx.h"
 #include "app/ScreenFactory.h"
+#include "audio/Music.h"
+#include "audio/Sound.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -57,7 +59,9 @@ int StartUp() {
   LoadWindowIcon("Data/Dat/ico.ico");
   SetFramePresenter(PresentCurrentScreen);
   Log::Write("Init Music interface");
+  InitMusic(AppWindowRecord().window);
   Log::Write("Init Sound interface");
+  InitSound(AppWindowRecord().window);
   Log::Write("Starting Game");
   StartGame();
   Log::Write("Starting Game Loop");
@@ -142,6 +146,7 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
   if (message == Msg::Close) {
     RequestStop(true);
     RestoreDisplay();
+    ReleaseMusic();
     return 0;
   }
   if (message == Msg::MouseMove) {
@@ -149,6 +154,7 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
     PlatformGetWindowSize(clientWidth, clientHeight);
     MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);
   }
+  if (message == Msg::MusicEvent) HandleMusicEvents();
   DispatchToScreen(message, wParam, lParam);
   return 0;
 }

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "audio/Music.h"
+#include "audio/Sound.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
-#include "settings/AudioFlags.h"
 
 namespace {
 const char* const OptionsFileName = "options.ini";

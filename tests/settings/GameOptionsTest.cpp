@@ -1,5 +1,6 @@
 #include "platform/AppWindow.h"
-#include "settings/AudioFlags.h"
+#include "audio/Music.h"
+#include "audio/Sound.h"
 #include "settings/GameOptions.h"
 #include "support/TempDir.h"
 

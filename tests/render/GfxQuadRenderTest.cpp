@@ -1,5 +1,6 @@
 #include "gfx/SpriteSheet.h"
 
+#include "gfx/NullRenderBackend.h"
 #include "gfx/Texture.h"
 #include "gfx/TextureManager.h"
 #include "GfxRenderFixture.h"
@@ -87,6 +88,34 @@ TEST_F(GfxQuadRenderTest, CardShowsItsFaceOrItsBackByAngle) {
     ExpectPixel(512 + 40, 384, c.right);
     ExpectPixel(512, 384 - 160, Background);
   }
+  SetCamera({0, 0, 0}, {0, 0, 0}, {0, 1, 0});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GfxQuadRenderTest, ProjectionAgreesWithTheNullBackend) {
+  const int points[][3] = {{0, 0, 0}, {100, 100, 0}, {-300, 200, 400}};
+  SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
+  double onGL[3][2];
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ProjectToScreen(points[i][0], points[i][1], points[i][2], onGL[i][0], onGL[i][1]));
+
+  NullRenderBackend null;
+  SetRenderer(&null);
+  SetProjectionMode(0);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    double x = 0, y = 0;
+    ASSERT_TRUE(ProjectToScreen(points[i][0], points[i][1], points[i][2], x, y));
+    EXPECT_NEAR(x, onGL[i][0], 1e-3);
+    EXPECT_NEAR(y, onGL[i][1], 1e-3);
+  }
+  EXPECT_NEAR(onGL[0][0], 512, 1e-3);
+  EXPECT_NEAR(onGL[0][1], 384, 1e-3);
+  SetRenderer(nullptr);
+  UseOpenGLRenderer();
+  SetProjectionMode(0);
   SetCamera({0, 0, 0}, {0, 0, 0}, {0, 1, 0});
 }
 

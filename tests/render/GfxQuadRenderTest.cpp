@@ -31,9 +31,12 @@ TEST_F(GfxQuadRenderTest, TexturedQuadIsUprightInFlatMode) {
   }));
   unsigned texture = LoadBitmapTexture("quadrants.bmp", false);
   ASSERT_NE(texture, 0u);
+  unsigned mipmapped = LoadBitmapTexture("quadrants.bmp", true);
+  ASSERT_NE(mipmapped, 0u);
   SetProjectionMode(1);
   ClearFrame();
   DrawQuad(100, 100, 200, 200, texture);
+  DrawQuad(600, 100, 32, 32, mipmapped);  // minified: drawn from the mipmap chain
   SetColor(MakeColor(255, 255, 255));
   DrawQuad(400, 400, 20, 20, 0);  // no texture: the colour fills it
   ASSERT_TRUE(window.Capture());
@@ -43,6 +46,8 @@ TEST_F(GfxQuadRenderTest, TexturedQuadIsUprightInFlatMode) {
   ExpectPixel(250, 250, Yellow);
   ExpectPixel(95, 150, Background);
   ExpectPixel(410, 410, White);
+  ExpectPixel(606, 106, Red);
+  ExpectPixel(626, 126, Yellow);
 }
 
 TEST_F(GfxQuadRenderTest, SpriteFrameComesFromItsCell) {

@@ -1,0 +1,45 @@
+#pragma once
+// The OpenGL 1.x immediate-mode backend (with GLU for the perspective, the look-at camera, the
+// point projection and mipmaps). Needs a current GL context for every call; the window layer
+// makes one. Presenting goes through the platform's buffer swap.
+#include "gfx/RenderBackend.h"
+
+class GLRenderBackend : public RenderBackend {
+ public:
+  unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  void BindTexture(unsigned texture) override;
+  void Color(float red, float green, float blue, float alpha) override;
+  void Begin(Primitive primitive) override;
+  void End() override;
+  void TexCoord(float s, float t) override;
+  void Vertex(float x, float y) override;
+  void Vertex(float x, float y, float z) override;
+  void SelectMatrix(MatrixStack stack) override;
+  void LoadIdentity() override;
+  void PushMatrix() override;
+  void PopMatrix() override;
+  void Translate(float x, float y, float z) override;
+  void Rotate(float degrees, float x, float y, float z) override;
+  void Scale(float x, float y, float z) override;
+  void Ortho(double left, double right, double bottom, double top, double zNear, double zFar) override;
+  void Perspective(double fovYDegrees, double aspect, double zNear, double zFar) override;
+  void LookAt(double eyeX, double eyeY, double eyeZ, double targetX, double targetY, double targetZ, double upX,
+              double upY, double upZ) override;
+  void Enable(Capability capability) override;
+  void Disable(Capability capability) override;
+  void DepthMask(bool write) override;
+  void DepthFunc(CompareFunc func) override;
+  void AlphaFunc(CompareFunc func, float reference) override;
+  void BlendAlpha() override;
+  void PerspectiveHintNicest() override;
+  void LineWidth(float width) override;
+  void Light0(const float position[4], const float ambient[4]) override;
+  void Viewport(int x, int y, int width, int height) override;
+  void ClearColor(float red, float green, float blue, float alpha) override;
+  void Clear(bool color, bool depth) override;
+  bool Project(double x, double y, double z, const int viewport[4], double& windowX, double& windowY,
+               double& windowZ) override;
+  void SwapBuffers() override;
+  void Finish() override;
+  bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
+};

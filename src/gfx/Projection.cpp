@@ -1,0 +1,109 @@
+#include "gfx/Projection.h"
+
+#include "gfx/Draw.h"
+#include "gfx/RenderBackend.h"
+#include "platform/AppWindow.h"
+#include "platform/Window.h"
+
+namespace {
+
+uint8_t CurrentMode = 255;
+Camera TheCamera;
+float LightPosition[4] = {0, 200, -200, 0};
+float LightAmbient[4] = {0.1f, 0.1f, 0.1f, 1.0f};
+
+void SetFullViewport(RenderBackend& r) {
+  int width = 0, height = 0;
+  PlatformGetDrawableSize(width, height);
+  if (width <= 0 || height <= 0) {
+    // No window: the logical size stands in for the drawable.
+    width = AppWindowRecord().width;
+    height = AppWindowRecord().height;
+  }
+  r.Viewport(0, 0, width, height);
+}
+
+void SetupFlat(RenderBackend& r) {
+  const AppWindow& w = AppWindowRecord();
+  r.SelectMatrix(MatrixStack::Projection);
+  r.LoadIdentity();
+  r.Ortho(0, w.width, w.height, 0, 0, 1);
+  r.SelectMatrix(MatrixStack::ModelView);
+  r.LoadIdentity();
+  r.Disable(Capability::DepthTest);
+  r.DepthMask(false);
+  r.Disable(Capability::Lighting);
+  r.Disable(Capability::CullFace);
+  r.Disable(Capability::AlphaTest);
+}
+
+void SetupPerspective(RenderBackend& r) {
+  const AppWindow& w = AppWindowRecord();
+  double width = w.width, height = w.height > 0 ? w.height : 1;
+  r.DepthMask(true);
+  r.SelectMatrix(MatrixStack::Projection);
+  r.LoadIdentity();
+  r.Perspective(45.0 * height / (width > 0 ? width : 1), width / height, 50, 10000);
+  r.SelectMatrix(MatrixStack::ModelView);
+  r.LoadIdentity();
+  r.Enable(Capability::DepthTest);
+  r.PerspectiveHintNicest();
+  r.Enable(Capability::Light0);
+  r.Enable(Capability::CullFace);
+  r.Enable(Capability::AlphaTest);
+  r.AlphaFunc(CompareFunc::Greater, 0);
+  r.Light0(LightPosition, LightAmbient);
+  r.Disable(Capability::Lighting);
+  r.Disable(Capability::Light0);
+  ApplyCamera();
+}
+
+}  // namespace
+
+void SetProjectionMode(uint8_t mode) {
+  RenderBackend& r = Renderer();
+  if (mode == CurrentMode) {
+    r.LoadIdentity();
+    SetColor(OpaqueWhite);
+    if (mode == 2) ApplyCamera();
+    return;
+  }
+  SetColor(OpaqueWhite);
+  SetFullViewport(r);
+  if (mode == 1) SetupFlat(r);
+  if (mode == 2) SetupPerspective(r);
+  CurrentMode = mode;
+}
+
+uint8_t CurrentProjectionMode() { return CurrentMode; }
+
+void SetCamera(const Vec3& eye, const Vec3& target, const Vec3& up) {
+  TheCamera.eye = eye;
+  TheCamera.target = target;
+  TheCamera.up = up;
+  ApplyCamera();
+}
+
+void ApplyCamera() {
+  const Camera& c = TheCamera;
+  Renderer().LookAt(c.eye.x, c.eye.y, c.eye.z, c.target.x, c.target.y, c.target.z, c.up.x, c.up.y, c.up.z);
+}
+
+const Camera& CurrentCamera() { return TheCamera; }
+
+void SetLight(const float position[4], float ambientLevel) {
+  for (int i = 0; i < 4; ++i) LightPosition[i] = position[i];
+  LightAmbient[0] = LightAmbient[1] = LightAmbient[2] = ambientLevel;
+  LightAmbient[3] = 1.0f;
+  Renderer().Light0(LightPosition, LightAmbient);
+}
+
+bool ProjectToScreen(int x, int y, int z, double& windowX, double& windowY) {
+  SetProjectionMode(2);
+  // The projection is taken on a viewport of the logical size without changing the GL viewport,
+  // so a window stretched to another size keeps drawing over its whole drawable.
+  const AppWindow& w = AppWindowRecord();
+  const int viewport[4] = {0, 0, w.width, w.height};
+  double windowZ = 0;
+  return Renderer().Project(x, y, z, viewport, windowX, windowY, windowZ);
+}

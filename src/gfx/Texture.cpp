@@ -1,0 +1,34 @@
+#include "gfx/Texture.h"
+
+#include <vector>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "gfx/BitmapFile.h"
+#include "gfx/Frame.h"
+
+unsigned CreateTexture(int components, int width, int height, const uint8_t* pixels, bool mipmaps,
+                       ChannelOrder order) {
+  TextureImage image;
+  image.components = components;
+  image.width = width;
+  image.height = height;
+  image.pixels = pixels;
+  image.order = order;
+  return Renderer().CreateTexture(image, mipmaps);
+}
+
+unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
+  ShowLoadingFrame();
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) return 0;
+  BitmapFile bitmap;
+  if (!bitmap.Decode(bytes)) {
+    Log::Writef("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
+    return 0;
+  }
+  unsigned texture = CreateTexture(bitmap.components, bitmap.width, bitmap.height, bitmap.pixels, mipmaps);
+  if (texture == 0) return 0;
+  Log::Write("Texture loaded: " + path);
+  return texture;
+}

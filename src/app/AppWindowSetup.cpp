@@ -1,7 +1,10 @@
 #include "app/AppWindowSetup.h"
 
 #include "app/Application.h"
-#include "app/PendingGfx.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/Frame.h"
+#include "gfx/Projection.h"
+#include "gfx/RenderBackend.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
 #include "platform/Window.h"
@@ -21,13 +24,13 @@ bool CreateAppWindow(const char* title, void* instance) {
     return false;
   }
   UseOpenGLRenderer();
-  SetupRenderState();
+  SetupDrawingState();
   LoadLoadingPicture();
   SetClearColor(0, 0, 0, 0);
   SetProjectionMode(1);
-  ClearScreen();
+  ClearFrame();
   EndFrame();
-  ClearScreen();
+  ClearFrame();
   LoadFonts();
   return true;
 }
@@ -35,6 +38,7 @@ bool CreateAppWindow(const char* title, void* instance) {
 void DestroyAppWindow() {
   if (!PlatformHasWindow()) return;
   PlatformDestroyWindow();
+  UseNullRenderer();
   // The platform tells the window procedure that its window is gone.
   WindowProc(Msg::Destroy, 0, 0);
 }

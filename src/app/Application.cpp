@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "app/AppWindowSetup.h"
-#include "app/PendingGfx.h"
 #include "app/ScreenFactory.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "gfx/Draw.h"
+#include "gfx/Frame.h"
+#include "gfx/Projection.h"
+#include "gfx/SpriteSheet.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
 #include "platform/Process.h"

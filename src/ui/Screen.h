@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "base/Timer.h"
+#include "gfx/ColorWord.h"
+#include "gfx/TextureList.h"
+#include "ui/ButtonPanel.h"
 #include "platform/Messages.h"
 
-// Colour words: red in the lowest byte, then green, blue, alpha in the highest.
-constexpr uint32_t MakeColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | (uint32_t(a) << 24);
-}
 
 class Screen {
  public:
@@ -25,9 +24,11 @@ class Screen {
   // The result is not used by the main loop.
   virtual int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) = 0;
 
-  uint32_t TextColor = MakeColor(249, 254, 164, 255);
-  uint32_t HoverColor = MakeColor(244, 239, 104, 255);
-  uint32_t DisabledColor = MakeColor(255, 255, 255, 100);
-  uint32_t ActiveColor = MakeColor(255, 255, 0, 100);
+  ButtonPanel Buttons;
+  TextureList Textures;
+  ColorWord TextColor = MakeColor(249, 254, 164, 255);
+  ColorWord HoverColor = MakeColor(244, 239, 104, 255);
+  ColorWord DisabledColor = MakeColor(255, 255, 255, 100);
+  ColorWord ActiveColor = MakeColor(255, 255, 0, 100);
   Timer ScreenTimer;
 };

@@ -1,0 +1,6 @@
+#include "table/TableState.h"
+
+TableState::TableState() {
+  board.seat = BoardSeat;
+  board.maxCards = 5;
+}

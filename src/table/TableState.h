@@ -1,0 +1,37 @@
+#pragma once
+// Everything that makes up a game in progress, in one copyable value: the seats, the board, the
+// pot, the deck and the counters of the hand and of the betting. The profile store keeps a copy
+// as the saved game, from which a table continues exactly where it stopped.
+#include <cstdint>
+#include <vector>
+
+#include "cards/Deck.h"
+#include "table/Player.h"
+#include "table/Pot.h"
+#include "ui/ButtonPanel.h"
+
+// Outcome of the game for the human.
+enum GameResult : int32_t {
+  GameRunning = 0,
+  GameWon = 1,
+  GameLost = 2,
+};
+
+struct TableState {
+  TableState();
+
+  std::vector<Player> players;  // the seats still in the game, in turn order
+  Player board;                 // seat 1, the community cards
+  Pot pot;
+  Deck deck;
+  int32_t phase = 0;            // step of the hand flow, numbered by each variant
+  bool bettingOpen = false;
+  int32_t current = 0;          // index in players of the seat to act
+  int32_t closer = 0;           // index at which the betting round may close
+  int32_t passes = 0;           // wraps of current past the last seat in this round
+  int32_t raises = 0;           // bets and raises in this round
+  int32_t handsAtStake = 0;     // hands since the stake was last doubled
+  int32_t stake = 0;            // the big blind, the Stud ante, the limit bet
+  int32_t result = GameRunning;
+  ButtonPanel buttonsSnapshot;  // the table's buttons when the player left for the menu or help
+};

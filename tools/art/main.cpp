@@ -7,16 +7,24 @@
 #include <vector>
 
 #include "AnimeDeck.h"
+#include "Backgrounds.h"
+#include "Buttons.h"
 #include "ClassicDeck.h"
 #include "FantasyDeck.h"
 #include "FlowersDeck.h"
 #include "GlassDeck.h"
+#include "InterfacePictures.h"
 #include "CardSheet.h"
 #include "Paint.h"
+#include "PlatformFiles.h"
 
 int main(int argc, char** argv) {
   const std::string root = argc > 1 ? argv[1] : "Data";
-  bool ok = true;
+  bool ok = art::WriteTableBackground(root);
+  ok = art::WriteMenuBackground(root) && ok;
+  ok = art::WriteButtons(root) && ok;
+  ok = art::WriteInterfacePictures(root) && ok;
+  ok = art::WritePlatformFiles(root) && ok;
   std::vector<std::unique_ptr<art::DeckStyle>> decks;
   decks.push_back(std::make_unique<art::AnimeDeck>());
   decks.push_back(std::make_unique<art::FantasyDeck>());

@@ -1,0 +1,38 @@
+// gen_art <data root>: writes every picture of the game, the card sheets, the window icon and the
+// mouse cursors under the data root (the build passes "Data"). Deterministic: no clock, no
+// unseeded randomness. Exit code 1 when a file cannot be written.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnimeDeck.h"
+#include "Backgrounds.h"
+#include "Buttons.h"
+#include "ClassicDeck.h"
+#include "FantasyDeck.h"
+#include "FlowersDeck.h"
+#include "GlassDeck.h"
+#include "InterfacePictures.h"
+#include "CardSheet.h"
+#include "Paint.h"
+#include "PlatformFiles.h"
+
+int main(int argc, char** argv) {
+  const std::string root = argc > 1 ? argv[1] : "Data";
+  bool ok = art::WriteTableBackground(root);
+  ok = art::WriteMenuBackground(root) && ok;
+  ok = art::WriteButtons(root) && ok;
+  ok = art::WriteInterfacePictures(root) && ok;
+  ok = art::WritePlatformFiles(root) && ok;
+  std::vector<std::unique_ptr<art::DeckStyle>> decks;
+  decks.push_back(std::make_unique<art::AnimeDeck>());
+  decks.push_back(std::make_unique<art::FantasyDeck>());
+  decks.push_back(std::make_unique<art::FlowersDeck>());
+  decks.push_back(std::make_unique<art::GlassDeck>());
+  decks.push_back(std::make_unique<art::ClassicDeck>());
+  for (const auto& deck : decks) ok = art::CardSheet::Write(*deck, root) && ok;
+  art::ReleaseFaces();
+  if (!ok) std::fprintf(stderr, "gen_art: could not write every picture under %s\n", root.c_str());
+  return ok ? 0 : 1;
+}

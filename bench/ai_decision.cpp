@@ -1,0 +1,74 @@
+// Time of one computer decision: the strength estimate (1000 simulated deals) of a Texas Hold'em
+// player against seven opponents before the flop, of an Omaha player against seven, and of a Seven
+// Card Stud player with eight seats on fourth street; and a whole computer turn in Hold'em.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "ai/PlayerAct.h"
+#include "ai/WinEstimate.h"
+#include "base/Random.h"
+#include "cards/Deck.h"
+#include "cards/HandEvaluator.h"
+#include "table/TableState.h"
+
+namespace {
+
+// Eight seats, each dealt `ownCards` cards from a shuffled deck.
+TableState DealtTable(int ownCards) {
+  SeedRandom(2024);
+  Deck deck;
+  deck.Build();
+  TableState table;
+  table.players.resize(8);
+  for (size_t seat = 0; seat < table.players.size(); ++seat) {
+    Player& player = table.players[seat];
+    player.seat = seat == 0 ? HumanSeat : int32_t(seat) + 2;
+    player.money = 1000;
+    for (int k = 0; k < ownCards; ++k) player.cards.push_back(deck.TakeTop());
+  }
+  return table;
+}
+
+void BM_EstimateHoldemSevenOpponentsPreflop(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(2);
+  GameParams params;
+  params.kind = HoldemKind;
+  for (auto _ : state) benchmark::DoNotOptimize(EstimateWinChance(table.players[1], 8, params));
+}
+BENCHMARK(BM_EstimateHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+
+void BM_EstimateOmahaSevenOpponentsPreflop(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(4);
+  GameParams params;
+  params.kind = OmahaKind;
+  for (auto _ : state) benchmark::DoNotOptimize(EstimateWinChance(table.players[1], 8, params));
+}
+BENCHMARK(BM_EstimateOmahaSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+
+void BM_EstimateStudEightSeatsFourthStreet(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(4);
+  for (auto _ : state) benchmark::DoNotOptimize(EstimateWinChanceStud(table.players[1], table.players, 1));
+}
+BENCHMARK(BM_EstimateStudEightSeatsFourthStreet)->Unit(benchmark::kMicrosecond);
+
+// A whole computer turn with nothing to match (it checks or bets); the stack is restored after it.
+void BM_ComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(2);
+  GameParams params;
+  params.kind = HoldemKind;
+  params.betType = 1;
+  Player& player = table.players[1];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlayerAct(player, 0, 10, 0, false, 0, 8, false, table, 1, params));
+    player.money = 1000;
+    player.bet = 0;
+  }
+}
+BENCHMARK(BM_ComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "ai/PlayerAct.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ai/Decision.h"
+#include "audio/Sound.h"
+#include "gfx/Numeric.h"
+
+namespace {
+
+int32_t Adjusted(int32_t action, int32_t highest, int32_t bet, bool raiseCapped) {
+  // The cap goes first so that a capped raise with nothing owed ends up a check, not a call of 0.
+  if (raiseCapped && action == ActionRaise) action = ActionCall;
+  if (action == ActionCheck && highest > 0) action = ActionCall;
+  if (action == ActionCall && highest <= bet) action = ActionCheck;
+  return action;
+}
+
+int32_t Call(Player& player, int32_t highest) {
+  PlaySound("call.wav");
+  int32_t cost = highest - player.bet;
+  int32_t action = ActionCall;
+  if (player.money - cost <= 0) {
+    cost = player.money;
+    action = ActionAllIn;
+  }
+  player.money -= cost;
+  player.bet += cost;
+  return action;
+}
+
+// Player::PostTo marks an all-in in the seat's action; the target is kept within int32 and never
+// below the bet already made, so a raise can neither overflow nor take chips back.
+int32_t PostTo(Player& player, int64_t target, int32_t action) {
+  target = std::clamp<int64_t>(target, player.bet, std::numeric_limits<int32_t>::max());
+  player.action = action;
+  player.PostTo(int32_t(target));
+  return player.action;
+}
+
+int32_t Raise(Player& player, int32_t highest, int32_t stake, bool computerNoLimit) {
+  const int64_t k = computerNoLimit ? int64_t(RandomUpTo(5)) : 0;
+  if (highest > 0) {
+    PlaySound("raise.wav");
+    return PostTo(player, 2 * int64_t(highest) + k * stake, ActionRaise);
+  }
+  PlaySound("bet.wav");
+  return PostTo(player, (k + 1) * stake, ActionBet);
+}
+
+int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bool computerNoLimit) {
+  switch (action) {
+    case ActionFold:
+      player.Fold();
+      return action;
+    case ActionCall:
+      return Call(player, highest);
+    case ActionBet:
+    case ActionRaise:
+      return Raise(player, highest, stake, computerNoLimit);
+    case ActionCheck:
+      PlaySound("check.wav");
+      return action;
+    default:
+      return action;
+  }
+}
+
+}  // namespace
+
+int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
+                  int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
+  player.thinking = true;
+  player.thinkTimer.Start(hurried ? 0.2 : 1.0);
+  int32_t action =
+      isHuman ? code : DecideAction(player, highest, stake, potTotal, activeCount, table, index, params);
+  player.actionTimer.Start(2.0);
+  action = Adjusted(action, highest, player.bet, !isHuman && code == RaiseCapCode);
+  const bool computerNoLimit = !isHuman && params.betType == 1;
+  action = Apply(player, action, highest, stake, computerNoLimit);
+  if (action == ActionAllIn) PlaySound("allin.wav");
+  player.action = action;
+  return action;
+}

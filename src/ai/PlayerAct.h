@@ -1,0 +1,33 @@
+#pragma once
+// One turn of a seat, the human's or a computer's: the one operation the table's betting calls.
+#include <cstdint>
+
+#include "table/GameParams.h"
+#include "table/Player.h"
+#include "table/TableState.h"
+
+// The code the table passes to a computer seat when no more raises are allowed in this round.
+constexpr int32_t RaiseCapCode = ActionCall;
+
+// Performs the turn of `player` and returns the final action code, also stored in player.action.
+//
+// highest: the total bet to match (for the human's raise half the total he chose, which the raise
+// doubles); stake: the table's bet size; potTotal: the pot with every bet of the round (computer
+// turns only); code: the human's chosen action (fold, call or raise), or for a computer RaiseCapCode
+// when raising is no longer allowed, else 0; activeCount: players neither folded nor all-in, this
+// one included (computer turns); hurried: the table's hurry flag; table and index: the seats and
+// this seat's place among them; params: the game kind and bet type.
+//
+// Every turn sets `thinking` and starts thinkTimer (0.2 s hurried, else 1.0 s) and starts
+// actionTimer (2.0 s). A computer decides first (ai/Decision.h). Then: a raise under the raise cap
+// is a call; a check with something to match is a call, a call with nothing owed a check. Applied:
+//   fold   Player::Fold (the caller puts the seat's previous bet into the pot);
+//   call   "call.wav"; pays highest - bet, or all its money as an all-in when that is not more;
+//   raise  "raise.wav"; bets up to 2 x highest + k x stake, and with highest 0 it is a bet instead,
+//          "bet.wav", up to (k + 1) x stake; k is int(RandomUpTo(5)) for a computer in a no-limit
+//          game, else 0; a seat that cannot pay goes all-in;
+//   check  "check.wav".
+// An all-in then plays "allin.wav" as well. Chips only move between money and bet; none are made
+// or lost. Other codes move no chips and are stored as given.
+int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
+                  int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params);

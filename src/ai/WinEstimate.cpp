@@ -1,0 +1,163 @@
+#include "ai/WinEstimate.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ai/SimulationDeck.h"
+#include "base/Log.h"
+#include "cards/HandEvaluator.h"
+#include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
+
+namespace {
+
+constexpr int StudSlots = 7;
+constexpr int TrialBlock = 50;  // trials dealt at a time, then evaluated
+
+// The cards of a block of trials, dealt in one go; made once per estimate.
+class TrialCards {
+ public:
+  explicit TrialCards(size_t perTrial) : perTrial(perTrial), cards(perTrial * TrialBlock) {}
+  // Deals the next block, at most `left` trials; returns how many.
+  int Deal(SimulationDeck& deck, int left) {
+    const int count = std::min(left, TrialBlock);
+    deck.DealTrials(cards.data(), uint32_t(perTrial), uint32_t(count));
+    return count;
+  }
+  const uint64_t* Of(int trial) const { return cards.data() + size_t(trial) * perTrial; }
+
+ private:
+  size_t perTrial;
+  std::vector<uint64_t> cards;
+};
+
+// One seven-card Stud hand as the evaluator's card bits, 0 for an empty slot.
+using StudHand = std::array<uint64_t, StudSlots>;
+
+uint64_t BitOf(const Card& card) { return IsRealCard(card) ? CardBit(card.rank, card.suit) : 0; }
+
+// A drawn card joins a mask the way HandMask::Add takes a card: a blank adds nothing.
+void AddBit(HandMask& mask, uint64_t bit) {
+  mask.bits |= bit;
+  mask.count += bit != 0;
+}
+
+HandMask MaskOf(const std::vector<Card>& cards) {
+  HandMask mask;
+  for (const Card& card : cards) mask.Add(card);
+  return mask;
+}
+
+HandMask MaskOf(const StudHand& hand) {
+  HandMask mask;
+  for (uint64_t bit : hand) AddBit(mask, bit);
+  return mask;
+}
+
+HandMask Joined(const HandMask& a, const HandMask& b) { return {a.count + b.count, a.bits | b.bits}; }
+
+StudHand Widened(const std::vector<Card>& cards) {
+  StudHand hand{};
+  for (size_t k = 0; k < cards.size() && k < StudSlots; ++k) hand[k] = BitOf(cards[k]);
+  return hand;
+}
+
+SimulationDeck ReferenceDeck(const std::vector<Card>& ownCards) {
+  Deck reference;
+  reference.Build();
+  SimulationDeck deck(reference);
+  deck.RemoveCards(ownCards);
+  return deck;
+}
+
+// The player wins a trial unless an opponent is strictly better; values are never negative, so
+// this is the same as comparing with a best value that starts at 0.
+bool NoneBetter(HandValue mine, const std::vector<HandMask>& holes, const HandMask& board) {
+  return std::none_of(holes.begin(), holes.end(),
+                      [&](const HandMask& hole) { return EvaluateHand(Joined(hole, board)) > mine; });
+}
+
+bool NoneBetter(HandValue mine, const std::vector<StudHand>& rivals) {
+  return std::none_of(rivals.begin(), rivals.end(),
+                      [&](const StudHand& rival) { return EvaluateHand(MaskOf(rival)) > mine; });
+}
+
+float Finish(Player& player, float sum, const SimulationDeck& deck, const char* name) {
+  if (deck.RanOut()) Log::Writef("%s: the simulated deals ran out of cards", name);
+  player.winEstimate = sum * 0.001f;
+  return player.winEstimate;
+}
+
+std::vector<Card> UpCards(const std::vector<Card>& cards) {
+  const size_t first = std::min<size_t>(2, cards.size());
+  const size_t end = std::min<size_t>(6, cards.size());
+  return std::vector<Card>(cards.begin() + first, cards.begin() + end);
+}
+
+}  // namespace
+
+float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& params) {
+  const bool omaha = params.kind == OmahaKind;
+  const float weight = omaha ? 0.8f : 1.0f;
+  SimulationDeck deck = ReferenceDeck(player.cards);
+  deck.RemoveCards(player.boardCards);
+
+  const HandMask own = MaskOf(omaha ? BestOmahaPair(player.cards, player.boardCards) : player.cards);
+  const HandMask dealtBoard = MaskOf(player.boardCards);
+  const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());
+  const int toDraw = int(std::max<int64_t>(7 - held, 0));
+  std::vector<HandMask> holes(size_t(std::max(activeCount - 1, 0)));
+  TrialCards trials(2 * holes.size() + size_t(toDraw));
+
+  float sum = 0;
+  for (int first = 0; first < EstimateTrials; first += TrialBlock) {
+    const int count = trials.Deal(deck, EstimateTrials - first);
+    for (int trial = 0; trial < count; ++trial) {
+      const uint64_t* card = trials.Of(trial);
+      for (HandMask& hole : holes) {
+        hole = {};
+        AddBit(hole, *card++);
+        AddBit(hole, *card++);
+      }
+      HandMask board = dealtBoard;
+      for (int k = 0; k < toDraw; ++k) AddBit(board, *card++);
+      if (holes.empty() || NoneBetter(EvaluateHand(Joined(own, board)), holes, board)) sum += weight;
+    }
+  }
+  return Finish(player, sum, deck, "EstimateWinChance");
+}
+
+float EstimateWinChanceStud(Player& player, const std::vector<Player>& players, int32_t index) {
+  SimulationDeck deck = ReferenceDeck(player.cards);
+  StudHand mine = Widened(player.cards);
+  std::vector<StudHand> rivals;
+  for (size_t k = 0; k < players.size(); ++k) {
+    if (int64_t(k) == index || players[k].folded) continue;
+    rivals.push_back(Widened(players[k].cards));
+    deck.RemoveCards(UpCards(players[k].cards));
+  }
+  const int held = int(std::min<size_t>(player.cards.size(), StudSlots));
+  const int shared = std::max(StudSlots - 1 - held, 0);
+  TrialCards trials(3 * rivals.size() + (held < StudSlots ? 1 : 0) + size_t(shared));
+
+  float sum = 0;
+  for (int first = 0; first < EstimateTrials; first += TrialBlock) {
+    const int count = trials.Deal(deck, EstimateTrials - first);
+    for (int trial = 0; trial < count; ++trial) {
+      const uint64_t* card = trials.Of(trial);
+      for (StudHand& rival : rivals) {
+        rival[0] = *card++;
+        rival[1] = *card++;
+        rival[6] = *card++;
+      }
+      if (held < StudSlots) mine[6] = *card++;
+      for (int slot = held; slot < StudSlots - 1; ++slot) {
+        mine[size_t(slot)] = *card;
+        for (StudHand& rival : rivals) rival[size_t(slot)] = *card;
+        ++card;
+      }
+      if (rivals.empty() || NoneBetter(EvaluateHand(MaskOf(mine)), rivals)) sum += 1.0f;
+    }
+  }
+  return Finish(player, sum, deck, "EstimateWinChanceStud");
+}

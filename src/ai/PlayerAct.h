@@ -28,6 +28,6 @@ constexpr int32_t RaiseCapCode = ActionCall;
 //          game, else 0; a seat that cannot pay goes all-in;
 //   check  "check.wav".
 // An all-in then plays "allin.wav" as well. Chips only move between money and bet; none are made
-// or lost. Other codes move no chips and are stored as given.
+// or lost. A bet code is played as a raise; other codes move no chips and are stored as given.
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
                   int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params);

@@ -50,21 +50,8 @@ void SimulationDeck::RemoveCards(const std::vector<Card>& toRemove) {
   }
 }
 
-// Draws ahead as many values as there are cards still to deal (at most a buffer full): every one
-// of those draws uses at least one value, so none of them is left over.
-void SimulationDeck::Refill(uint32_t needed) {
-  end = std::min(needed, BufferSize);
-  for (uint32_t k = 0; k < end; ++k) values[k] = uint16_t(NextRandom());
-  next = 0;
-}
-
-uint32_t SimulationDeck::Pull(uint32_t needed) {
-  if (next == end) Refill(needed);
-  return values[next++];
-}
-
 // After 4 x size misses in a row Deck::TakeRandom counts the cards left and picks among them.
-uint64_t SimulationDeck::TakeByScan(uint32_t needed) {
+uint64_t SimulationDeck::TakeByScan() {
   const uint64_t all = size == Capacity ? ~uint64_t(0) : PlaceFlag(size) - 1;
   uint64_t left = all & ~taken;
   const uint32_t remaining = uint32_t(std::popcount(left));
@@ -73,8 +60,8 @@ uint64_t SimulationDeck::TakeByScan(uint32_t needed) {
     return 0;
   }
   const uint32_t scanLimit = RandomRange - RandomRange % remaining;
-  uint32_t value = Pull(needed);
-  while (value >= scanLimit) value = Pull(needed);
+  uint32_t value = uint32_t(NextRandom());
+  while (value >= scanLimit) value = uint32_t(NextRandom());
   for (uint32_t pick = value % remaining; pick > 0; --pick) left &= left - 1;
   const uint32_t place = uint32_t(std::countr_zero(left));
   taken |= PlaceFlag(place);
@@ -102,34 +89,24 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
   uint32_t trialEnd = perTrial;
   uint32_t misses = 0;
   while (dealt < total) {
-    Refill(total - dealt);
-    uint32_t at = 0;
-    uint32_t stop = end;
-    while (at < stop) {
-      const uint32_t value = values[at++];
-      if (value >= valueLimit) [[unlikely]]
-        continue;
-      const uint32_t place = uint32_t((uint64_t(factor * value) * places) >> 32);
-      const uint32_t free = uint32_t(~takenNow >> place) & 1;
-      out[dealt] = bits[place];
-      dealt += free;
-      takenNow |= PlaceFlag(place);
-      misses = (misses + 1) & (free - 1);
-      if (misses == missLimit) [[unlikely]] {
-        taken = takenNow;
-        next = at;
-        end = stop;
-        out[dealt] = TakeByScan(total - dealt);
-        ++dealt;
-        takenNow = taken;
-        at = next;
-        stop = end;
-        misses = 0;
-      }
-      if (dealt == trialEnd) {
-        takenNow = reference;
-        trialEnd += perTrial;
-      }
+    const uint32_t value = uint32_t(NextRandom());
+    if (value >= valueLimit) [[unlikely]]
+      continue;
+    const uint32_t place = uint32_t((uint64_t(factor * value) * places) >> 32);
+    const uint32_t free = uint32_t(~takenNow >> place) & 1;
+    out[dealt] = bits[place];
+    dealt += free;
+    takenNow |= PlaceFlag(place);
+    misses = (misses + 1) & (free - 1);
+    if (misses == missLimit) [[unlikely]] {
+      taken = takenNow;
+      out[dealt++] = TakeByScan();
+      takenNow = taken;
+      misses = 0;
+    }
+    if (dealt == trialEnd) {
+      takenNow = reference;
+      trialEnd += perTrial;
     }
   }
 }

@@ -34,12 +34,8 @@ class SimulationDeck {
   bool RanOut() const { return ranOut; }
 
  private:
-  static constexpr uint32_t BufferSize = 64;
-
   void SetSize(uint32_t newSize);
-  void Refill(uint32_t needed);
-  uint32_t Pull(uint32_t needed);  // the next value, refilling when none is left
-  uint64_t TakeByScan(uint32_t needed);
+  uint64_t TakeByScan();
 
   std::array<uint64_t, Capacity> bits{};
   std::array<int32_t, Capacity> ranks{};
@@ -50,10 +46,4 @@ class SimulationDeck {
   uint32_t limit = 0;       // generator values at or above it are redrawn
   uint32_t modFactor = 0;   // for the remainder by size without a division
   bool ranOut = false;
-
-  // Generator values drawn ahead but not yet used: never more than the draws still to come in the
-  // same call are certain to use, so none is left over when the call returns.
-  std::array<uint16_t, BufferSize> values{};
-  uint32_t next = 0;
-  uint32_t end = 0;
 };

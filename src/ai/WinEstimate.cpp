@@ -72,9 +72,15 @@ SimulationDeck ReferenceDeck(const std::vector<Card>& ownCards) {
 
 // The player wins a trial unless an opponent is strictly better; values are never negative, so
 // this is the same as comparing with a best value that starts at 0.
-bool NoneBetter(HandValue mine, const std::vector<HandMask>& holes, const HandMask& board) {
-  return std::none_of(holes.begin(), holes.end(),
-                      [&](const HandMask& hole) { return EvaluateHand(Joined(hole, board)) > mine; });
+// holes: two cards for each opponent.
+bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandMask& board) {
+  for (int k = 0; k < opponents; ++k) {
+    HandMask theirs = board;
+    AddBit(theirs, holes[2 * k]);
+    AddBit(theirs, holes[2 * k + 1]);
+    if (EvaluateHand(theirs) > mine) return false;
+  }
+  return true;
 }
 
 bool NoneBetter(HandValue mine, const std::vector<StudHand>& rivals) {
@@ -106,22 +112,17 @@ float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& p
   const HandMask dealtBoard = MaskOf(player.boardCards);
   const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());
   const int toDraw = int(std::max<int64_t>(7 - held, 0));
-  std::vector<HandMask> holes(size_t(std::max(activeCount - 1, 0)));
-  TrialCards trials(2 * holes.size() + size_t(toDraw));
+  const int opponents = std::max(activeCount - 1, 0);
+  TrialCards trials(2 * size_t(opponents) + size_t(toDraw));
 
   float sum = 0;
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {
     const int count = trials.Deal(deck, EstimateTrials - first);
     for (int trial = 0; trial < count; ++trial) {
-      const uint64_t* card = trials.Of(trial);
-      for (HandMask& hole : holes) {
-        hole = {};
-        AddBit(hole, *card++);
-        AddBit(hole, *card++);
-      }
+      const uint64_t* holes = trials.Of(trial);
       HandMask board = dealtBoard;
-      for (int k = 0; k < toDraw; ++k) AddBit(board, *card++);
-      if (holes.empty() || NoneBetter(EvaluateHand(Joined(own, board)), holes, board)) sum += weight;
+      for (int k = 0; k < toDraw; ++k) AddBit(board, holes[2 * opponents + k]);
+      if (opponents == 0 || NoneBetter(EvaluateHand(Joined(own, board)), holes, opponents, board)) sum += weight;
     }
   }
   return Finish(player, sum, deck, "EstimateWinChance");

@@ -105,7 +105,7 @@ void StartGame() {
   PlatformShowCursor();
   SeedRandom(GameClock().TickCount());
   LoadProfile();
-  if (TheProfileStore().profileCount == 0) TheProfileStore().firstRun = true;
+  if (TheProfileStore().profiles.empty()) TheProfileStore().firstRun = true;
   CurrentScreen = Screens().mainMenu();
 }
 

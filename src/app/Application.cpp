@@ -12,7 +12,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
-#include "gfx/SpriteSheet.h"
+#include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
 #include "platform/Process.h"
@@ -104,6 +104,7 @@ void StartGame() {
   LoadCursors();
   PlatformShowCursor();
   SeedRandom(GameClock().TickCount());
+  SetupCardSetSprite();
   LoadProfile();
   if (TheProfileStore().profiles.empty()) TheProfileStore().firstRun = true;
   CurrentScreen = Screens().mainMenu();

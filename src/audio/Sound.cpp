@@ -34,7 +34,16 @@ void InitSound(void*) {
   service.manager.SetSystem(std::move(system));
 }
 
-void PlaySound(const std::string& fileName) { Service().slots.PlaySound(Service().manager, fileName); }
+namespace {
+SoundObserver Observer = nullptr;
+}
+
+void SetSoundObserver(SoundObserver observer) { Observer = observer; }
+
+void PlaySound(const std::string& fileName) {
+  if (Observer) Observer(fileName);
+  Service().slots.PlaySound(Service().manager, fileName);
+}
 void MuteSounds() { TheSoundSlots().MuteSounds(); }
 void UnmuteSounds() { TheSoundSlots().UnmuteSounds(); }
 bool IsSoundOn() { return TheSoundSlots().IsSoundOn(); }

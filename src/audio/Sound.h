@@ -13,6 +13,10 @@
 void InitSound(void* window);
 // Plays "Data/Sounds/<fileName>" once; failures are logged, the caller is not told.
 void PlaySound(const std::string& fileName);
+// Tests watch which sounds the game asks for: the observer sees every file name PlaySound is
+// given, before it plays. Null for none.
+using SoundObserver = void (*)(const std::string& fileName);
+void SetSoundObserver(SoundObserver observer);
 void MuteSounds();
 void UnmuteSounds();
 bool IsSoundOn();

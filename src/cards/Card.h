@@ -64,6 +64,13 @@ struct Card {
   bool moveSoundPlayed = false;   // the deal sound has been played for the current move
   bool turnSoundPlayed = false;   // the flip sound has been played for the current turn-over
 
+  // One step of the card's animation, once per frame: waits out the delay, flies to the target
+  // in half a second ("deal1.wav" as it leaves), turns over in half a second ("deal2.wav"), or
+  // jumps to the target at once without a sound.
+  void UpdateAnimation();
+  // True while the card waits, flies or turns.
+  bool Animating() const { return animState != CardIdle; }
+
   static constexpr int StoredSize = 200;
 
   // The 200-byte stored form above. Read takes whatever the stream holds (timers are adjusted by

@@ -40,6 +40,9 @@ class Deck {
   // suit. Stops at the first card that is not found.
   void RemoveCards(const std::vector<Card>& toRemove);
 
+  // Advances the animation of every card of the pile, first to last.
+  void UpdateAnimations();
+
   size_t Size() const { return cards.size(); }
   bool Empty() const { return cards.empty(); }
 

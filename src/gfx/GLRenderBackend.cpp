@@ -20,6 +20,7 @@ GLenum CapabilityOf(Capability c) {
     case Capability::Light0: return GL_LIGHT0;
     case Capability::CullFace: return GL_CULL_FACE;
     case Capability::AlphaTest: return GL_ALPHA_TEST;
+    case Capability::PolygonOffsetFill: return GL_POLYGON_OFFSET_FILL;
   }
   return GL_TEXTURE_2D;
 }
@@ -106,6 +107,7 @@ void GLRenderBackend::AlphaFunc(CompareFunc f, float reference) { glAlphaFunc(Co
 void GLRenderBackend::BlendAlpha() { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
 void GLRenderBackend::PerspectiveHintNicest() { glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST); }
 void GLRenderBackend::LineWidth(float width) { glLineWidth(width); }
+void GLRenderBackend::PolygonOffset(float factor, float units) { glPolygonOffset(factor, units); }
 
 void GLRenderBackend::Light0(const float position[4], const float ambient[4]) {
   glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);

@@ -33,6 +33,7 @@ class GLRenderBackend : public RenderBackend {
   void BlendAlpha() override;
   void PerspectiveHintNicest() override;
   void LineWidth(float width) override;
+  void PolygonOffset(float factor, float units) override;
   void Light0(const float position[4], const float ambient[4]) override;
   void Viewport(int x, int y, int width, int height) override;
   void ClearColor(float red, float green, float blue, float alpha) override;

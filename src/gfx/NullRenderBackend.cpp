@@ -97,6 +97,7 @@ void NullRenderBackend::AlphaFunc(CompareFunc f, float ref) { Record(RenderOp::A
 void NullRenderBackend::BlendAlpha() { Record(RenderOp::BlendAlpha); }
 void NullRenderBackend::PerspectiveHintNicest() { Record(RenderOp::PerspectiveHint); }
 void NullRenderBackend::LineWidth(float width) { Record(RenderOp::LineWidth, width); }
+void NullRenderBackend::PolygonOffset(float factor, float units) { Record(RenderOp::PolygonOffset, factor, units); }
 
 void NullRenderBackend::Light0(const float position[4], const float*) {
   Record(RenderOp::Light0, position[0], position[1], position[2], position[3]);

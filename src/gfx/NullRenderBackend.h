@@ -11,7 +11,7 @@
 enum class RenderOp {
   CreateTexture, BindTexture, Color, Begin, End, TexCoord, Vertex, SelectMatrix, LoadIdentity, PushMatrix,
   PopMatrix, Translate, Rotate, Scale, Ortho, Perspective, LookAt, Enable, Disable, DepthMask, DepthFunc,
-  AlphaFunc, BlendAlpha, PerspectiveHint, LineWidth, Light0, Viewport, ClearColor, Clear, SwapBuffers
+  AlphaFunc, BlendAlpha, PerspectiveHint, LineWidth, PolygonOffset, Light0, Viewport, ClearColor, Clear, SwapBuffers
 };
 
 // One recorded call. `args` holds the call's numbers in parameter order (enums and flags as their
@@ -52,6 +52,7 @@ class NullRenderBackend : public RenderBackend {
   void BlendAlpha() override;
   void PerspectiveHintNicest() override;
   void LineWidth(float width) override;
+  void PolygonOffset(float factor, float units) override;
   void Light0(const float position[4], const float ambient[4]) override;
   void Viewport(int x, int y, int width, int height) override;
   void ClearColor(float red, float green, float blue, float alpha) override;

@@ -11,7 +11,7 @@
 #include <vector>
 
 enum class Capability { Texture2D, Blend, Normalize, ColorMaterial, LineSmooth, DepthTest, Lighting, Light0,
-                        CullFace, AlphaTest };
+                        CullFace, AlphaTest, PolygonOffsetFill };
 enum class Primitive { Quads, LineLoop };
 enum class MatrixStack { Projection, ModelView };
 enum class CompareFunc { LessEqual, Greater };
@@ -69,6 +69,8 @@ class RenderBackend {
   virtual void BlendAlpha() = 0;
   virtual void PerspectiveHintNicest() = 0;
   virtual void LineWidth(float width) = 0;
+  // Depth offset of filled polygons while PolygonOffsetFill is enabled.
+  virtual void PolygonOffset(float factor, float units) = 0;
   // Light 0: position (x, y, z, w) and ambient colour (r, g, b, a).
   virtual void Light0(const float position[4], const float ambient[4]) = 0;
 

@@ -1,6 +1,10 @@
 #include "table/Player.h"
 
+#include <algorithm>
+
 #include "base/ByteStream.h"
+#include "cards/CardAnimation.h"
+#include "gfx/Numeric.h"
 
 Player::Player() { markerSprite.Setup("Dealer", 32, 32, 4, 1, 0.0f, false); }
 
@@ -48,4 +52,100 @@ void Player::ReadBlock(ByteReader& in) {
   winner = in.Bool();
   in.Skip(1);
   moneyAtHandStart = in.I32();
+}
+
+void Player::ResetForHand() {
+  cards.clear();
+  boardCards.clear();
+  discards.clear();
+  thinking = folded = mucked = endSoundPlayed = cardsShown = false;
+  dealer = smallBlind = bigBlind = winner = false;
+  bet = 0;
+  action = ActionNone;
+  moneyAtHandStart = money;
+}
+
+void Player::AddCard(const Card& dealt, bool faceUp, double delay) {
+  float spacing = seat == HumanSeat ? 310.0f : seat == BoardSeat ? 500.0f : 140.0f;
+  spacing /= maxCards;
+  if (seat == HumanSeat) spacing = std::min(spacing, 100.0f);
+  if (seat != HumanSeat && seat != BoardSeat) spacing = std::min(spacing, 50.0f);
+  const float n = float(cards.size());
+  Float3 target = position;
+  target.x = position.x - spacing * n + spacing * (maxCards * 0.5f) - spacing * 0.5f;
+  Card card = dealt;
+  StartDeal(card, target, cardScale, faceUp, delay);
+  cards.push_back(card);
+}
+
+void Player::AddBoardCard(const Card& card) { boardCards.push_back(card); }
+
+void Player::PostTo(int32_t total) {
+  int32_t toAdd = total - bet;
+  if (money - toAdd <= 0) {
+    action = ActionAllIn;
+    toAdd = money;
+  }
+  bet += toAdd;
+  money -= toAdd;
+}
+
+void Player::Fold() {
+  folded = true;
+  ThrowAwayCards(0);
+  bet = 0;
+}
+
+void Player::ShowCards(double delay) {
+  cardsTimer.Start(delay);
+  bool allAtOnce = int(RandomUpTo(4)) == 0;
+  for (size_t k = 0; k < cards.size(); ++k) {
+    Card& card = cards[k];
+    card.dimmed = false;
+    if (card.faceUp) continue;
+    card.turnAfterMove = true;
+    card.delayTimer.Start(allAtOnce ? delay : delay + double(k) * 0.25);
+    if (card.animState != CardMoving) {
+      card.animState = CardTurning;
+      card.moveTimer.Restart();
+      card.moveTimer.SetPaused(true);
+    }
+  }
+  cardsShown = true;
+}
+
+void Player::ThrowAwayCards(double delay) {
+  cardsTimer.Start(delay);
+  const int count = int(cards.size());
+  const float step = std::min(100.0f / maxCards, 60.0f);
+  for (int k = 1; k <= count; ++k) {
+    Card thrown = cards[size_t(k - 1)];
+    thrown.fromPosition = thrown.position;
+    thrown.fromScale = thrown.scale;
+    thrown.moveSoundPlayed = true;
+    thrown.turnSoundPlayed = true;
+    thrown.spin = 100;
+    thrown.animState = CardMoving;
+    thrown.moveTimer.Restart();
+    thrown.moveTimer.SetPaused(true);
+    thrown.delayTimer.Start(delay);
+    thrown.toPosition = thrown.position;
+    thrown.toScale = thrown.scale;
+    if (seat == HumanSeat) {
+      thrown.toPosition.x = position.x - 150.0f + step * float(count - k);
+      thrown.toPosition.y = thrown.position.y - 30.0f;
+      thrown.toScale.x = thrown.toScale.y = 0.6f;
+    } else {
+      thrown.toScale.x = thrown.toScale.y = 0.0f;
+    }
+    discards.push_back(thrown);
+  }
+  cards.clear();
+  boardCards.clear();
+  if (!folded) mucked = true;
+}
+
+bool Player::AnimationsDone() const {
+  if (thinking) return false;
+  return std::none_of(cards.begin(), cards.end(), [](const Card& c) { return c.Animating(); });
 }

@@ -63,6 +63,30 @@ struct Player {
   Timer winTimer;
   float winEstimate = 0;
 
+  // A fresh hand: no cards, no flags, no bet or action; the stack is remembered.
+  void ResetForHand();
+  // Lays a card from the deck onto the seat: it flies from where it lies to the next place of the
+  // seat's row after `delay` seconds, face up on arrival when `faceUp` is set.
+  void AddCard(const Card& card, bool faceUp, double delay);
+  // A copy of a community card dealt while the seat is in the hand.
+  void AddBoardCard(const Card& card);
+  // Brings `bet` up to `total`; a seat that cannot pay it all goes all-in with what it has.
+  void PostTo(int32_t total);
+  // Out of the hand: the cards are thrown away at once and the bet is cleared (the caller puts
+  // the chips into the pot first).
+  void Fold();
+  // Turns the seat's own cards face up, one every quarter second after `delay` (one time in four
+  // all at once).
+  void ShowCards(double delay);
+  // The seat's cards fly off after `delay` and are gone from the hand: the human's into a row
+  // beside his seat, a computer's shrinking to nothing where they lie.
+  void ThrowAwayCards(double delay);
+  // False while the seat is thinking or one of its own cards is still moving or turning.
+  bool AnimationsDone() const;
+  bool IsHuman() const { return seat == HumanSeat; }
+  // Neither folded nor all-in.
+  bool IsActive() const { return !folded && action != ActionAllIn; }
+
   // The seat's stored block: 120 bytes.
   static constexpr size_t StoredBlockSize = 120;
   void WriteBlock(ByteWriter& out) const;

@@ -21,7 +21,6 @@ struct Expected {
 };
 
 Expected BytesOf(const ProfileStore& store) {
-  Expected e;
   ByteWriter list, profile;
   WriteProfileListData(list, store);
   WriteProfileData(profile, store);

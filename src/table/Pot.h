@@ -26,4 +26,22 @@ struct Pot {
   int32_t recentlyAdded = 0;       // chips added since the "+$" label last ran out
   bool awarding = false;
   SpriteSheet markerSprite;        // "Dealer": the blind markers beside the stake
+
+  // Puts `amount` chips of seat number `seat` into the pot: each open side pot whose cap the
+  // remaining chips reach takes the cap (an uncapped one takes everything); what is left opens a
+  // new uncapped pot. Every chip ends up in some side pot, so total equals their sum.
+  void Add(int32_t seat, int32_t amount);
+  // Appends an open, empty side pot with this cap (0 for none) and re-sorts: capped pots by
+  // rising cap, then the uncapped ones; pots with equal caps keep the order they were made in.
+  void AddSidePot(int32_t cap);
+  // No side pot takes more chips (end of a betting round).
+  void CloseAll();
+  // An empty pot for a new hand.
+  void Reset();
+  // Removes the last side pot for the award: its contributors are copied out and its amount
+  // returned; -1 (contributors untouched) when there is none. Starts awardTimer for 1 s and sets
+  // awarding; total is kept for the display until the next Reset.
+  int32_t TakeLast(std::vector<int32_t>& contributors);
+  // Chips still lying in side pots, not yet awarded.
+  int32_t Unawarded() const;
 };

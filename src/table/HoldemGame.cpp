@@ -9,8 +9,7 @@ void HoldemGame::Update() {
 }
 
 void HoldemGame::StepHand() {
-  if (hurry) stepTimer.Start(0);
-  if (table.bettingOpen || !stepTimer.Expired()) return;
+  if (table.bettingOpen || !StepTimerDue()) return;
   const bool wasOpen = table.bettingOpen;
   if (table.phase != BetweenHands) CollectBets();
   table.passes = 0;

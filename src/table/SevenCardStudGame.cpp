@@ -12,8 +12,7 @@ void SevenCardStudGame::Update() {
 }
 
 void SevenCardStudGame::StepHand() {
-  if (hurry) stepTimer.Start(0);
-  if (table.bettingOpen || !stepTimer.Expired()) return;
+  if (table.bettingOpen || !StepTimerDue()) return;
   for (const Player& seat : table.players)
     if (!seat.AnimationsDone()) return;
   const bool wasOpen = table.bettingOpen;

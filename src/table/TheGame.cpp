@@ -224,6 +224,12 @@ void TheGame::WaitAfterOpening(bool wasOpen, int32_t longWaitPhase) {
   stepTimer.Start(table.phase == longWaitPhase ? 4.0 : 2.0);
 }
 
+bool TheGame::StepTimerDue() {
+  if (!hurry) return stepTimer.Expired();
+  stepTimer.Start(0);
+  return true;
+}
+
 void TheGame::RotateLeft(size_t places) {
   std::vector<Player>& seats = table.players;
   if (seats.empty()) return;

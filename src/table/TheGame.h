@@ -85,6 +85,9 @@ class TheGame : public Screen {
   void StepBetweenHands();
   // Starts the flow's wait after a step that opened a round: longer on the street given.
   void WaitAfterOpening(bool wasOpen, int32_t longWaitPhase);
+  // The flow's and the betting's wait is over. A hurried wait ends at once, whatever the clock
+  // has done since the timer was restarted.
+  bool StepTimerDue();
   // Turn order helpers.
   void RotateLeft(size_t places);
   void RotateRight();

@@ -78,8 +78,7 @@ void TheGame::GrowStake() {
 }
 
 void TheGame::StepBetting() {
-  if (hurry) stepTimer.Start(0);
-  if (!table.bettingOpen || !stepTimer.Expired()) return;
+  if (!table.bettingOpen || !StepTimerDue()) return;
   if (!table.board.AnimationsDone()) return;
   for (const Player& seat : table.players)
     if (!seat.AnimationsDone()) return;

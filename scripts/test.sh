@@ -16,6 +16,8 @@ cmake --build build -j "$jobs"
 if [ "${POKER_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON \
         -DPOKER_BUILD_BENCH=OFF
+  # Mesa and SDL keep allocations until exit; leaks are not what this pass looks for.
+  export ASAN_OPTIONS=detect_leaks=0
   cmake --build build-sanitize -j "$jobs"
-  (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900)
+  (cd build-sanitize && ctest --output-on-failure -j "$jobs" --timeout 900)
 fi

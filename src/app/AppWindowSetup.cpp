@@ -18,7 +18,14 @@ bool CreateAppWindow(const char* title, void* instance) {
   window.title = title;
   window.instance = instance;
   if (window.multisample > 0) window.maxSamples = uint8_t(PlatformProbeMaxSamples());
-  if (!PlatformCreateGLWindow()) {
+  bool created = PlatformCreateGLWindow();
+  if (!created && window.fullScreen) {
+    // The mode was offered but the full-screen window could not be made: try a window.
+    Log::Write("Switch to FullScreen Mode Failed.");
+    window.fullScreen = false;
+    created = PlatformCreateGLWindow();
+  }
+  if (!created) {
     Log::Write("ERROR! Can't create OpenGL window");
     DestroyAppWindow();
     return false;

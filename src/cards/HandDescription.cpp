@@ -10,6 +10,7 @@ struct RankNames {
   const char* singular;
 };
 
+// Text keys: the rank names after a hand name (plural) and on a line of their own (singular).
 constexpr RankNames RankNameKeys[AceRank + 1] = {
     {"", ""},           {"", ""},         {"TWOES", "TWO"},   {"THREES", "THREE"}, {"FOURS", "FOUR"},
     {"FIVES", "FIVE"},  {"SIXES", "SIX"}, {"SEVENS", "SEVEN"}, {"EIGHTS", "EIGHT"}, {"NINES", "NINE"},

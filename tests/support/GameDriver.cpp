@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "support/RenderPng.h"
+
 namespace {
 
 FrameImage* PendingCapture = nullptr;
@@ -29,27 +31,6 @@ void ClientPosition(int logicalX, int logicalY, int& x, int& y) {
   y = int((logicalY + 0.5) * h / window.height);
 }
 
-// Tiny uncompressed PNG writer (stored deflate blocks) for failure pictures.
-uint32_t Crc(const unsigned char* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return crc;
-}
-
-void PutBig32(std::vector<unsigned char>& out, uint32_t v) {
-  for (int i = 3; i >= 0; --i) out.push_back((unsigned char)(v >> (8 * i)));
-}
-
-void Chunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
-  PutBig32(out, uint32_t(data.size()));
-  size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBig32(out, Crc(&out[start], out.size() - start) ^ 0xFFFFFFFFu);
-}
-
 }  // namespace
 
 uint32_t FrameImage::At(int logicalX, int logicalY) const {
@@ -63,43 +44,7 @@ uint32_t FrameImage::At(int logicalX, int logicalY) const {
 
 bool FrameImage::SavePng(const std::string& path) const {
   if (width <= 0 || height <= 0) return false;
-  std::vector<unsigned char> raw;
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
-    raw.insert(raw.end(), rgba.begin() + size_t(y) * width * 4, rgba.begin() + size_t(y + 1) * width * 4);
-  }
-  std::vector<unsigned char> z = {0x78, 0x01};
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : raw) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  for (size_t pos = 0; pos < raw.size() || pos == 0;) {
-    size_t n = std::min<size_t>(65535, raw.size() - pos);
-    bool last = pos + n >= raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back((unsigned char)(n & 255));
-    z.push_back((unsigned char)(n >> 8));
-    z.push_back((unsigned char)(~n & 255));
-    z.push_back((unsigned char)((~n >> 8) & 255));
-    z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-    pos += n;
-    if (last) break;
-  }
-  PutBig32(z, (b << 16) | a);
-  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<unsigned char> header;
-  PutBig32(header, uint32_t(width));
-  PutBig32(header, uint32_t(height));
-  header.insert(header.end(), {8, 6, 0, 0, 0});
-  Chunk(out, "IHDR", header);
-  Chunk(out, "IDAT", z);
-  Chunk(out, "IEND", {});
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  std::fwrite(out.data(), 1, out.size(), f);
-  std::fclose(f);
-  return true;
+  return WritePng(path, width, height, rgba);
 }
 
 GameDriver::GameDriver() {

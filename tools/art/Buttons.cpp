@@ -64,6 +64,7 @@ void DrawButton(cairo_t* cr, const ShapeFn& shape, double top, double bottom, bo
   cairo_set_source(cr, rim);
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
+  cairo_pattern_destroy(rim);
   cairo_restore(cr);
 }
 

@@ -1,0 +1,80 @@
+#include "table/PotDisplay.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "gfx/Draw.h"
+#include "gfx/Numeric.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "text/TextTable.h"
+
+namespace {
+
+std::string Format(const char* format, int value) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+PotText Text(std::string text, float x, float y, float size, int align, ColorWord color = OpaqueWhite) {
+  return PotText{std::move(text), x, y, size, align, color};
+}
+
+}  // namespace
+
+PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
+  PotView view;
+  int amount = pot.total;
+  if (pot.awarding) amount = int(PercentOf(float(pot.total), float(100 - pot.awardTimer.Elapsed() * 40)));
+  view.shownAmount = amount < 0 ? 0 : amount;
+
+  double added = pot.addTimer.Elapsed();
+  float bounce = float(std::sin(added * 3.14) * 5);
+  if (added > 1.0) {
+    bounce = 0;
+    pot.recentlyAdded = 0;
+  }
+  view.texts.push_back(Text(Format("$%i", view.shownAmount), 934, 540, 30, AlignRight));
+  if (pot.recentlyAdded > 0 && added < 1.0)
+    view.texts.push_back(Text(Format("+$%i", pot.recentlyAdded), 944, 540 - bounce, 20 + bounce, AlignLeft,
+                              MakeColor(228, 188, 0)));
+
+  if (kind == StudKind) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s - $%i", TheTextTable().GetText("ANTE").c_str(), stake);
+    view.texts.push_back(Text(line, 844, 585, 20, AlignCenter));
+    return view;
+  }
+  std::string small = Format("- $%i", stake / 2);
+  int w1 = int(MeasureText(small, 20));
+  view.texts.push_back(Text(small, float(855 - w1), 585, 20, AlignCenter));
+  view.smallBlindMarkerX = 819 - w1 / 2 - w1;
+  view.smallBlindMarkerY = 580;
+  std::string big = Format("- $%i", stake);
+  int w2 = int(MeasureText(big, 20));
+  view.texts.push_back(Text(big, float(865 + w2), 585, 20, AlignCenter));
+  view.bigBlindMarkerX = 829 + w2 - w2 / 2;
+  view.bigBlindMarkerY = 580;
+  view.blindMarkers = true;
+  return view;
+}
+
+void DrawPot(Pot& pot, int32_t stake, GameKind kind) {
+  DrawFramedQuad(744, 570, 200, 1, MakeColor(255, 255, 255, 30), OpaqueWhite, 0, 0);
+  SetProjectionMode(1);
+  SetColor(MakeColor(50, 250, 100));
+  DrawTextByKey("Pot", 754, 540, AlignLeft);
+  PotView view = LayoutPot(pot, stake, kind);
+  for (const PotText& t : view.texts) {
+    SetColor(t.color);
+    DrawText(t.text, t.x, t.y, t.size, t.align);
+  }
+  if (view.blindMarkers) {
+    SetColor(OpaqueWhite);
+    pot.markerSprite.frame = 1;
+    pot.markerSprite.Draw2D(view.smallBlindMarkerX, view.smallBlindMarkerY);
+    pot.markerSprite.frame = 2;
+    pot.markerSprite.Draw2D(view.bigBlindMarkerX, view.bigBlindMarkerY);
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The window of a seat at the table: name, money, bet, action word, dealer and blind marker, the
+// hand description and the winner's banner and counting figure, then the seat's cards. The board
+// holder shows only its cards.
+//
+// Drawing is split in two: LayoutSeat works out what the seat shows this frame (and plays the
+// seat's end-of-hand sound once per hand), DrawSeatView puts it on screen. Tests read the layout.
+#include <string>
+#include <vector>
+
+#include "gfx/ColorWord.h"
+#include "table/GameParams.h"
+#include "table/Player.h"
+
+struct SeatItem {
+  enum Kind { Text, Picture, Marker } kind = Text;
+  std::string text;     // Text: the bytes; Picture: the texture name
+  float x = 0, y = 0;   // logical units; texts are placed by `align`, pictures by their top-left
+  float size = 0;       // Text: the size
+  float width = 0, height = 0;  // Picture: the size
+  int align = 2;        // centred unless said otherwise
+  ColorWord color = OpaqueWhite;
+  bool flatAgain = false;  // switch to the flat projection before this item (resets the colour)
+};
+
+struct SeatView {
+  bool visible = false;     // seat 0 shows nothing
+  bool cardsOnly = false;   // the board holder
+  float left = 0, top = 0, width = 0, height = 0;
+  int cx = 0;               // the centre line of the texts
+  std::vector<SeatItem> beforeCards;
+  std::vector<SeatItem> afterCards;  // the large fading action word of a computer seat
+};
+
+// What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the
+// "getmoney.wav" or "fold.wav" played once per hand), the winner's `winTimer` (started once) and
+// the marker frame.
+SeatView LayoutSeat(Player& seat, GameKind kind);
+
+void DrawSeatView(Player& seat, const SeatView& view);
+
+// LayoutSeat and DrawSeatView.
+void DrawSeat(Player& seat, GameKind kind);
+
+// The text key of an action word ("" for none).
+const char* ActionWordKey(int32_t action);

@@ -1,0 +1,63 @@
+#include "base/Clock.h"
+#include "table/PotDisplay.h"
+#include "text/TextTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PotDisplayTest : public ::testing::Test {
+ protected:
+  bool HasText(const PotView& view, const std::string& text) {
+    for (const PotText& t : view.texts)
+      if (t.text == text) return true;
+    return false;
+  }
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  Pot pot;
+};
+
+TEST_F(PotDisplayTest, BlindsOfTheFlopGamesAndTheStudAnte) {
+  PotView holdem = LayoutPot(pot, 25, HoldemKind);
+  EXPECT_TRUE(HasText(holdem, "- $12"));
+  EXPECT_TRUE(HasText(holdem, "- $25"));
+  EXPECT_TRUE(holdem.blindMarkers);
+  TheTextTable().Insert("ANTE", 20, "Ante");
+  PotView stud = LayoutPot(pot, 100, StudKind);
+  EXPECT_TRUE(HasText(stud, "Ante - $100"));
+  EXPECT_FALSE(stud.blindMarkers);
+}
+
+TEST_F(PotDisplayTest, TheAwardRunsTheFigureDownInTwoAndAHalfSeconds) {
+  pot.total = 1000;
+  pot.awarding = true;
+  pot.awardTimer.Start(1.0);
+  EXPECT_EQ(LayoutPot(pot, 10, HoldemKind).shownAmount, 1000);
+  clock.Advance(1.25);
+  EXPECT_EQ(LayoutPot(pot, 10, HoldemKind).shownAmount, 500);
+  clock.Advance(2.0);
+  EXPECT_EQ(LayoutPot(pot, 10, HoldemKind).shownAmount, 0) << "never below 0";
+  pot.awardTimer.Start(1.0);  // the next side pot is taken
+  EXPECT_EQ(LayoutPot(pot, 10, HoldemKind).shownAmount, 1000);
+}
+
+TEST_F(PotDisplayTest, ThePlusLabelHopsForOneSecond) {
+  pot.total = 300;
+  pot.recentlyAdded = 120;
+  pot.addTimer.Start(1.0);
+  clock.Advance(0.5);
+  PotView view = LayoutPot(pot, 10, HoldemKind);
+  ASSERT_TRUE(HasText(view, "+$120"));
+  for (const PotText& t : view.texts)
+    if (t.text == "+$120") {
+      EXPECT_NEAR(t.y, 540 - 5, 0.01) << "highest at half a second";
+      EXPECT_NEAR(t.size, 25, 0.01);
+    }
+  clock.Advance(0.6);
+  view = LayoutPot(pot, 10, HoldemKind);
+  EXPECT_FALSE(HasText(view, "+$120"));
+  EXPECT_EQ(pot.recentlyAdded, 0) << "cleared once the label has run out";
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "base/Clock.h"
+#include "support/SoundLog.h"
+#include "table/SeatDisplay.h"
+#include "text/TextTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class SeatDisplayTest : public ::testing::Test {
+ protected:
+  SeatDisplayTest() {
+    TheTextTable().Insert("PlayerBet", 18, "Bet:");
+    TheTextTable().Insert("Allin", 30, "ALL-IN");
+    seat.seat = 5;
+    seat.name = "Vera Lind";
+    seat.money = 800;
+    seat.moneyAtHandStart = 800;
+  }
+  const SeatItem* FindText(const SeatView& view, const std::string& text) {
+    for (const SeatItem& item : view.beforeCards)
+      if (item.kind == SeatItem::Text && item.text == text) return &item;
+    return nullptr;
+  }
+  const SeatItem* FindPicture(const SeatView& view, const std::string& name) {
+    for (const SeatItem& item : view.beforeCards)
+      if (item.kind == SeatItem::Picture && item.text == name) return &item;
+    return nullptr;
+  }
+
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  SoundLog sounds;
+  Player seat;
+};
+
+TEST_F(SeatDisplayTest, AFoldedSeatIsTranslucentAndPlaysFoldOnce) {
+  seat.folded = true;
+  seat.action = ActionFold;
+  for (int frame = 0; frame < 5; ++frame) {
+    SeatView view = LayoutSeat(seat, HoldemKind);
+    const SeatItem* window = FindPicture(view, "CompWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(AlphaOf(window->color), 100);
+  }
+  EXPECT_EQ(sounds.Count("fold.wav"), 1);
+  seat.endSoundPlayed = false;  // a new hand
+  LayoutSeat(seat, HoldemKind);
+  EXPECT_EQ(sounds.Count("fold.wav"), 2);
+}
+
+TEST_F(SeatDisplayTest, TheWinnersFigureCountsUpOverTwoSeconds) {
+  seat.winner = true;
+  seat.money = 1100;
+  LayoutSeat(seat, HoldemKind);  // starts the count
+  EXPECT_EQ(sounds.Count("getmoney.wav"), 1);
+  clock.Advance(1.0);
+  SeatView view = LayoutSeat(seat, HoldemKind);
+  EXPECT_NE(FindText(view, "+$150"), nullptr);
+  EXPECT_NE(FindText(view, "$1100 "), nullptr);
+  EXPECT_NE(FindPicture(view, "Winer"), nullptr);
+  clock.Advance(1.5);
+  view = LayoutSeat(seat, HoldemKind);
+  EXPECT_NE(FindText(view, "+$300"), nullptr) << "limited to the gain";
+  EXPECT_EQ(sounds.Count("getmoney.wav"), 1);
+}
+
+TEST_F(SeatDisplayTest, AWinnerWhoLostMoneyShowsTheLossInRedWithoutBanner) {
+  seat.winner = true;
+  seat.money = 600;
+  LayoutSeat(seat, HoldemKind);
+  clock.Advance(3);
+  SeatView view = LayoutSeat(seat, HoldemKind);
+  const SeatItem* loss = FindText(view, "-$200");
+  ASSERT_NE(loss, nullptr);
+  EXPECT_EQ(loss->color, MakeColor(255, 55, 30));
+  EXPECT_EQ(FindPicture(view, "Winer"), nullptr);
+}
+
+TEST_F(SeatDisplayTest, AnAllInComputerShowsTheAllInWordInRed) {
+  seat.action = ActionAllIn;
+  SeatView view = LayoutSeat(seat, HoldemKind);
+  const SeatItem* line = FindText(view, "ALL-IN");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(FindText(view, "$800"), nullptr);
+  // The shadow first, then the red line.
+  auto red = std::find_if(view.beforeCards.begin(), view.beforeCards.end(),
+                          [](const SeatItem& i) { return i.text == "ALL-IN" && i.color == MakeColor(255, 0, 0); });
+  EXPECT_NE(red, view.beforeCards.end());
+  seat.cardsShown = true;
+  view = LayoutSeat(seat, HoldemKind);
+  EXPECT_NE(FindText(view, "$800"), nullptr) << "once the cards are shown the money is back";
+}
+
+TEST_F(SeatDisplayTest, BetLineOnlyForABet) {
+  SeatView view = LayoutSeat(seat, HoldemKind);
+  for (const SeatItem& item : view.beforeCards) EXPECT_EQ(item.text.find("Bet:"), std::string::npos);
+  seat.bet = 40;
+  view = LayoutSeat(seat, HoldemKind);
+  const SeatItem* bet = FindText(view, "Bet: $40");
+  ASSERT_NE(bet, nullptr);
+  EXPECT_FLOAT_EQ(bet->size, 18);
+}
+
+TEST_F(SeatDisplayTest, TheBoardShowsOnlyItsCardsAndSeatZeroNothing) {
+  seat.seat = BoardSeat;
+  SeatView view = LayoutSeat(seat, HoldemKind);
+  EXPECT_TRUE(view.visible);
+  EXPECT_TRUE(view.cardsOnly);
+  EXPECT_TRUE(view.beforeCards.empty());
+  seat.seat = 0;
+  EXPECT_FALSE(LayoutSeat(seat, HoldemKind).visible);
+}
+
+TEST_F(SeatDisplayTest, MarkerFrameFollowsTheSeatsRole) {
+  struct Case {
+    bool dealer, small, big;
+    unsigned frame;
+  } cases[] = {{true, true, false, 0}, {false, true, true, 1}, {false, false, true, 2}, {false, false, false, 100}};
+  for (const Case& c : cases) {
+    seat.dealer = c.dealer;
+    seat.smallBlind = c.small;
+    seat.bigBlind = c.big;
+    SeatView view = LayoutSeat(seat, HoldemKind);
+    EXPECT_EQ(seat.markerSprite.frame, c.frame);
+    bool marker = std::any_of(view.beforeCards.begin(), view.beforeCards.end(),
+                              [](const SeatItem& i) { return i.kind == SeatItem::Marker; });
+    EXPECT_EQ(marker, c.frame != 100);
+  }
+}
+
+}  // namespace

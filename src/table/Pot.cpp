@@ -11,16 +11,21 @@ bool CapsBefore(const SidePot& a, const SidePot& b) { return a.cap != 0 && (b.ca
 
 }  // namespace
 
+// A capped pot holds the slice of every seat's round bet between the cap below it and its own
+// cap, so an all-in seat can win from each other seat exactly as much as it put in itself.
 void Pot::Add(int32_t seat, int32_t amount) {
   total += amount;
   recentlyAdded += amount;
   addTimer.Start(1.0);
+  int32_t level = 0;
   for (SidePot& side : sidePots) {
-    if (side.closed || amount == 0 || amount < side.cap) continue;
+    if (side.closed || amount <= 0) continue;
+    const int32_t slice = side.cap == 0 ? amount : std::min(amount, side.cap - level);
+    if (side.cap != 0) level = std::max(level, side.cap);
+    if (slice <= 0) continue;
     side.contributors.push_back(seat);
-    int32_t taken = side.cap == 0 ? amount : side.cap;
-    side.amount += taken;
-    amount -= taken;
+    side.amount += slice;
+    amount -= slice;
   }
   if (amount <= 0) return;
   AddSidePot(0);

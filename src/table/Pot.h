@@ -27,9 +27,10 @@ struct Pot {
   bool awarding = false;
   SpriteSheet markerSprite;        // "Dealer": the blind markers beside the stake
 
-  // Puts `amount` chips of seat number `seat` into the pot: each open side pot whose cap the
-  // remaining chips reach takes the cap (an uncapped one takes everything); what is left opens a
-  // new uncapped pot. Every chip ends up in some side pot, so total equals their sum.
+  // Puts `amount` chips of seat number `seat` (its bet of the current round) into the pot. The
+  // open side pots are filled in cap order: a capped pot takes the part of the bet between the
+  // previous cap and its own, an uncapped one takes the rest; chips left over open a new uncapped
+  // pot. Every chip ends up in some side pot, so total stays their sum.
   void Add(int32_t seat, int32_t amount);
   // Appends an open, empty side pot with this cap (0 for none) and re-sorts: capped pots by
   // rising cap, then the uncapped ones; pots with equal caps keep the order they were made in.

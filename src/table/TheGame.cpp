@@ -61,15 +61,13 @@ const std::string& PickFrom(const std::vector<std::string>& list) {
   return list[std::min(index, list.size() - 1)];
 }
 
-// "first name surname"; a seat whose lists are empty is called by a word and its seat number.
+// "first name surname". Without names to choose from (the lists come from the text files) a seat
+// is called by its seat number, which no other seat shares.
 std::string NameFor(const SeatNames& names, int32_t seatNumber) {
   bool female = int(RandomUpTo(9)) == 0;
   const std::vector<std::string>* first = female && !names.female.empty() ? &names.female : &names.first;
   if (first->empty()) first = &names.female;
-  if (first->empty() || names.surnames.empty()) {
-    std::string word = TheTextTable().GetText("SeatName");
-    return word.empty() ? std::to_string(seatNumber) : word + " " + std::to_string(seatNumber);
-  }
+  if (first->empty() || names.surnames.empty()) return std::to_string(seatNumber);
   std::string name = PickFrom(*first);
   return name + " " + PickFrom(names.surnames);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything and runs every test: the unit tests, the rendering
 # tests on SDL's offscreen driver, the window tests under a virtual X server, and the same suite
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -20,4 +21,8 @@ if [ "${POKER_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS=detect_leaks=0
   cmake --build build-sanitize -j "$jobs"
   (cd build-sanitize && ctest --output-on-failure -j "$jobs" --timeout 900)
+fi
+
+if [ "${POKER_SKIP_FUZZ:-0}" != "1" ]; then
+  FUZZ_SECONDS="${FUZZ_SECONDS:-10}" ./scripts/fuzz-smoke.sh
 fi

@@ -106,7 +106,7 @@ void StartGame() {
   SeedRandom(GameClock().TickCount());
   SetupCardSetSprite();
   LoadProfile();
-  if (TheProfileStore().profileCount == 0) TheProfileStore().firstRun = true;
+  if (TheProfileStore().profiles.empty()) TheProfileStore().firstRun = true;
   CurrentScreen = Screens().mainMenu();
 }
 

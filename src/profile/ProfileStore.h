@@ -1,15 +1,77 @@
 #pragma once
-// The process-wide store of profiles: the list of profiles, the current one, its game parameters
-// and its game in progress.
+// The one record of profile data in memory: every profile of the list, which one is current, its
+// game parameters and its game in progress. The menus and the table read and change the fields
+// directly and call the operations below to load and save them.
+//
+// Files, relative to the working directory (see ProfilePaths.h): the list "Data/Profiles/list.dat"
+// and one profile file per profile. Every write replaces its file atomically and is skipped when
+// the file already holds exactly those bytes; a failed write keeps the old file and logs one
+// line. Readers check everything against the game's bounds; whatever does not fit is left at its
+// default with one log line. No operation reports an error to its caller except CreateProfile.
+//
+// Each operation works on the process-wide store unless given another one (tests do).
+#include <cstdint>
+#include <string>
+
+#include "profile/Profile.h"
 #include "table/GameParams.h"
+#include "table/TableState.h"
+
+class ByteWriter;
+class ByteReader;
 
 struct ProfileStore {
+  bool firstRun = false;     // no profile existed at start-up; the main menu takes it over and clears it
+  ProfileList profiles;      // in creation order
+  int32_t currentIndex = 0;  // position of the current profile in profiles; 0 when the list is empty
+  bool savedGame = false;    // the current profile has a game in progress in savedTable
+  TableState savedTable;     // the table at the last SaveGameInProgress
   GameParams params;
-  bool firstRun = false;     // the list was empty at start-up: the menu opens with a new profile
-  int profileCount = 0;
+  Profile currentProfile;    // a copy of profiles[currentIndex]; all zero while the list is empty
 };
 
+// The store of the running program; it lives for the whole run.
 ProfileStore& TheProfileStore();
 
-// Loads the profile list and the current profile from "Data/Profiles".
-void LoadProfile();
+// Every field back to its default: no first run, empty list, index 0, no saved game, a fresh
+// table, default parameters, an all-zero current profile.
+void ResetProfileStore(ProfileStore& store = TheProfileStore());
+
+// Replaces the list, the index and the current profile with the list file's content. A missing
+// file gives an empty list; a damaged one keeps every entry before the damage. An index that
+// names no entry becomes 0.
+void ReadProfileList(ProfileStore& store = TheProfileStore());
+// Writes the index and the list (not the profile files).
+void WriteProfileList(const ProfileStore& store = TheProfileStore());
+
+// Resets the store, reads the list, then the current profile's file: its parameters and, when it
+// has one, its game in progress. A missing or unusable profile file leaves the defaults; a saved
+// game that does not fit is dropped while the parameters are kept.
+void LoadProfile(ProfileStore& store = TheProfileStore());
+// Creates "Data/Profiles" when needed, writes the list and the current profile's file. With an
+// empty list there is no current profile and only the list is written.
+void SaveProfile(const ProfileStore& store = TheProfileStore());
+// Keeps a copy of the table as the game in progress, sets savedGame and saves.
+void SaveGameInProgress(const TableState& table, ProfileStore& store = TheProfileStore());
+// Puts the record into the current profile and into the list entry at the current index (the
+// entry is left alone when the index names none). Nothing is written to disk.
+void StoreCurrentProfile(const Profile& profile, ProfileStore& store = TheProfileStore());
+
+// Appends a new profile (money 5000, statistics 0) and makes it current with default parameters
+// and no saved game, then saves. Refuses, with one log line and false, a name that an existing
+// profile has already (the two would share one file), a name longer than 29 bytes or one holding
+// a NUL byte; the store is then unchanged. The empty name is a valid name.
+bool CreateProfile(const std::string& name, ProfileStore& store = TheProfileStore());
+// Deletes the profile file of entry `index` (a failure is ignored) and removes the entry. The
+// current index and the list file are left to the caller. An index outside the list logs one
+// line and does nothing.
+void DeleteProfile(int index, ProfileStore& store = TheProfileStore());
+
+// The byte forms of the two files, for the operations above, tests and fuzzing.
+// List file: int32 current index, int32 count, the 44-byte records.
+void WriteProfileListData(ByteWriter& out, const ProfileStore& store);
+void ReadProfileListData(ByteReader& in, ProfileStore& store);
+// Profile file: int32 version 1, the 1304-byte parameters, a byte savedGame, then when it is 1
+// the saved table section. Reading expects a freshly reset store.
+void WriteProfileData(ByteWriter& out, const ProfileStore& store);
+void ReadProfileData(ByteReader& in, ProfileStore& store);

@@ -1,0 +1,41 @@
+#include "profile/ProfilePaths.h"
+
+#include "base/CodePage.h"
+#include "base/Log.h"
+
+const char ProfileDirectory[] = "Data/Profiles";
+const char ProfileListPath[] = "Data/Profiles/list.dat";
+
+namespace {
+
+bool NeedsEscape(unsigned char c, bool first) {
+  return c < 0x20 || c == 0x7F || c == '%' || c == '/' || (first && c == '.');
+}
+
+std::string EscapeFileName(const std::string& name) {
+  if (name.empty()) return "%";
+  static const char Hex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (NeedsEscape(c, i == 0)) {
+      escaped += '%';
+      escaped += Hex[c >> 4];
+      escaped += Hex[c & 15];
+    } else {
+      escaped += char(c);
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::string ProfileFilePath(const std::string& name) {
+  std::string path = std::string(ProfileDirectory) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
+  if (path.size() > MaxProfilePathLength) {
+    Log::Writef("Profile file name too long: %zu bytes", path.size());
+    return {};
+  }
+  return path;
+}

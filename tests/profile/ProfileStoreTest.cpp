@@ -1,0 +1,374 @@
+#include "profile/ProfileStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "SampleTable.h"
+#include "base/ByteStream.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "profile/ProfilePaths.h"
+#include "profile/SavedTable.h"
+#include "profile/StoredGameParams.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string s = ReadTestFile(path);
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  ASSERT_TRUE(WriteTestFile(path, std::string(bytes.begin(), bytes.end())));
+}
+
+int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
+  int32_t v;
+  std::memcpy(&v, bytes.data() + offset, 4);  // the test host is little-endian
+  return v;
+}
+
+std::vector<uint8_t> StoredTable(const TableState& table) {
+  ByteWriter out;
+  WriteSavedTable(out, table);
+  return out.Data();
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class ProfileStoreTest : public ::testing::Test {
+ protected:
+  ScopedTempDir dir;
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  ProfileStore store;
+
+  void CreateThree() {
+    ASSERT_TRUE(CreateProfile("Ann", store));
+    ASSERT_TRUE(CreateProfile("Bob", store));
+    ASSERT_TRUE(CreateProfile("Cid", store));
+  }
+};
+
+TEST_F(ProfileStoreTest, FirstStartWithoutTheFolderHasNoProfiles) {
+  LoadProfile(store);
+  EXPECT_TRUE(store.profiles.empty());
+  EXPECT_EQ(store.currentIndex, 0);
+  EXPECT_FALSE(store.savedGame);
+  EXPECT_EQ(store.params, GameParams());
+  EXPECT_EQ(store.currentProfile, Profile());
+
+  SaveProfile(store);
+  EXPECT_TRUE(std::filesystem::is_directory("Data/Profiles"));
+  EXPECT_EQ(ReadBytes(ProfileListPath), std::vector<uint8_t>(8, 0));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Data/Profiles"), {}), 1);
+}
+
+TEST_F(ProfileStoreTest, CreateProfileBesideTwoOthers) {
+  CreateThree();
+  ASSERT_EQ(store.profiles.size(), 3u);
+  EXPECT_EQ(store.currentIndex, 2);
+  EXPECT_EQ(store.currentProfile.name, "Cid");
+  EXPECT_EQ(store.currentProfile.money, 5000);
+  EXPECT_EQ(store.currentProfile.gamesWon, 0);
+  EXPECT_EQ(store.currentProfile.gamesPlayed, 0);
+
+  std::vector<uint8_t> file = ReadBytes("Data/Profiles/Cid.sav");
+  ASSERT_EQ(file.size(), 1309u);
+  EXPECT_EQ(I32At(file, 0), 1);
+  ByteWriter params;
+  WriteGameParams(params, GameParams());
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 1308), params.Data());
+  EXPECT_EQ(file[1308], 0);
+
+  std::vector<uint8_t> list = ReadBytes(ProfileListPath);
+  ASSERT_EQ(list.size(), 8u + 3 * 44);
+  EXPECT_EQ(I32At(list, 0), 2);
+  EXPECT_EQ(I32At(list, 4), 3);
+  EXPECT_STREQ(reinterpret_cast<const char*>(&list[8 + 44]), "Bob");
+  EXPECT_EQ(I32At(list, 8 + 2 * 44 + 32), 5000);
+
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_EQ(loaded.profiles, store.profiles);
+  EXPECT_EQ(loaded.currentProfile, store.profiles[2]);
+}
+
+TEST_F(ProfileStoreTest, StoredRecordsHaveTheirFixedOffsets) {
+  Profile p;
+  p.name = "Zoe";
+  p.padding = {0xAB, 0xCD};
+  p.money = -3;
+  p.gamesWon = 2;
+  p.gamesPlayed = 9;
+  ByteWriter out;
+  p.Write(out);
+  ASSERT_EQ(out.Size(), Profile::StoredSize);
+  EXPECT_EQ(out.Data()[30], 0xAB);
+  EXPECT_EQ(I32At(out.Data(), 32), -3);
+  EXPECT_EQ(I32At(out.Data(), 40), 9);
+  ByteReader in(out.Data());
+  Profile back;
+  back.Read(in);
+  EXPECT_EQ(back, p) << "padding is kept as read";
+
+  GameParams g;
+  g.kind = StudKind;
+  g.playersIndex = 3;
+  g.cardSetIndex = 4;
+  ByteWriter params;
+  WriteGameParams(params, g);
+  const auto& d = params.Data();
+  ASSERT_EQ(d.size(), StoredGameParamsSize);
+  EXPECT_EQ(I32At(d, 0), 2);
+  EXPECT_EQ(I32At(d, 16), 3);
+  EXPECT_EQ(I32At(d, 20), 8);
+  EXPECT_EQ(I32At(d, 24), 4);
+  EXPECT_STREQ(reinterpret_cast<const char*>(&d[28]), "Data/Graphics/Cards/anime.bmp");
+  EXPECT_STREQ(reinterpret_cast<const char*>(&d[28 + 4 * 255]), "Data/Graphics/Cards/classic.bmp");
+}
+
+TEST_F(ProfileStoreTest, DeletingAnEarlierEntryLeavesTheIndexToTheCaller) {
+  CreateThree();
+  std::vector<uint8_t> listBefore = ReadBytes(ProfileListPath);
+  DeleteProfile(0, store);
+  ASSERT_EQ(store.profiles.size(), 2u);
+  EXPECT_EQ(store.profiles[0].name, "Bob");
+  EXPECT_EQ(store.profiles[1].name, "Cid");
+  EXPECT_EQ(store.currentIndex, 2);
+  EXPECT_FALSE(FileExists("Data/Profiles/Ann.sav"));
+  EXPECT_TRUE(FileExists("Data/Profiles/Bob.sav"));
+  EXPECT_EQ(ReadBytes(ProfileListPath), listBefore);
+
+  store.currentIndex = 1;
+  WriteProfileList(store);
+  LoadProfile(store);
+  EXPECT_EQ(store.currentProfile.name, "Cid");
+  DeleteProfile(5, store);
+  EXPECT_EQ(store.profiles.size(), 2u);
+}
+
+TEST_F(ProfileStoreTest, SavedGameComesBackFromDisk) {
+  CreateThree();
+  store.params.kind = OmahaKind;
+  store.params.betType = 1;
+  store.params.maxRaises = 6;
+  store.params.cardSetIndex = 3;
+  TableState table = MakeSampleTable();
+  SaveGameInProgress(table, store);
+
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_TRUE(loaded.savedGame);
+  EXPECT_EQ(loaded.params, store.params);
+  EXPECT_EQ(StoredTable(loaded.savedTable), StoredTable(table));
+}
+
+TEST_F(ProfileStoreTest, StartMoneyIndexOutsideItsRangeCountsAsTheFirst) {
+  CreateThree();
+  store.params.startMoneyIndex = 7;
+  SaveProfile(store);
+  LoadProfile(store);
+  EXPECT_EQ(StartMoney(store.params), 1000);
+}
+
+TEST_F(ProfileStoreTest, CorruptSavedTableIsDroppedAndTheProfileStillLoads) {
+  CreateThree();
+  store.params.playersIndex = 2;
+  SaveGameInProgress(MakeSampleTable(), store);
+  std::vector<uint8_t> file = ReadBytes("Data/Profiles/Cid.sav");
+  file[1309 + 33] = 99;  // the deck's count
+  WriteBytes("Data/Profiles/Cid.sav", file);
+
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_EQ(loaded.profiles.size(), 3u);
+  EXPECT_EQ(loaded.currentProfile.name, "Cid");
+  EXPECT_EQ(loaded.params.playersIndex, 2);
+  EXPECT_FALSE(loaded.savedGame);
+  EXPECT_TRUE(loaded.savedTable.players.empty());
+  EXPECT_TRUE(loaded.savedTable.deck.Empty());
+}
+
+TEST_F(ProfileStoreTest, UnusableProfileFilesGiveTheDefaults) {
+  CreateThree();
+  store.params.playersIndex = 1;
+  SaveGameInProgress(MakeSampleTable(), store);
+  const std::vector<uint8_t> good = ReadBytes("Data/Profiles/Cid.sav");
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    bool paramsKept;
+  } cases[] = {
+      {"version 2", [](std::vector<uint8_t>& f) { f[0] = 2; }, false},
+      {"kind 3", [](std::vector<uint8_t>& f) { f[4] = 3; }, false},
+      {"eleven players", [](std::vector<uint8_t>& f) { f[4 + 16] = 9; }, false},
+      {"cut inside the parameters", [](std::vector<uint8_t>& f) { f.resize(700); }, false},
+      {"a path without terminator", [](std::vector<uint8_t>& f) { std::fill(f.begin() + 32, f.begin() + 32 + 255, 'a'); }, false},
+      {"flag 2", [](std::vector<uint8_t>& f) { f[1308] = 2; }, true},
+      {"cut inside the table", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> file = good;
+    c.damage(file);
+    WriteBytes("Data/Profiles/Cid.sav", file);
+    ProfileStore loaded;
+    LoadProfile(loaded);
+    EXPECT_EQ(loaded.currentProfile.name, "Cid") << c.what;
+    EXPECT_FALSE(loaded.savedGame) << c.what;
+    EXPECT_EQ(loaded.params.playersIndex, c.paramsKept ? 1 : 6) << c.what;
+  }
+}
+
+TEST_F(ProfileStoreTest, CardSetPathsOutsideTheCardFolderAreReplaced) {
+  CreateThree();
+  store.params.cardSetPaths[1] = "/etc/passwd";
+  store.params.cardSetPaths[2] = "Data/Graphics/Cards/../../../x.bmp";
+  store.params.cardSetPaths[3] = "Data/Graphics/Cards/mine.bmp";
+  SaveProfile(store);
+  LoadProfile(store);
+  const GameParams defaults;
+  EXPECT_EQ(store.params.cardSetPaths[1], defaults.cardSetPaths[1]);
+  EXPECT_EQ(store.params.cardSetPaths[2], defaults.cardSetPaths[2]);
+  EXPECT_EQ(store.params.cardSetPaths[3], "Data/Graphics/Cards/mine.bmp");
+}
+
+TEST_F(ProfileStoreTest, RefusedNamesLeaveTheStoreAlone) {
+  ASSERT_TRUE(CreateProfile("Ann", store));
+  ASSERT_TRUE(CreateProfile("", store));
+  store.params.kind = StudKind;
+  const std::string refused[] = {"Ann", "", std::string(30, 'x'), std::string("A\0B", 3)};
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(CreateProfile(name, store)) << name;
+    EXPECT_EQ(store.profiles.size(), 2u);
+    EXPECT_EQ(store.currentIndex, 1);
+    EXPECT_EQ(store.params.kind, StudKind);
+  }
+  EXPECT_TRUE(CreateProfile(std::string(29, 'x'), store));
+}
+
+TEST_F(ProfileStoreTest, NamesNeverLeaveTheProfileFolder) {
+  const std::string names[] = {"../evil", "a/b", "..", ".", "", ".hidden", "%2E", "a%2Fb", "x\x01y", "\xC0\xED\xFF"};
+  std::set<std::string> paths;
+  for (const std::string& name : names) {
+    std::string path = ProfileFilePath(name);
+    std::filesystem::path p(path);
+    EXPECT_EQ(p.parent_path(), "Data/Profiles") << name;
+    std::string file = p.filename().string();
+    EXPECT_NE(file[0], '.') << name;
+    EXPECT_EQ(file.find('/'), std::string::npos);
+    paths.insert(path);
+    ASSERT_TRUE(CreateProfile(name, store)) << name;
+  }
+  EXPECT_EQ(paths.size(), std::size(names)) << "every name has a file of its own";
+  EXPECT_EQ(ProfileFilePath("\xC0\xED\xFF"), "Data/Profiles/\xD0\x90\xD0\xBD\xD1\x8F.sav");
+
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("."))
+    if (entry.is_regular_file()) {
+      ++files;
+      EXPECT_EQ(entry.path().parent_path(), "./Data/Profiles") << entry.path();
+    }
+  EXPECT_EQ(files, std::size(names) + 1);
+
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_EQ(loaded.profiles.size(), std::size(names));
+}
+
+TEST_F(ProfileStoreTest, ListIndexThatNamesNoEntryIsReadAsZero) {
+  ProfileStore two;
+  CreateProfile("Ann", two);
+  CreateProfile("Bob", two);
+  two.currentIndex = 5;
+  WriteProfileList(two);
+  ReadProfileList(store);
+  EXPECT_EQ(store.currentIndex, 0);
+  EXPECT_EQ(store.currentProfile.name, "Ann");
+
+  two.currentIndex = -1;
+  WriteProfileList(two);
+  ReadProfileList(store);
+  EXPECT_EQ(store.currentIndex, 0);
+
+  WriteBytes(ProfileListPath, {3, 0, 0, 0, 0, 0, 0, 0});
+  ReadProfileList(store);
+  EXPECT_TRUE(store.profiles.empty());
+  EXPECT_EQ(store.currentIndex, 0);
+  EXPECT_EQ(store.currentProfile, Profile());
+}
+
+TEST_F(ProfileStoreTest, DamagedListKeepsTheEntriesBeforeTheDamage) {
+  ProfileStore three;
+  CreateProfile("Ann", three);
+  CreateProfile("Bob", three);
+  CreateProfile("Cid", three);
+  const std::vector<uint8_t> good = ReadBytes(ProfileListPath);
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    size_t kept;
+  } cases[] = {
+      {"cut in the third record", [](std::vector<uint8_t>& f) { f.resize(8 + 2 * 44 + 10); }, 2},
+      {"a name without terminator", [](std::vector<uint8_t>& f) { std::fill(f.begin() + 52, f.begin() + 82, 'z'); }, 1},
+      {"a count beyond the records", [](std::vector<uint8_t>& f) { f[4] = 200; }, 3},
+      {"a negative count", [](std::vector<uint8_t>& f) { f[7] = 0x80; }, 0},
+      {"cut in the header", [](std::vector<uint8_t>& f) { f.resize(6); }, 0},
+      {"an empty file", [](std::vector<uint8_t>& f) { f.clear(); }, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> file = good;
+    c.damage(file);
+    WriteBytes(ProfileListPath, file);
+    ReadProfileList(store);
+    EXPECT_EQ(store.profiles.size(), c.kept) << c.what;
+    EXPECT_LT(size_t(store.currentIndex), std::max<size_t>(c.kept, 1)) << c.what;
+  }
+}
+
+TEST_F(ProfileStoreTest, StoreCurrentProfileWritesBothCopiesButNotTheDisk) {
+  CreateThree();
+  std::vector<uint8_t> list = ReadBytes(ProfileListPath);
+  Profile p = store.currentProfile;
+  p.money = 120;
+  p.gamesPlayed = 1;
+  StoreCurrentProfile(p, store);
+  EXPECT_EQ(store.currentProfile, p);
+  EXPECT_EQ(store.profiles[2], p);
+  EXPECT_EQ(ReadBytes(ProfileListPath), list);
+}
+
+TEST_F(ProfileStoreTest, UnchangedSavesLeaveTheFilesAlone) {
+  CreateThree();
+  SaveGameInProgress(MakeSampleTable(), store);
+  ino_t list = Inode(ProfileListPath), profile = Inode("Data/Profiles/Cid.sav");
+  for (int frame = 0; frame < 5; ++frame) SaveProfile(store);
+  EXPECT_EQ(Inode(ProfileListPath), list);
+  EXPECT_EQ(Inode("Data/Profiles/Cid.sav"), profile);
+
+  store.savedTable.pot.total += 10;
+  SaveProfile(store);
+  EXPECT_EQ(Inode(ProfileListPath), list);
+  EXPECT_NE(Inode("Data/Profiles/Cid.sav"), profile);
+}
+
+TEST_F(ProfileStoreTest, FailedWriteKeepsTheOldFile) {
+  CreateThree();
+  std::vector<uint8_t> old = ReadBytes(ProfileListPath);
+  // A directory where the temporary file must go makes the write fail.
+  std::filesystem::create_directory("Data/Profiles/list.dat.tmp");
+  store.currentIndex = 0;
+  WriteProfileList(store);
+  EXPECT_EQ(ReadBytes(ProfileListPath), old);
+}
+
+}  // namespace

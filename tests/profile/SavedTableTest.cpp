@@ -1,0 +1,185 @@
+#include "profile/SavedTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "SampleTable.h"
+#include "base/ByteStream.h"
+#include "base/Clock.h"
+
+namespace {
+
+std::vector<uint8_t> Stored(const TableState& table) {
+  ByteWriter out;
+  WriteSavedTable(out, table);
+  return out.Data();
+}
+
+class SavedTableTest : public ::testing::Test {
+ protected:
+  ManualClock clock;
+  ScopedClock scoped{clock};
+};
+
+TEST_F(SavedTableTest, ReadBackRewritesTheSameBytes) {
+  TableState saved = MakeSampleTable();
+  std::vector<uint8_t> bytes = Stored(saved);
+
+  // Item widths: counters 33, card lists 4 + 200 each, buttons 832, seats 120 + three lists,
+  // side pots 13 + 4 per contributor.
+  size_t seats = 0;
+  for (const Player& p : saved.players)
+    seats += 120 + 12 + 200 * (p.cards.size() + p.boardCards.size() + p.discards.size());
+  size_t expected = 33 + (4 + 200 * 30) + (4 + 832 * 11) + (4 + seats) + (120 + 4 + 200 * 3) + 4 + (4 + 13 + 16 + 13);
+  EXPECT_EQ(bytes.size(), expected);
+
+  TableState back;
+  ByteReader in(bytes);
+  ASSERT_TRUE(ReadSavedTable(in, back));
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(Stored(back), bytes);
+
+  EXPECT_EQ(back.current, 2);
+  EXPECT_EQ(back.passes, 1);
+  EXPECT_EQ(back.phase, 4);
+  EXPECT_TRUE(back.bettingOpen);
+  EXPECT_EQ(back.closer, 3);
+  EXPECT_EQ(back.handsAtStake, 5);
+  EXPECT_EQ(back.stake, 40);
+  EXPECT_EQ(back.buttonsSnapshot.buttons, saved.buttonsSnapshot.buttons);
+  EXPECT_EQ(back.buttonsSnapshot.hovered, "");
+  EXPECT_EQ(back.buttonsSnapshot.pressed, "");
+  ASSERT_EQ(back.players.size(), 3u);
+  EXPECT_EQ(back.players[1].discards.size(), 0u);
+  EXPECT_EQ(back.players[2].discards.size(), 2u);
+  EXPECT_EQ(back.pot.sidePots, saved.pot.sidePots);
+  EXPECT_EQ(back.pot.total, 300);
+  const Card& moving = back.deck.cards[1];
+  EXPECT_EQ(moving.animState, CardMoving);
+  EXPECT_DOUBLE_EQ(moving.moveTimer.start, 990.25);
+  EXPECT_TRUE(moving.turnAfterMove);
+}
+
+TEST_F(SavedTableTest, UnstoredFieldsKeepTheirConstructedValues) {
+  TableState saved = MakeSampleTable();
+  saved.players[0].thinking = true;
+  saved.players[0].winEstimate = 0.5f;
+  saved.players[0].actionTimer.start = 999;
+  saved.pot.recentlyAdded = 40;
+  saved.pot.awarding = true;
+  std::vector<uint8_t> bytes = Stored(saved);
+
+  TableState back;
+  ByteReader in(bytes);
+  ASSERT_TRUE(ReadSavedTable(in, back));
+  const Player fresh;
+  for (const Player& p : back.players) {
+    EXPECT_EQ(p.name, p.displayName);
+    EXPECT_FALSE(p.thinking);
+    EXPECT_EQ(p.winEstimate, 0.0f);
+    EXPECT_DOUBLE_EQ(p.actionTimer.start, fresh.actionTimer.start);
+    EXPECT_EQ(p.markerSprite.textureName, "Dealer");
+  }
+  EXPECT_EQ(back.players[0].name, "Seat 2");
+  EXPECT_EQ(back.board.name, "Board");
+  EXPECT_EQ(back.board.cards.size(), 3u);
+  EXPECT_TRUE(back.board.boardCards.empty());
+  EXPECT_TRUE(back.board.discards.empty());
+  EXPECT_EQ(back.pot.recentlyAdded, 0);
+  EXPECT_FALSE(back.pot.awarding);
+}
+
+TEST_F(SavedTableTest, EmptyListsStoreCountZero) {
+  TableState saved = MakeSampleTable();
+  saved.deck.cards.clear();
+  saved.pot.sidePots = {SidePot{}};
+  std::vector<uint8_t> bytes = Stored(saved);
+  int32_t deckCount;
+  std::memcpy(&deckCount, &bytes[33], 4);
+  EXPECT_EQ(deckCount, 0);
+  // The last side pot: count 0, cap, amount, closed.
+  ASSERT_GE(bytes.size(), 13u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 13, bytes.end()), std::vector<uint8_t>(13, 0));
+
+  TableState back;
+  ByteReader in(bytes);
+  ASSERT_TRUE(ReadSavedTable(in, back));
+  EXPECT_TRUE(back.deck.Empty());
+  ASSERT_EQ(back.pot.sidePots.size(), 1u);
+  EXPECT_TRUE(back.pot.sidePots[0].contributors.empty());
+}
+
+// Every fault leaves the caller's table as it was and reports false.
+TEST_F(SavedTableTest, TablesThatDoNotFitAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(TableState&)> damage;
+  } cases[] = {
+      {"nine seats", [](TableState& t) { while (t.players.size() < 9) t.players.push_back(t.players[0]); }},
+      {"53 cards in the deck", [](TableState& t) { while (t.deck.cards.size() < 53) t.deck.cards.push_back(t.deck.cards[0]); }},
+      {"a blank card", [](TableState& t) { t.deck.cards[3].rank = 0; }},
+      {"a suit of 4", [](TableState& t) { t.players[1].cards[0].suit = 4; }},
+      {"a taken card on the board", [](TableState& t) { t.board.cards[0].rank = TakenRank; }},
+      {"twelve buttons", [](TableState& t) { t.buttonsSnapshot.buttons["Extra"] = ScreenButton(); }},
+      {"more side pots than seats + 1",
+       [](TableState& t) { t.pot.sidePots.resize(t.players.size() + 2); }},
+      {"a contributor that is no seat", [](TableState& t) { t.pot.sidePots[0].contributors[1] = 10; }},
+      {"a seat number of the board", [](TableState& t) { t.players[0].seat = BoardSeat; }},
+      {"an action code of 7", [](TableState& t) { t.players[2].action = 7; }},
+      {"a board on another seat", [](TableState& t) { t.board.seat = 2; }},
+      {"a result of 3", [](TableState& t) { t.result = 3; }},
+      {"a negative current", [](TableState& t) { t.current = -1; }},
+      {"a negative pot", [](TableState& t) { t.pot.total = -5; }},
+  };
+  for (const Case& c : cases) {
+    TableState damaged = MakeSampleTable();
+    c.damage(damaged);
+    std::vector<uint8_t> bytes = Stored(damaged);
+    TableState target;
+    target.stake = 12345;
+    ByteReader in(bytes);
+    EXPECT_FALSE(ReadSavedTable(in, target)) << c.what;
+    EXPECT_EQ(target.stake, 12345) << c.what;
+    EXPECT_TRUE(target.players.empty()) << c.what;
+  }
+}
+
+TEST_F(SavedTableTest, DamagedBytesAreRefused) {
+  const std::vector<uint8_t> good = Stored(MakeSampleTable());
+  const size_t firstButton = 33 + 4 + 200 * 30 + 4;
+  struct Case {
+    const char* what;
+    size_t offset;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"a key length of 16", firstButton + 20, {16, 0, 0, 0}},
+      {"a key length beyond the key's text", firstButton + 20, {6, 0, 0, 0}},  // "Allin" is the first key
+      {"a key without its terminator", firstButton + 4 + 5, {'x'}},
+      {"a negative deck count", 33, {0xFF, 0xFF, 0xFF, 0xFF}},
+      {"a button name without terminator", firstButton + 28, std::vector<uint8_t>(255, 'x')},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = good;
+    std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + long(c.offset));
+    TableState target;
+    ByteReader in(bytes);
+    EXPECT_FALSE(ReadSavedTable(in, target)) << c.what;
+  }
+  // "Allin" has five letters: the stored key length says so.
+  EXPECT_EQ(good[firstButton + 20], 5);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&good[firstButton + 4])), "Allin");
+  EXPECT_EQ(good[firstButton + 24], 15);
+}
+
+TEST_F(SavedTableTest, ASectionCutShortIsRefusedWhereverItEnds) {
+  const std::vector<uint8_t> good = Stored(MakeSampleTable());
+  for (size_t cut = 0; cut < good.size(); cut += 61) {
+    TableState target;
+    ByteReader in(good.data(), cut);
+    EXPECT_FALSE(ReadSavedTable(in, target)) << "cut at " << cut;
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "cards/HandMask.h"
 #include "profile/ProfileStore.h"
 #include "table/TheGame.h"
+#include "ui/ScreenRequests.h"
 
 namespace {
 
@@ -94,6 +95,11 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& cl
     if (!outcome.failure.empty()) break;
   }
   outcome.result = game.table.result;
+  // Leaving a finished game through "Menu" saves it and marks it as not to be continued, so the
+  // next game starts fresh.
+  game.Buttons.Press("Menu");
+  game.Update();
+  if (TheProfileStore().savedGame && outcome.result != GameRunning) outcome.failure = "a finished game stays saved";
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
   return outcome;
 }
@@ -132,6 +138,7 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed) {
       report.failures.push_back(line);
     }
   }
+  ResetScreenRequests();
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return report;
 }

@@ -121,6 +121,7 @@ GameParams SimulatedParams(int64_t game, uint32_t seed) {
 SimulationReport SimulateGames(int64_t games, uint32_t seed) {
   ManualClock clock;
   ScopedClock clockScope(clock);
+  ResetProfileStore();
   SimulationReport report;
   const auto started = std::chrono::steady_clock::now();
   for (int64_t g = 0; g < games; ++g) {

@@ -35,9 +35,13 @@ TableTest::TableTest() : scripted(ScriptedAct) {
   computerDefault = ActionCall;
   acts.clear();
   TheTextTable().Clear();
+  ResetProfileStore();
 }
 
-TableTest::~TableTest() { TheTextTable().Clear(); }
+TableTest::~TableTest() {
+  TheTextTable().Clear();
+  ResetProfileStore();
+}
 
 TheGame& TableTest::MakeTable(GameKind kind, int players, int32_t betType, uint32_t seed) {
   SeedRandom(seed);

@@ -145,6 +145,13 @@ void Player::ThrowAwayCards(double delay) {
   if (!folded) mucked = true;
 }
 
+void Player::UpdateAnimations() {
+  if (seat == 0) return;
+  UpdateCardList(cards);
+  UpdateCardList(discards);
+  if (thinking && thinkTimer.Expired()) thinking = false;
+}
+
 bool Player::AnimationsDone() const {
   if (thinking) return false;
   return std::none_of(cards.begin(), cards.end(), [](const Card& c) { return c.Animating(); });

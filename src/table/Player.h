@@ -81,6 +81,9 @@ struct Player {
   // The seat's cards fly off after `delay` and are gone from the hand: the human's into a row
   // beside his seat, a computer's shrinking to nothing where they lie.
   void ThrowAwayCards(double delay);
+  // One frame of the seat's cards (own and thrown away); ends the thinking pause once thinkTimer
+  // has run out. Does nothing for a seat numbered 0.
+  void UpdateAnimations();
   // False while the seat is thinking or one of its own cards is still moving or turning.
   bool AnimationsDone() const;
   bool IsHuman() const { return seat == HumanSeat; }

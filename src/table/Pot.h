@@ -26,4 +26,23 @@ struct Pot {
   int32_t recentlyAdded = 0;       // chips added since the "+$" label last ran out
   bool awarding = false;
   SpriteSheet markerSprite;        // "Dealer": the blind markers beside the stake
+
+  // Puts `amount` chips of seat number `seat` (its bet of the current round) into the pot. The
+  // open side pots are filled in cap order: a capped pot takes the part of the bet between the
+  // previous cap and its own, an uncapped one takes the rest; chips left over open a new uncapped
+  // pot. Every chip ends up in some side pot, so total stays their sum.
+  void Add(int32_t seat, int32_t amount);
+  // Appends an open, empty side pot with this cap (0 for none) and re-sorts: capped pots by
+  // rising cap, then the uncapped ones; pots with equal caps keep the order they were made in.
+  void AddSidePot(int32_t cap);
+  // No side pot takes more chips (end of a betting round).
+  void CloseAll();
+  // An empty pot for a new hand.
+  void Reset();
+  // Removes the last side pot for the award: its contributors are copied out and its amount
+  // returned; -1 (contributors untouched) when there is none. Starts awardTimer for 1 s and sets
+  // awarding; total is kept for the display until the next Reset.
+  int32_t TakeLast(std::vector<int32_t>& contributors);
+  // Chips still lying in side pots, not yet awarded.
+  int32_t Unawarded() const;
 };

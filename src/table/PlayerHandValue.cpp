@@ -1,0 +1,8 @@
+#include "table/PlayerHandValue.h"
+
+#include "cards/PlayerHand.h"
+
+HandValue PlayerHandValue(const Player& seat, GameKind kind) {
+  if (seat.cards.empty() && seat.boardCards.empty()) return 0;
+  return HandValueOf(seat.cards, seat.boardCards, kind == OmahaKind);
+}

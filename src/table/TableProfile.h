@@ -1,0 +1,24 @@
+#pragma once
+// Everything the table asks of the current profile, in one place: its name, a saved game to
+// continue, the start money of a new game, saving the game in progress and the outcome of a game.
+#include <cstdint>
+#include <string>
+
+#include "table/GameParams.h"
+#include "table/TableState.h"
+
+// The game parameters of the current profile, by value.
+GameParams TableParams();
+// The name the human's seat carries.
+std::string HumanProfileName();
+// Copies the saved game into `table` when there is one that has not ended; false otherwise.
+bool TakeSavedTable(TableState& table);
+// A fresh game: the start money leaves the profile's money.
+void ChargeStartMoney(int32_t amount);
+// Keeps the table as the game in progress and writes the profile.
+void SaveTableInProgress(const TableState& table);
+// A finished game can no longer be continued: the saved-game flag is cleared and the profile
+// written again.
+void ForgetFinishedGame();
+// The end of a game: one more game played, on a win one more won and `winnings` added to the money.
+void RecordGameEnd(bool won, int32_t winnings);

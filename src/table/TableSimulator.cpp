@@ -1,0 +1,145 @@
+#include "table/TableSimulator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "cards/HandMask.h"
+#include "profile/ProfileStore.h"
+#include "table/TheGame.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+constexpr int64_t FrameLimit = 2000000;   // frames one game may take before it counts as stuck
+constexpr double FrameSeconds = 0.3;      // game time per simulated frame
+
+const char* const RaiseCommands[] = {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2", "Allin"};
+
+// The human: deals every hand, and on his turn folds, calls, raises or changes the raise amount.
+void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
+  ButtonPanel& buttons = game.Buttons;
+  if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible) {
+    buttons.Press("Deal");
+    return;
+  }
+  if (!buttons.IsEnabled("Call")) return;
+  const unsigned roll = choice() % 100;
+  if (roll < 12)
+    buttons.Press("Fold");
+  else if (roll < 55)
+    buttons.Press("Call");
+  else if (roll < 80 || game.Params().betType != 1)
+    buttons.Press("Raise");
+  else
+    buttons.Press(RaiseCommands[choice() % 5]);
+}
+
+int64_t ChipsOnTable(const TableState& table) {
+  int64_t chips = table.pot.Unawarded();
+  for (const Player& seat : table.players) chips += int64_t(seat.money) + seat.bet;
+  return chips;
+}
+
+// The first broken rule of the table's state, or "".
+std::string BrokenRule(const TableState& table, int64_t chips) {
+  if (ChipsOnTable(table) != chips) return "chips created or lost: " + std::to_string(ChipsOnTable(table));
+  uint64_t seen = 0;
+  auto place = [&seen](const std::vector<Card>& cards) {
+    for (const Card& card : cards) {
+      if (!IsRealCard(card)) return std::string("a blank card was dealt");
+      const uint64_t bit = CardBit(card.rank, card.suit);
+      if (seen & bit) return std::string("a card is in two places");
+      seen |= bit;
+    }
+    return std::string();
+  };
+  std::string broken = place(table.deck.cards) + place(table.board.cards);
+  for (const Player& seat : table.players) {
+    if (seat.money < 0 || seat.bet < 0) return "negative money or bet at seat " + std::to_string(seat.seat);
+    broken += place(seat.cards) + place(seat.discards);
+  }
+  return broken;
+}
+
+struct GameOutcome {
+  int64_t hands = 0;
+  int64_t frames = 0;
+  int32_t result = GameRunning;
+  std::string failure;
+};
+
+GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& clock) {
+  SeedRandom(seed);
+  TheProfileStore().params = params;
+  std::unique_ptr<Screen> screen = MakeTableScreen(params.kind);
+  TheGame& game = static_cast<TheGame&>(*screen);
+  std::minstd_rand choice(seed | 1u);
+  const int64_t chips = ChipsOnTable(game.table);
+  GameOutcome outcome;
+  for (; outcome.frames < FrameLimit && game.table.result == GameRunning; ++outcome.frames) {
+    PressLikeAUser(game, choice);
+    // A click on the bare table every other frame or so: the computers are hurried and the
+    // pending waits end; the other frames wait as the table's timers say.
+    if (choice() % 2) {
+      game.hurry = true;
+      game.SkipAnimations();
+    }
+    clock.Advance(FrameSeconds);
+    const int32_t phaseBefore = game.table.phase;
+    game.Update();
+    if (phaseBefore == 1 && game.table.phase == 2) ++outcome.hands;
+    outcome.failure = BrokenRule(game.table, chips);
+    if (!outcome.failure.empty()) break;
+  }
+  outcome.result = game.table.result;
+  // Leaving a finished game through "Menu" saves it and marks it as not to be continued, so the
+  // next game starts fresh.
+  game.Buttons.Press("Menu");
+  game.Update();
+  if (TheProfileStore().savedGame && outcome.result != GameRunning) outcome.failure = "a finished game stays saved";
+  if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
+  return outcome;
+}
+
+}  // namespace
+
+GameParams SimulatedParams(int64_t game, uint32_t seed) {
+  std::minstd_rand draw(uint32_t(game) * 2654435761u + seed + 1u);
+  GameParams params;
+  params.kind = GameKind(game % 3);
+  params.betType = int32_t(game / 3 % 2);
+  params.playersIndex = int32_t(game / 6 % 7);
+  params.startMoneyIndex = int32_t(draw() % 2);
+  params.betSizeIndex = int32_t(draw() % 5);
+  params.maxRaises = 5 + int32_t(draw() % 6);
+  return params;
+}
+
+SimulationReport SimulateGames(int64_t games, uint32_t seed) {
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  ResetProfileStore();
+  SimulationReport report;
+  const auto started = std::chrono::steady_clock::now();
+  for (int64_t g = 0; g < games; ++g) {
+    const GameParams params = SimulatedParams(g, seed);
+    GameOutcome outcome = PlayOneGame(params, seed + uint32_t(g) * 7919u, clock);
+    ++report.games;
+    report.hands += outcome.hands;
+    report.frames += outcome.frames;
+    report.humanWins += outcome.result == GameWon;
+    report.humanLosses += outcome.result == GameLost;
+    if (!outcome.failure.empty()) {
+      char line[256];
+      std::snprintf(line, sizeof line, "game %lld (kind %d, bet type %d, %d players): %s", (long long)g,
+                    int(params.kind), int(params.betType), int(PlayerCount(params)), outcome.failure.c_str());
+      report.failures.push_back(line);
+    }
+  }
+  ResetScreenRequests();
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return report;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Plays whole games at full speed without a window or sound: every variant, limit and no limit,
+// 2 to 8 players, a scripted human pressing the table's buttons as a user would, and computer
+// seats that are always hurried. After every frame it checks that no chip is created or lost, no
+// stack or bet is negative, no card is in two places of a hand, no blank card (one taken from an
+// empty deck) is ever dealt, and that every game reaches a win or a loss within a bound of frames.
+//
+// Installs a manual clock for the run; uses the current working directory for profile files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "table/GameParams.h"
+
+struct SimulationReport {
+  int64_t games = 0;
+  int64_t hands = 0;
+  int64_t frames = 0;
+  int64_t humanWins = 0;
+  int64_t humanLosses = 0;
+  double seconds = 0;                 // wall-clock time of the run
+  std::vector<std::string> failures;  // one line per failed game, the first broken rule
+
+  bool Passed() const { return failures.empty(); }
+};
+
+// The parameters of game number `game` of a run: kinds, bet types and table sizes in turn, stakes
+// and start money varied.
+GameParams SimulatedParams(int64_t game, uint32_t seed);
+
+// Plays `games` games; the same seed plays the same games.
+SimulationReport SimulateGames(int64_t games, uint32_t seed);

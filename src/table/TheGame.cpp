@@ -1,0 +1,277 @@
+#include "table/TheGame.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cards/CardAnimation.h"
+#include "gfx/Draw.h"
+#include "gfx/Numeric.h"
+#include "gfx/Projection.h"
+#include "gfx/TextureManager.h"
+#include "table/TableProfile.h"
+#include "text/TextTable.h"
+#include "ui/ScreenRequests.h"
+
+// The three name lists of the computer seats, read once per table.
+struct SeatNames {
+  std::vector<std::string> first;
+  std::vector<std::string> female;
+  std::vector<std::string> surnames;
+};
+
+namespace {
+
+constexpr int MaxListLength = 1000000;
+constexpr int NameAttempts = 10000;
+
+struct SeatPlace {
+  int32_t seat;
+  float x;
+  float y;
+  unsigned playerCounts;  // bit n set: the seat is at a table of n players
+};
+
+constexpr unsigned Counts(std::initializer_list<int> counts) {
+  unsigned bits = 0;
+  for (int n : counts) bits |= 1u << n;
+  return bits;
+}
+
+constexpr SeatPlace ComputerPlaces[] = {
+    {3, 350.0f, -35.0f, Counts({5, 7, 8})},         {4, 380.0f, 165.0f, Counts({4, 6, 7, 8})},
+    {5, 188.1f, 220.0f, Counts({3, 5, 6, 7, 8})},   {6, 0.0f, 240.0f, Counts({2, 4, 6, 8})},
+    {7, -188.1f, 220.0f, Counts({3, 5, 6, 7, 8})},  {8, -380.0f, 165.0f, Counts({4, 6, 7, 8})},
+    {9, -350.0f, -35.0f, Counts({5, 7, 8})},
+};
+
+std::vector<std::string> ReadNameList(const std::string& key) {
+  std::vector<std::string> list;
+  char name[64];
+  for (int i = 1; i <= MaxListLength; ++i) {
+    std::snprintf(name, sizeof name, "%s%i", key.c_str(), i);
+    std::string text = TheTextTable().GetText(name);
+    if (text.empty()) break;
+    list.push_back(text);
+  }
+  return list;
+}
+
+const std::string& PickFrom(const std::vector<std::string>& list) {
+  size_t index = size_t(RandomUpTo(float(list.size())));
+  return list[std::min(index, list.size() - 1)];
+}
+
+// "first name surname". Without names to choose from (the lists come from the text files) a seat
+// is called by its seat number, which no other seat shares.
+std::string NameFor(const SeatNames& names, int32_t seatNumber) {
+  bool female = int(RandomUpTo(9)) == 0;
+  const std::vector<std::string>* first = female && !names.female.empty() ? &names.female : &names.first;
+  if (first->empty()) first = &names.female;
+  if (first->empty() || names.surnames.empty()) return std::to_string(seatNumber);
+  std::string name = PickFrom(*first);
+  return name + " " + PickFrom(names.surnames);
+}
+
+constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
+constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
+constexpr ColorWord AmountText = MakeColor(0, 255, 55, 255);
+constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
+
+}  // namespace
+
+TheGame::TheGame() : params(TableParams()) {
+  RegisterPictures();
+  hurry = false;
+  SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
+  SetUpSeats();
+  raiseAmount = 0;
+  table.phase = 0;
+  table.bettingOpen = false;
+  CreateButtons();
+  for (const char* name : {"Deal", "Raise", "Call", "Fold"}) Buttons.SetVisible(name, false);
+  for (const char* name : {"Raise", "Call", "Fold"}) Buttons.SetEnabled(name, false);
+  HideActionButtons();
+  stepTimer.Start(1.0);
+  table.current = 0;
+  table.stake = InitialStake(params);
+  ContinueOrStart();
+}
+
+void TheGame::RegisterPictures() {
+  TextureManager& textures = TheTextureManager();
+  textures.Load(Textures, "CardSet", CardSetPath(params));
+  static const char* const Pictures[][2] = {
+      {"CompWindow", "Data/Graphics/Interface/player.bmp"},
+      {"PlayerWindow", "Data/Graphics/Interface/playerwindow.bmp"},
+      {"Dealer", "Data/Graphics/Interface/dealer.bmp"},
+      {"Winer", "Data/Graphics/Interface/winer.bmp"},
+      {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
+      {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
+      {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
+      {"Button", "Data/Graphics/Interface/Buttons/menubutton.bmp"},
+      {"ShortButton", "Data/Graphics/Interface/Buttons/shortbutton.bmp"},
+      {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},
+  };
+  for (const auto& picture : Pictures) textures.Load(Textures, picture[0], picture[1]);
+}
+
+void TheGame::CreateButtons() {
+  TextTable& texts = TheTextTable();
+  auto keyed = [&](const char* name, int x, int y, int w, int h, const char* key, ColorWord text,
+                   const char* picture) {
+    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, ActionHover,
+                      picture);
+  };
+  keyed("Fold", 50, 703, 256, 64, "FoldButton", ActionText, "Button");
+  keyed("Call", 384, 703, 256, 64, "CallButton", ActionText, "Button");
+  keyed("Raise", 718, 703, 256, 64, "RaiseButton", ActionText, "Button");
+  keyed("Deal", 96, 585, 128, 64, "DealButton", ActionText, "ShortButton");
+  if (params.betType == 1) {
+    Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "x2", 25, AmountText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "x2", 25, AmountText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
+                      int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
+  }
+  keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
+  keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
+}
+
+void TheGame::SetUpSeats() {
+  usedNames.clear();
+  table.players.clear();
+  const int n = PlayerCount(params);
+  table.board.position = {0, 50, 0};
+  table.board.cardScale = {1, 1, 1};
+  table.board.maxCards = 5;
+  table.board.seat = BoardSeat;
+  SeatNames names{ReadNameList("PLAYERNAME"), ReadNameList("PLAYERFNAME"), ReadNameList("PLAYERSURNAME")};
+  CreateSeat(names, 0, -165, HumanSeat);
+  for (const SeatPlace& place : ComputerPlaces)
+    if (n >= 0 && n < 32 && (place.playerCounts >> n & 1u)) CreateSeat(names, place.x, place.y, place.seat);
+  int turns = int(RandomUpTo(20));
+  if (!table.players.empty()) RotateLeft(size_t(turns) % table.players.size());
+}
+
+void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber) {
+  const bool human = seatNumber == HumanSeat;
+  for (int attempt = 0;; ++attempt) {
+    Player seat;
+    seat.position = {x, y, 0};
+    seat.cardScale = human ? Float3{1, 1, 1} : Float3{0.5f, 0.5f, 0.5f};
+    seat.tilt = {0, 0, 0};
+    seat.maxCards = float(OwnCardCount(params));
+    seat.seat = seatNumber;
+    seat.name = NameFor(names, seatNumber);
+    if (human) seat.name = HumanProfileName();
+    seat.displayName = seat.name.substr(0, DisplayNameWidth - 1);
+    seat.winTimer.Start(1.0);
+    seat.money += StartMoney(params);
+    bool taken = std::find(usedNames.begin(), usedNames.end(), seat.name) != usedNames.end();
+    if (taken && attempt < NameAttempts) continue;
+    if (!taken) usedNames.push_back(seat.name);
+    table.players.push_back(seat);
+    return;
+  }
+}
+
+void TheGame::ContinueOrStart() {
+  if (TakeSavedTable(table)) return;
+  ChargeStartMoney(StartMoney(params));
+}
+
+bool TheGame::BeginFrame() {
+  lastCommand = Buttons.TakePressed();
+  if (lastCommand == "Menu" || lastCommand == "Help") {
+    LeaveTable(lastCommand == "Menu");
+    return false;
+  }
+  table.deck.UpdateAnimations();
+  table.board.UpdateAnimations();
+  for (Player& seat : table.players) seat.UpdateAnimations();
+  return true;
+}
+
+void TheGame::LeaveTable(bool toMenu) {
+  if (toMenu)
+    Requests().mainMenu = true;
+  else
+    Requests().help = true;
+  table.buttonsSnapshot = Buttons;
+  SaveTableInProgress(table);
+  if (toMenu && table.result != GameRunning) ForgetFinishedGame();
+}
+
+void TheGame::StepBetweenHands() {
+  if (CheckGameEnd()) {
+    table.phase = GameOverPhase();
+    return;
+  }
+  Buttons.SetVisible("Deal", true);
+  Buttons.SetEnabled("Deal", true);
+  HideActionButtons();
+  if (lastCommand != "Deal") return;
+  table.phase = 1;
+  Buttons.SetVisible("Deal", false);
+  Buttons.SetEnabled("Deal", false);
+}
+
+void TheGame::WaitAfterOpening(bool wasOpen, int32_t longWaitPhase) {
+  if (table.bettingOpen == wasOpen) return;
+  stepTimer.Start(table.phase == longWaitPhase ? 4.0 : 2.0);
+}
+
+bool TheGame::StepTimerDue() {
+  if (!hurry) return stepTimer.Expired();
+  stepTimer.Start(0);
+  return true;
+}
+
+void TheGame::RotateLeft(size_t places) {
+  std::vector<Player>& seats = table.players;
+  if (seats.empty()) return;
+  std::rotate(seats.begin(), seats.begin() + std::ptrdiff_t(places % seats.size()), seats.end());
+}
+
+void TheGame::RotateRight() {
+  std::vector<Player>& seats = table.players;
+  if (!seats.empty()) std::rotate(seats.rbegin(), seats.rbegin() + 1, seats.rend());
+}
+
+void TheGame::Draw() {
+  SetProjectionMode(1);
+  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  DrawCardList(table.deck.cards);
+  for (const Player& seat : table.players) {
+    DrawCardList(seat.discards);
+    DrawCardList(seat.cards);
+  }
+  DrawCardList(table.board.cards);
+  SetProjectionMode(1);
+  SetColor(OpaqueWhite);
+  Buttons.Draw();
+}
+
+int TheGame::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+  if (message == Msg::MouseMove) Buttons.UpdateHover(false);
+  if (message != Msg::LeftButtonDown) return 0;
+  Buttons.UpdateHover(true);
+  lastCommand = Buttons.TakePressed();
+  if (!lastCommand.empty()) {
+    Buttons.Press(lastCommand);
+    return 0;
+  }
+  hurry = true;
+  SkipAnimations();
+  return 0;
+}
+
+void TheGame::SkipAnimations() {
+  auto skip = [](Player& seat) {
+    seat.thinkTimer.Start(0);
+    for (Card& card : seat.cards) card.delayTimer.Start(0);
+  };
+  for (Player& seat : table.players) skip(seat);
+  skip(table.board);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The poker table screen: one human (seat 2) against one to seven computer seats. The three
+// variants differ only in the flow of a hand (their Update and StepHand); the seats, betting,
+// showdown, buttons and drawing are shared here.
+//
+// Each frame Update takes the pressed button into lastCommand, advances the card animations and
+// then runs the variant's hand flow step and the betting step, both paced by stepTimer. Game
+// time comes from the game clock, so the table plays at any speed without a window or sound.
+//
+// Everything of a game in progress lives in `table`; the rest is rebuilt with every table. The
+// game parameters are those of the current profile when the table is built.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Timer.h"
+#include "cards/HandValue.h"
+#include "table/GameParams.h"
+#include "table/TableState.h"
+#include "ui/Screen.h"
+
+struct SeatNames;
+
+class TheGame : public Screen {
+ public:
+  // Builds the table: pictures, camera, seats in a random rotation, buttons, then either the
+  // saved game of the current profile (when it has not ended) or a fresh game whose start money
+  // is charged to the profile.
+  TheGame();
+  ~TheGame() override = default;
+
+  void Draw() override;
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  TableState table;
+  std::string lastCommand;       // the table button pressed most recently
+  int32_t raiseAmount = 0;       // the human's chosen total for a raise; 0 when not chosen yet
+  std::vector<std::string> usedNames;
+  Timer stepTimer;               // paces the hand flow and the betting
+  bool hurry = false;            // a click on the bare table: pending waits end at once
+
+  const GameParams& Params() const { return params; }
+  // Phases of the variant: the showdown and the game over.
+  virtual int32_t ShowdownPhase() const = 0;
+  virtual int32_t GameOverPhase() const = 0;
+
+  // Betting (shared by the variants).
+  int32_t HighestBet() const;              // largest bet of any seat, at least 0
+  bool IsRoundComplete();                  // wraps current past the last seat first
+  bool OnlyOneLeft() const;                // every seat but one has folded
+  bool NoMoreBetting() const;              // one seat can still bet and it has matched the rest
+  void ResetActions(int32_t except);       // all but the seat at `except` (-1: none) and all-ins
+  void CollectBets();                      // bets into the pot, pots closed, the game saved
+  bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
+  void ComputerTurn(int32_t highest);
+  void StepBetting();                      // once per frame, after the hand flow step
+  void ClampRaiseAmount();                 // between twice the highest bet and the whole stack
+  void GrowStake();                        // the start of every hand: the stake doubles on schedule
+  int32_t ActiveCount() const;             // seats neither folded nor all-in
+
+  // The human's raise-amount commands (no-limit games only; each clamps afterwards).
+  void RaiseMore();
+  void RaiseLess();
+  void RaiseDouble();
+  void RaiseHalf();
+  void RaiseAllIn();
+
+  // The action buttons.
+  void HideActionButtons();
+  void ShowActionButtons(int32_t highest, int32_t bet, int32_t stake);
+  void SkipAnimations();
+
+  // End of hands and games.
+  void StepShowdown();                     // award, show or throw away cards, back to phase 0
+  int32_t AwardPots();                     // highest index of a seat that won chips, 0 for none
+  void RemoveBrokeSeats();
+  bool CheckGameEnd();                     // records the outcome in `result` and the profile
+
+ protected:
+  // The shared part of every variant's Update: the pressed button, leaving for the menu or the
+  // help, the animations. False when the table is being left this frame.
+  bool BeginFrame();
+  // Between hands: checks for the end, offers "Deal" and starts the next hand when it is pressed.
+  void StepBetweenHands();
+  // Starts the flow's wait after a step that opened a round: longer on the street given.
+  void WaitAfterOpening(bool wasOpen, int32_t longWaitPhase);
+  // The flow's and the betting's wait is over. A hurried wait ends at once, whatever the clock
+  // has done since the timer was restarted.
+  bool StepTimerDue();
+  // Turn order helpers.
+  void RotateLeft(size_t places);
+  void RotateRight();
+
+  GameParams params;
+
+ private:
+  void RegisterPictures();
+  void CreateButtons();
+  void SetUpSeats();
+  void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);
+
+  void ContinueOrStart();
+  void LeaveTable(bool toMenu);
+  void ApplyRaiseCommand();
+  void FinishHumanAction(int32_t highest);
+  void NoteBetOrRaise(int32_t code, int32_t highest);
+  void RevealOrMuck(int32_t lastWinner);
+  void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);
+  std::vector<HandValue> PotValues(const std::vector<int32_t>& contributors) const;
+};
+
+// The table of a game kind: OmahaGame, HoldemGame or SevenCardStudGame for kind 0, 1 or 2;
+// null for any other kind.
+std::unique_ptr<Screen> MakeTableScreen(GameKind kind);

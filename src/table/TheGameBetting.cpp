@@ -1,0 +1,219 @@
+#include <algorithm>
+
+#include "table/TableActions.h"
+#include "table/TableProfile.h"
+#include "table/TheGame.h"
+
+namespace {
+
+constexpr int32_t LimitRaises = 4;        // bets and raises allowed per round in a limit game
+constexpr int32_t RaisesExhausted = 4;    // the code that tells a computer it may only call
+
+}  // namespace
+
+int32_t TheGame::HighestBet() const {
+  int32_t highest = 0;
+  for (const Player& seat : table.players) highest = std::max(highest, seat.bet);
+  return highest;
+}
+
+int32_t TheGame::ActiveCount() const {
+  return int32_t(std::count_if(table.players.begin(), table.players.end(), [](const Player& p) { return p.IsActive(); }));
+}
+
+bool TheGame::IsRoundComplete() {
+  if (table.current >= int32_t(table.players.size())) {
+    ++table.passes;
+    table.current = 0;
+  }
+  if (table.current != table.closer || table.passes == 0) return false;
+  int32_t matched = -1;
+  for (const Player& seat : table.players) {
+    if (!seat.IsActive()) continue;
+    if (matched >= 0 && seat.bet != matched) return false;
+    matched = seat.bet;
+  }
+  return true;
+}
+
+bool TheGame::OnlyOneLeft() const {
+  auto folded = std::count_if(table.players.begin(), table.players.end(), [](const Player& p) { return p.folded; });
+  return size_t(folded) + 1 == table.players.size();
+}
+
+bool TheGame::NoMoreBetting() const {
+  const Player* open = nullptr;
+  size_t out = 0;
+  for (const Player& seat : table.players) {
+    if (seat.IsActive())
+      open = &seat;
+    else
+      ++out;
+  }
+  return open && out + 1 == table.players.size() && open->bet >= HighestBet();
+}
+
+void TheGame::ResetActions(int32_t except) {
+  for (size_t i = 0; i < table.players.size(); ++i) {
+    Player& seat = table.players[i];
+    if (int32_t(i) != except && seat.action != ActionAllIn) seat.action = ActionNone;
+  }
+}
+
+void TheGame::CollectBets() {
+  ResetActions(-1);
+  table.raises = 0;
+  for (Player& seat : table.players) {
+    table.pot.Add(seat.seat, seat.bet);
+    seat.bet = 0;
+  }
+  table.pot.CloseAll();
+  SaveTableInProgress(table);
+}
+
+void TheGame::GrowStake() {
+  if (++table.handsAtStake <= params.maxRaises) return;
+  table.handsAtStake = 1;
+  table.stake *= 2;
+}
+
+void TheGame::StepBetting() {
+  if (!table.bettingOpen || !StepTimerDue()) return;
+  if (!table.board.AnimationsDone()) return;
+  for (const Player& seat : table.players)
+    if (!seat.AnimationsDone()) return;
+  if (NoMoreBetting()) {
+    stepTimer.Start(1.0);
+    table.bettingOpen = false;
+    return;
+  }
+  if (IsRoundComplete()) {
+    stepTimer.Start(1.0);
+    table.bettingOpen = false;
+    table.closer = table.passes = table.current = 0;
+    return;
+  }
+  if (table.players[size_t(table.current)].IsActive()) {
+    int32_t highest = HighestBet();
+    if (!HumanTurn(highest)) ComputerTurn(highest);
+  } else {
+    ++table.current;
+  }
+  if (OnlyOneLeft()) {
+    table.phase = ShowdownPhase();
+    table.bettingOpen = false;
+    return;
+  }
+  if (IsRoundComplete()) {
+    stepTimer.Start(1.0);
+    table.closer = table.passes = table.current = 0;
+    table.bettingOpen = false;
+  } else if (NoMoreBetting()) {
+    stepTimer.Start(1.0);
+    table.bettingOpen = false;
+  }
+}
+
+bool TheGame::HumanTurn(int32_t highest) {
+  Player& seat = table.players[size_t(table.current)];
+  if (!seat.IsHuman()) return false;
+  hurry = false;
+  if (raiseAmount == 0) raiseAmount = 2 * highest;
+  ShowActionButtons(highest, seat.bet, table.stake);
+  if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
+    FinishHumanAction(highest);
+  else
+    ApplyRaiseCommand();
+  return true;
+}
+
+void TheGame::FinishHumanAction(int32_t highest) {
+  int32_t code = lastCommand == "Fold" ? ActionFold : lastCommand == "Raise" ? ActionRaise : ActionCall;
+  HideActionButtons();
+  if (code == ActionRaise) raiseAmount /= 2;
+  if (code == ActionCall) raiseAmount = highest;
+  const int32_t index = table.current;
+  const int32_t betBefore = table.players[size_t(index)].bet;
+  code = CurrentTableAction()(table.players[size_t(index)], raiseAmount, table.stake, 0, true, code, 0, false, table,
+                              index, params);
+  Player& seat = table.players[size_t(index)];
+  if (seat.folded) table.pot.Add(seat.seat, betBefore);
+  if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
+  NoteBetOrRaise(code, highest);
+  ++table.current;
+  // The next turn of the human starts from twice the highest bet again.
+  raiseAmount = 0;
+}
+
+void TheGame::ComputerTurn(int32_t highest) {
+  int32_t potTotal = table.pot.total;
+  for (const Player& seat : table.players) potTotal += seat.bet;
+  const int32_t limitFlag = params.betType == 0 && table.raises >= LimitRaises ? RaisesExhausted : 0;
+  const int32_t index = table.current;
+  const int32_t betBefore = table.players[size_t(index)].bet;
+  int32_t code = CurrentTableAction()(table.players[size_t(index)], highest, table.stake, potTotal, false, limitFlag,
+                                      ActiveCount(), hurry, table, index, params);
+  Player& seat = table.players[size_t(index)];
+  if (seat.folded) table.pot.Add(seat.seat, betBefore);
+  NoteBetOrRaise(code, highest);
+  if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
+  ++table.current;
+}
+
+// A bet, raise or all-in moves the closing point to this seat; one that raised the highest bet
+// reopens the round for everyone else.
+void TheGame::NoteBetOrRaise(int32_t code, int32_t highest) {
+  if (code != ActionBet && code != ActionRaise && code != ActionAllIn) return;
+  table.closer = table.current;
+  if (highest < table.players[size_t(table.current)].bet) {
+    ResetActions(table.current);
+    ++table.raises;
+  }
+}
+
+void TheGame::ApplyRaiseCommand() {
+  if (lastCommand == "RaisePlus") RaiseMore();
+  if (lastCommand == "RaiseMinus") RaiseLess();
+  if (lastCommand == "RaisePlus2") RaiseDouble();
+  if (lastCommand == "RaiseMinus2") RaiseHalf();
+  if (lastCommand == "Allin") RaiseAllIn();
+}
+
+void TheGame::ClampRaiseAmount() {
+  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
+  const Player& seat = table.players[size_t(table.current)];
+  if (seat.money < raiseAmount - seat.bet) raiseAmount = seat.money + seat.bet;
+  raiseAmount = std::max(raiseAmount, 2 * HighestBet());
+}
+
+void TheGame::RaiseMore() {
+  if (params.betType != 1) return;
+  raiseAmount += InitialStake(params);
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseLess() {
+  if (params.betType != 1) return;
+  raiseAmount -= InitialStake(params);
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseDouble() {
+  if (params.betType != 1) return;
+  raiseAmount *= 2;
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseHalf() {
+  if (params.betType != 1) return;
+  raiseAmount /= 2;
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseAllIn() {
+  if (params.betType != 1) return;
+  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
+  const Player& seat = table.players[size_t(table.current)];
+  raiseAmount = seat.money + seat.bet;
+  ClampRaiseAmount();
+}

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "TableFixture.h"
+#include "table/HoldemGame.h"
+
+namespace {
+
+std::vector<int32_t> ActingIndices() {
+  std::vector<int32_t> order;
+  for (const ActRecord& act : TableTest::acts) order.push_back(act.index);
+  return order;
+}
+
+struct OrderCase {
+  int players;
+  std::vector<int32_t> firstRound;  // indices in turn order when everybody calls
+};
+
+class FirstRoundOrder : public TableTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// Heads-up the dealer acts first and the big blind last; with more seats the big blind still
+// gets his option after everyone has called.
+TEST_P(FirstRoundOrder, EverybodyCallsAndTheBigBlindChecksLast) {
+  MakeTable(HoldemKind, GetParam().players);
+  DealHand();
+  const TableState& table = game->table;
+  const bool headsUp = GetParam().players == 2;
+  const Player& bigBlind = table.players[headsUp ? 0 : 1];
+  EXPECT_TRUE(bigBlind.bigBlind);
+  EXPECT_EQ(bigBlind.bet, table.stake);
+  EXPECT_EQ(table.players[headsUp ? 1 : 0].bet, headsUp ? 0 : table.stake / 2);
+  EXPECT_TRUE(table.players.back().dealer);
+  ASSERT_TRUE(RunUntil([&] { return !table.bettingOpen; }));
+  EXPECT_EQ(ActingIndices(), GetParam().firstRound);
+  EXPECT_EQ(acts.back().result, ActionCheck);
+  for (const Player& seat : table.players) EXPECT_EQ(seat.bet, table.stake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdem, FirstRoundOrder,
+                         ::testing::Values(OrderCase{2, {1, 0}}, OrderCase{3, {2, 0, 1}},
+                                           OrderCase{4, {2, 3, 0, 1}}));
+
+using BettingTest = TableTest;
+
+TEST_F(BettingTest, AFoldAfterBettingPutsTheChipsIntoThePot) {
+  MakeTable(HoldemKind, 3);
+  TableState& table = game->table;
+  int computer = HumanSeat == table.players[0].seat ? 1 : 0;
+  table.players[size_t(computer)].bet = 50;
+  table.current = computer;
+  computerCodes = {ActionFold};
+  game->ComputerTurn(100);
+  const Player& folded = table.players[size_t(computer)];
+  EXPECT_TRUE(folded.folded);
+  EXPECT_EQ(folded.bet, 0);
+  EXPECT_EQ(table.pot.total, 50);
+  ASSERT_FALSE(table.pot.sidePots.empty());
+  EXPECT_EQ(table.pot.sidePots.back().contributors, (std::vector<int32_t>{folded.seat}));
+  EXPECT_EQ(table.current, computer + 1);
+}
+
+TEST_F(BettingTest, TheRoundEndsAtOnceWhenAllButOneAreAllIn) {
+  MakeTable(HoldemKind, 3);
+  DealHand();
+  TableState& table = game->table;
+  for (size_t i = 0; i < 2; ++i) {
+    table.players[i].money += table.players[i].bet;
+    table.players[i].bet = 0;
+    table.players[i].PostTo(table.players[i].money);
+    table.pot.AddSidePot(table.players[i].bet);
+  }
+  table.players[2].PostTo(table.players[2].money);
+  table.players[2].action = ActionCall;
+  ASSERT_TRUE(game->NoMoreBetting());
+  ASSERT_TRUE(RunUntil([&] { return table.phase == HoldemGame::BetweenHands; }));
+  EXPECT_TRUE(acts.empty());
+  EXPECT_EQ(table.board.cards.size(), 5u);
+}
+
+TEST_F(BettingTest, LimitRaisesStopAtFourForComputerAndHuman) {
+  MakeTable(HoldemKind, 4, 0, 11);
+  computerDefault = ActionRaise;
+  humanButton = "Raise";
+  DealHand();
+  bool humanSawDisabledRaise = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const TableState& table = game->table;
+    if (game->Buttons.IsEnabled("Call") && table.raises >= 4) humanSawDisabledRaise = !game->Buttons.IsEnabled("Raise");
+    if (humanSawDisabledRaise) humanButton = "Call";
+    return !table.bettingOpen;
+  }));
+  int raisesSeen = 0;
+  for (const ActRecord& act : acts) {
+    if (!act.isHuman) {
+      EXPECT_EQ(act.code, act.raises >= 4 ? 4 : 0);
+    }
+    if (act.result == ActionRaise || act.result == ActionBet) ++raisesSeen;
+  }
+  // In Hold'em the blinds are not counted: four raises follow them.
+  EXPECT_EQ(raisesSeen, 4);
+  EXPECT_TRUE(humanSawDisabledRaise);
+}
+
+struct StakeCase {
+  int32_t maxRaises;
+  int32_t betSizeIndex;
+  std::vector<int32_t> stakes;  // of hands 1, 2, 3, ...
+};
+
+class StakeGrowth : public TableTest, public ::testing::WithParamInterface<StakeCase> {};
+
+TEST_P(StakeGrowth, DoublesAfterMaxRaisesHands) {
+  params.maxRaises = GetParam().maxRaises;
+  params.betSizeIndex = GetParam().betSizeIndex;
+  MakeTable(HoldemKind, 2);
+  std::vector<int32_t> stakes;
+  for (size_t hand = 0; hand < GetParam().stakes.size(); ++hand) {
+    game->GrowStake();
+    stakes.push_back(game->table.stake);
+  }
+  EXPECT_EQ(stakes, GetParam().stakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StakeGrowth,
+                         ::testing::Values(StakeCase{5, 0, {10, 10, 10, 10, 10, 20, 20, 20, 20, 20, 40}},
+                                           StakeCase{8, 1, {50, 50, 50, 50, 50, 50, 50, 50, 100}}));
+
+TEST_F(BettingTest, ClampKeepsTheRaiseBetweenTwiceTheBetAndTheStack) {
+  MakeTable(HoldemKind, 2, 1);
+  TableState& table = game->table;
+  table.current = IndexOfSeat(HumanSeat);
+  Player& human = Human();
+  human.money = 300;
+  human.bet = 20;
+  table.players[size_t(1 - table.current)].bet = 60;
+  game->raiseAmount = 1000;
+  game->ClampRaiseAmount();
+  EXPECT_EQ(game->raiseAmount, 320);
+  human.money = 50;
+  game->ClampRaiseAmount();
+  EXPECT_EQ(game->raiseAmount, 120) << "the lower bound wins";
+}
+
+}  // namespace

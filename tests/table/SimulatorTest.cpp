@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "profile/ProfileStore.h"
+#include "support/TempDir.h"
+#include "table/TableSimulator.h"
+
+namespace {
+
+TEST(SimulatorTest, WholeGamesOfEveryVariantKeepTheTableRules) {
+  ScopedTempDir dir;
+  const SimulationReport report = SimulateGames(300, 42);
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  EXPECT_EQ(report.games, 300);
+  EXPECT_EQ(report.humanWins + report.humanLosses, 300);
+  EXPECT_GT(report.hands, report.games);
+  ResetProfileStore();
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #include "app/ScreenFactory.h"
 
+#include "table/TheGame.h"
+
 namespace {
 
 std::unique_ptr<Screen> MakeMainMenu() { return nullptr; }
 std::unique_ptr<Screen> MakeHelp() { return nullptr; }
-std::unique_ptr<Screen> MakeTable(GameKind) { return nullptr; }
+std::unique_ptr<Screen> MakeTable(GameKind kind) { return MakeTableScreen(kind); }
 
 ScreenFactory Factory = DefaultScreenFactory();
 

@@ -239,34 +239,6 @@ void TheGame::RotateRight() {
   if (!seats.empty()) std::rotate(seats.rbegin(), seats.rbegin() + 1, seats.rend());
 }
 
-void TheGame::Draw() {
-  SetProjectionMode(1);
-  DrawImage(0, 0, 1024, 1024, "GameBackground");
-  DrawCardList(table.deck.cards);
-  for (const Player& seat : table.players) {
-    DrawCardList(seat.discards);
-    DrawCardList(seat.cards);
-  }
-  DrawCardList(table.board.cards);
-  SetProjectionMode(1);
-  SetColor(OpaqueWhite);
-  Buttons.Draw();
-}
-
-int TheGame::HandleMessage(uint32_t message, MessageParam, MessageLong) {
-  if (message == Msg::MouseMove) Buttons.UpdateHover(false);
-  if (message != Msg::LeftButtonDown) return 0;
-  Buttons.UpdateHover(true);
-  lastCommand = Buttons.TakePressed();
-  if (!lastCommand.empty()) {
-    Buttons.Press(lastCommand);
-    return 0;
-  }
-  hurry = true;
-  SkipAnimations();
-  return 0;
-}
-
 void TheGame::SkipAnimations() {
   auto skip = [](Player& seat) {
     seat.thinkTimer.Start(0);

@@ -71,6 +71,10 @@ class TheGame : public Screen {
   void ShowActionButtons(int32_t highest, int32_t bet, int32_t stake);
   void SkipAnimations();
 
+  // Drawing: the background with the outcome of a finished game, the pot panel, the deck, every
+  // seat and the board, the buttons.
+  void DrawTableBase();
+
   // End of hands and games.
   void StepShowdown();                     // award, show or throw away cards, back to phase 0
   int32_t AwardPots();                     // highest index of a seat that won chips, 0 for none

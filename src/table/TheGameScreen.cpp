@@ -1,0 +1,77 @@
+#include <cmath>
+
+#include "cards/CardAnimation.h"
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "platform/Messages.h"
+#include "table/PotDisplay.h"
+#include "table/SeatDisplay.h"
+#include "table/TheGame.h"
+#include "text/TextTable.h"
+
+void TheGame::Draw() {
+  SetProjectionMode(1);
+  DrawTableBase();
+  DrawPot(table.pot, table.stake, params.kind);
+  DrawCardList(table.deck.cards);
+  for (Player& seat : table.players) DrawSeat(seat, params.kind);
+  DrawSeat(table.board, params.kind);
+  SetProjectionMode(1);
+  SetColor(OpaqueWhite);
+  Buttons.Draw();
+}
+
+void TheGame::DrawTableBase() {
+  SetProjectionMode(1);
+  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  if (table.result != GameRunning) {
+    // The way back to the menu pulses about its normal size once the game is over.
+    double pulse = std::sin(ScreenTimer.Elapsed() * 5) * 4 + TheTextTable().GetNumber("BACKTOMENU");
+    Buttons.SetMenuTextSize(int(pulse));
+  }
+  if (table.result == GameLost) {
+    SetColor(MakeColor(200, 200, 200));
+    DrawTextByKey("LOSE", 512, 708, AlignCenter, true);
+  } else if (table.result == GameWon) {
+    SetColor(MakeColor(255, 20, 20));
+    DrawTextByKey("WIN", 512, 708, AlignCenter, true);
+  }
+}
+
+int TheGame::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  switch (message) {
+    case Msg::KeyDown:
+      switch (wParam) {
+        case VKey::Shift: RaiseAllIn(); break;
+        case VKey::Control: Buttons.Press((lParam & ExtendedKeyBit) ? "Raise" : "Fold"); break;
+        case VKey::Space:
+          Buttons.Press("Call");
+          Buttons.Press("Deal");
+          break;
+        case VKey::Left: RaiseHalf(); break;
+        case VKey::Up: RaiseMore(); break;
+        case VKey::Right: RaiseDouble(); break;
+        case VKey::Down: RaiseLess(); break;
+        default: break;
+      }
+      break;
+    case Msg::MouseMove:
+      Buttons.UpdateHover(false);
+      break;
+    case Msg::LeftButtonDown:
+      Buttons.UpdateHover(true);
+      lastCommand = Buttons.TakePressed();
+      if (!lastCommand.empty()) {
+        // The next Update takes the same name from the panel.
+        Buttons.Press(lastCommand);
+      } else {
+        hurry = true;
+        SkipAnimations();
+      }
+      break;
+    default:
+      break;
+  }
+  return 0;
+}

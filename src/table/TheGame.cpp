@@ -89,7 +89,9 @@ TheGame::TheGame() : params(TableParams()) {
   table.bettingOpen = false;
   CreateButtons();
   for (const char* name : {"Deal", "Raise", "Call", "Fold"}) Buttons.SetVisible(name, false);
-  for (const char* name : {"Raise", "Call", "Fold"}) Buttons.SetEnabled(name, false);
+  // "Deal" is disabled too until the hand flow offers it: a game continued in the middle of a hand
+  // would otherwise take Space (call, then deal) and clicks on its hidden box as "Deal".
+  for (const char* name : {"Deal", "Raise", "Call", "Fold"}) Buttons.SetEnabled(name, false);
   HideActionButtons();
   stepTimer.Start(1.0);
   table.current = 0;

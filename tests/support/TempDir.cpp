@@ -22,8 +22,14 @@ ScopedTempDir::~ScopedTempDir() {
 }
 
 void ScopedTempDir::LinkBuildData() const {
+  // Every generated folder is linked; "Profiles" is not, so what a test saves stays in its own
+  // directory.
   std::error_code ec;
-  std::filesystem::create_directory_symlink(std::string(POKER_BUILD_DIR) + "/Data", path_ + "/Data", ec);
+  std::filesystem::create_directory(path_ + "/Data", ec);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(POKER_BUILD_DIR) + "/Data", ec)) {
+    if (entry.path().filename() == "Profiles") continue;
+    std::filesystem::create_directory_symlink(entry.path(), path_ + "/Data/" + entry.path().filename().string(), ec);
+  }
 }
 
 bool WriteTestFile(const std::string& path, const std::string& bytes) {

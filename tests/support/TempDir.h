@@ -11,7 +11,8 @@ class ScopedTempDir {
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
   const std::string& Path() const { return path_; }
-  // Makes "Data" in this directory a link to the Data tree that the build generated.
+  // Makes "Data" in this directory show the Data tree that the build generated (its folders are
+  // linked), with a "Profiles" folder of its own.
   void LinkBuildData() const;
 
  private:

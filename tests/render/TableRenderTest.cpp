@@ -1,0 +1,145 @@
+// A table of eight seats in a known state, drawn with the game's own pictures and fonts: every
+// seat's cards where they belong, the pot figure, the dealer marker, and the player's dimmed
+// Stud cards.
+#include "base/Random.h"
+#include "cards/CardAnimation.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/Projection.h"
+#include "profile/ProfileStore.h"
+#include "table/SeatDisplay.h"
+#include "table/TheGame.h"
+#include "text/TextTable.h"
+#include "GfxRenderFixture.h"
+
+namespace {
+
+class TableRenderTest : public GfxRenderTest {
+ protected:
+  void SetUp() override {
+    GfxRenderTest::SetUp();
+    dir.LinkBuildData();
+    ASSERT_TRUE(LoadFonts());
+    for (const char* file : {"glossary.dat", "help.dat", "text.dat", "names.dat"})
+      TheTextTable().Load(std::string("Data/Text/ENG/") + file);
+    SetupCardSetSprite();
+  }
+  void TearDown() override {
+    GfxRenderTest::TearDown();
+    screen.reset();
+    ResetProfileStore();
+    TheTextTable().Clear();
+  }
+  TheGame& MakeTable(GameKind kind) {
+    ResetProfileStore();
+    TheProfileStore().params.kind = kind;
+    TheProfileStore().params.playersIndex = 6;
+    SeedRandom(11);
+    screen = MakeTableScreen(kind);
+    return *static_cast<TheGame*>(screen.get());
+  }
+  // Lays `count` cards on every seat at once, as if they had landed.
+  void LayCards(TheGame& game, int count, bool humanDimmed) {
+    game.table.deck.Build();
+    for (Player& seat : game.table.players) {
+      seat.ResetForHand();
+      for (int i = 0; i < count; ++i) {
+        seat.AddCard(game.table.deck.TakeTop(), true, 0);
+        Card& card = seat.cards.back();
+        card.animState = CardJumping;
+        card.UpdateAnimation();
+        card.faceUp = true;
+        card.rotation = Float3{};
+        card.dimmed = humanDimmed && seat.IsHuman();
+      }
+    }
+  }
+  // Screen position (logical, y down) of a point of the table.
+  void ScreenOf(const Float3& p, int& x, int& y) {
+    double wx = 0, wy = 0;
+    ProjectToScreen(int(p.x), int(p.y), int(p.z), wx, wy);
+    x = int(wx);
+    y = int(768 - wy);
+  }
+  // Mean of the red, green and blue channels over the middle of a card's picture on screen.
+  double MeanOverCard(const Card& card) {
+    int x0, y0, x1, y1;
+    ScreenOf(Float3{card.position.x - 32 * card.scale.x, card.position.y + 32 * card.scale.y, card.position.z}, x0, y0);
+    ScreenOf(Float3{card.position.x + 32 * card.scale.x, card.position.y - 32 * card.scale.y, card.position.z}, x1, y1);
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x, ++n) {
+        uint32_t c = window.Pixel(x, y);
+        sum += (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255);
+      }
+    return n ? sum / (3.0 * n) : 0;
+  }
+  // Draws the table and reads the frame back.
+  void Render(TheGame& game) {
+    ClearFrame();
+    game.Draw();
+    ASSERT_TRUE(window.Capture());
+  }
+  std::unique_ptr<Screen> screen;
+};
+
+TEST_F(TableRenderTest, EightSeatsCardsPotAndDealerMarker) {
+  TheGame& game = MakeTable(HoldemKind);
+  ASSERT_EQ(game.table.players.size(), 8u);
+  LayCards(game, 2, false);
+  std::vector<std::vector<Card>> hands;
+  for (Player& seat : game.table.players) {
+    hands.push_back(seat.cards);
+    seat.cards.clear();
+  }
+  Render(game);  // the bare table first
+  std::vector<double> bare;
+  for (const auto& hand : hands)
+    for (const Card& card : hand) bare.push_back(MeanOverCard(card));
+
+  for (size_t i = 0; i < hands.size(); ++i) game.table.players[i].cards = hands[i];
+  game.table.pot.total = 1234;
+  Player& dealer = game.table.players[3];
+  dealer.dealer = true;
+  Render(game);
+
+  // Card paper is far lighter than the felt and the seat windows under it.
+  size_t k = 0;
+  for (const Player& seat : game.table.players)
+    for (const Card& card : seat.cards) {
+      double withCard = MeanOverCard(card);
+      EXPECT_GT(withCard, bare[k] + 40) << "seat " << seat.seat << ": " << bare[k] << " -> " << withCard;
+      ++k;
+    }
+  // The pot figure "$1234" is white, right-aligned at x 934 on the line y 540 to 570.
+  int white = 0;
+  for (int y = 540; y < 570; ++y)
+    for (int x = 850; x < 934; ++x)
+      if (ColorNear(window.Pixel(x, y), 0xffffffff, 30)) ++white;
+  EXPECT_GT(white, 40) << "the pot figure";
+  // The dealer marker (a white puck) sits at the top-left corner of the dealer's window.
+  SeatView view = LayoutSeat(dealer, HoldemKind);
+  int mx = int(view.left - 14) + 16, my = int(view.top - 16) + 16;
+  uint32_t marker = window.Pixel(mx, my);
+  EXPECT_GT((marker & 255) + ((marker >> 8) & 255) + ((marker >> 16) & 255), 3 * 150u)
+      << "the dealer marker at " << mx << "," << my << ": " << ColorText(marker);
+}
+
+TEST_F(TableRenderTest, ThePlayersDimmedStudCardsAreGreyer) {
+  TheGame& game = MakeTable(StudKind);
+  LayCards(game, 3, false);
+  Player* human = nullptr;
+  for (Player& seat : game.table.players)
+    if (seat.IsHuman()) human = &seat;
+  ASSERT_NE(human, nullptr);
+  Render(game);
+  double bright = MeanOverCard(human->cards[0]);
+  for (Card& card : human->cards) card.dimmed = true;
+  Render(game);
+  double dim = MeanOverCard(human->cards[0]);
+  EXPECT_NEAR(dim / bright, 215.0 / 255.0, 0.04) << bright << " -> " << dim;
+}
+
+}  // namespace

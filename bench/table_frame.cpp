@@ -1,0 +1,80 @@
+// The cost of one frame of the busiest table: eight seats, every seat's cards in flight, the pot
+// panel and the buttons, with the game's own pictures and fonts (when the build's Data/ is beside
+// the benchmark's working directory: run it from the build directory). On the null backend the
+// figure is the game's own work; on the offscreen GL context (Mesa's software renderer) it
+// includes the driver finishing the frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "base/Random.h"
+#include "cards/CardAnimation.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/Frame.h"
+#include "gfx/NullRenderBackend.h"
+#include "gfx/Projection.h"
+#include "platform/AppWindow.h"
+#include "platform/Window.h"
+#include "profile/ProfileStore.h"
+#include "table/TheGame.h"
+#include "text/TextTable.h"
+
+namespace {
+
+std::unique_ptr<Screen> BusyTable() {
+  for (const char* file : {"text.dat", "names.dat"}) TheTextTable().Load(std::string("Data/Text/ENG/") + file);
+  LoadFonts();
+  SetupCardSetSprite();
+  ResetProfileStore();
+  TheProfileStore().params.playersIndex = 6;
+  TheProfileStore().params.betType = 1;
+  SeedRandom(5);
+  std::unique_ptr<Screen> screen = MakeTableScreen(HoldemKind);
+  TheGame& game = *static_cast<TheGame*>(screen.get());
+  game.table.deck.Build();
+  for (Player& seat : game.table.players) {
+    seat.ResetForHand();
+    seat.bet = 40;
+    seat.action = ActionRaise;
+    seat.actionTimer.Start(2);
+    for (int i = 0; i < 2; ++i) seat.AddCard(game.table.deck.TakeTop(), seat.IsHuman(), 0);
+  }
+  for (int i = 0; i < 5; ++i) game.table.board.AddCard(game.table.deck.TakeTop(), true, 0);
+  game.table.pot.total = 4850;
+  return screen;
+}
+
+void BM_BusyTableFrameNull(benchmark::State& state) {
+  NullRenderBackend backend;
+  SetRenderer(&backend);
+  std::unique_ptr<Screen> screen = BusyTable();
+  for (auto _ : state) screen->Draw();
+  screen.reset();
+  SetRenderer(nullptr);
+}
+BENCHMARK(BM_BusyTableFrameNull)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyTableFrameOpenGL(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  AppWindowRecord().title = "Poker";
+  if (!PlatformHasWindow() && !PlatformCreateGLWindow()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  PlatformSetPacing(false);
+  UseOpenGLRenderer();
+  SetupDrawingState();
+  SetProjectionMode(0);
+  std::unique_ptr<Screen> screen = BusyTable();
+  for (auto _ : state) {
+    ClearFrame();
+    screen->Draw();
+    Renderer().Finish();
+  }
+  screen.reset();
+  UseNullRenderer();
+  PlatformDestroyWindow();
+}
+BENCHMARK(BM_BusyTableFrameOpenGL)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

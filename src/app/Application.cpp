@@ -78,7 +78,8 @@ void MainLoopPass() {
 
 int ShutDown() {
   SaveOptions();
-  PlatformPostMessage(Msg::Close);
+  // A window the player closed is gone already; its close message would find no window.
+  if (PlatformHasWindow()) PlatformPostMessage(Msg::Close);
   PumpMessages();
   SetFramePresenter(nullptr);
   PlatformShowCursor();

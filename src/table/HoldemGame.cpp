@@ -2,10 +2,11 @@
 
 #include "table/TableProfile.h"
 
-void HoldemGame::Update() {
-  if (!BeginFrame()) return;
+int HoldemGame::Update() {
+  if (!BeginFrame()) return 1;
   StepHand();
   StepBetting();
+  return 1;
 }
 
 void HoldemGame::StepHand() {

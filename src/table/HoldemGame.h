@@ -17,7 +17,7 @@ class HoldemGame : public TheGame {
   static constexpr int32_t Showdown = 6;
   static constexpr int32_t GameOver = 7;
 
-  void Update() override;
+  int Update() override;
   int32_t ShowdownPhase() const override { return Showdown; }
   int32_t GameOverPhase() const override { return GameOver; }
 

@@ -5,10 +5,11 @@
 #include "cards/HandEvaluator.h"
 #include "cards/HandMask.h"
 
-void SevenCardStudGame::Update() {
-  if (!BeginFrame()) return;
+int SevenCardStudGame::Update() {
+  if (!BeginFrame()) return 1;
   StepHand();
   StepBetting();
+  return 1;
 }
 
 void SevenCardStudGame::StepHand() {

@@ -19,7 +19,7 @@ class SevenCardStudGame : public TheGame {
   static constexpr int32_t Showdown = 7;
   static constexpr int32_t GameOver = 8;
 
-  void Update() override;
+  int Update() override;
   int32_t ShowdownPhase() const override { return Showdown; }
   int32_t GameOverPhase() const override { return GameOver; }
 

@@ -20,7 +20,8 @@ class Screen {
   Screen& operator=(const Screen&) = delete;
 
   virtual void Draw() = 0;
-  virtual void Update() = 0;
+  // Menus give the result a meaning for the screen that owns them; the main loop ignores it.
+  virtual int Update() = 0;
   // The result is not used by the main loop.
   virtual int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) = 0;
 

@@ -21,7 +21,10 @@ class RecordingScreen : public Screen {
   explicit RecordingScreen(std::string name) : name_(std::move(name)) { Calls.push_back(name_ + ".new"); }
   ~RecordingScreen() override { Calls.push_back(name_ + ".delete"); }
   void Draw() override { Calls.push_back(name_ + ".draw"); }
-  void Update() override { Calls.push_back(name_ + ".update"); }
+  int Update() override {
+    Calls.push_back(name_ + ".update");
+    return 1;
+  }
   int HandleMessage(uint32_t message, MessageParam, MessageLong) override {
     Calls.push_back(name_ + ".message" + std::to_string(message));
     return 0;
@@ -89,9 +92,10 @@ TEST_F(MainLoopTest, UnknownTableKindLeavesNoScreen) {
 TEST_F(MainLoopTest, RequestRaisedDuringUpdateIsHonouredNextFrame) {
   struct Asking : RecordingScreen {
     Asking() : RecordingScreen("asking") {}
-    void Update() override {
+    int Update() override {
       RecordingScreen::Update();
       Requests().help = true;
+      return 1;
     }
   };
   CurrentScreen = std::make_unique<Asking>();

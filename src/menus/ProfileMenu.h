@@ -1,0 +1,11 @@
+#pragma once
+// A panel of the main menu (being built).
+#include "ui/Screen.h"
+
+class ProfileMenu : public Screen {
+ public:
+  ProfileMenu();
+  void Draw() override;
+  int Update() override;
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+};

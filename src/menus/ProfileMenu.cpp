@@ -1,6 +1,190 @@
 #include "menus/ProfileMenu.h"
 
-ProfileMenu::ProfileMenu() = default;
-void ProfileMenu::Draw() {}
-int ProfileMenu::Update() { return 1; }
-int ProfileMenu::HandleMessage(uint32_t, MessageParam, MessageLong) { return 0; }
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/TextureManager.h"
+#include "profile/ProfileStore.h"
+#include "text/TextTable.h"
+
+namespace {
+
+constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
+constexpr ColorWord GreyedColor = MakeColor(255, 255, 255, 100);
+constexpr int BankruptBelow = 1000;
+
+std::string ListButtonName(int i) { return "ListButton" + std::to_string(i); }
+
+std::string Format(const char* format, const std::string& text, int value) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, text.c_str(), value);
+  return line;
+}
+
+void SetButtonEnabled(ButtonPanel& buttons, const char* name, bool enabled) {
+  buttons.SetEnabled(name, enabled);
+  if (enabled)
+    buttons.SetColors(name, CaptionColor, CaptionHoverColor);
+  else
+    buttons.SetColors(name, GreyedColor, GreyedColor);
+}
+
+void DrawStatisticLine(const std::string& text, float x, float y, float size) {
+  DrawText(text, x, y, size, AlignCenter, true);
+}
+
+std::string GamesPlayedLine(const Profile& profile) {
+  return Format("%s %i", TheTextTable().GetText("ProfileStatisticGamePlayed"), profile.gamesPlayed);
+}
+
+std::string WinLine(const Profile& profile) {
+  return Format("%s %i%%", TheTextTable().GetText("ProfileStatisticGameWin"), WinPercentage(profile));
+}
+
+}  // namespace
+
+int WinPercentage(const Profile& profile) {
+  if (profile.gamesPlayed <= 0) return 0;
+  return static_cast<int>(double(profile.gamesWon) / double(profile.gamesPlayed) * 100.0);
+}
+
+ProfileMenu::ProfileMenu() : deleteDialog(std::make_unique<DeleteProfileDialog>("")) {
+  TextTable& texts = TheTextTable();
+  auto keyed = [&](const char* name, int y, const char* key) {
+    Buttons.AddButton(name, 74, y, 256, 64, 256, 64, texts.GetText(key), int(texts.GetNumber(key)), CaptionColor,
+                      CaptionHoverColor, "Button");
+  };
+  keyed("New", 130, "ProfileNew");
+  keyed("Change", 190, "ProfileChange");
+  keyed("Delete", 250, "ProfileDelete");
+  for (int i = 0; i < MaxProfiles; ++i)
+    Buttons.AddButton(ListButtonName(i), 350, 136 + 41 * i, 310, 38, 310, 38, "", 0, CaptionColor, CaptionHoverColor,
+                      "");
+  TheTextureManager().Load(Textures, "ListGradient", "Data/Graphics/Interface/listgradient.bmp");
+  // Greyed from the start, so that no click before the first Update can press a refused button.
+  UpdateButtonStates(static_cast<int>(TheProfileStore().profiles.size()));
+}
+
+ProfileMenu::~ProfileMenu() = default;
+
+void ProfileMenu::UpdateButtonStates(int count) {
+  SetButtonEnabled(Buttons, "New", count < MaxProfiles);
+  SetButtonEnabled(Buttons, "Delete", count > 1);
+  SetButtonEnabled(Buttons, "Change", count > 1);
+}
+
+int ProfileMenu::Update() {
+  ProfileStore& store = TheProfileStore();
+  const int count = static_cast<int>(store.profiles.size());
+  std::string pressed = Buttons.TakePressed();
+  if (pressed == "New") return 100;
+  if (pressed == "Delete" && selection < count) {
+    deleteDialog = std::make_unique<DeleteProfileDialog>(store.profiles[selection].name);
+    dialogOpen = true;
+    // The dialog takes the mouse now; the panel's button must not stay lit under it.
+    Buttons.hovered.clear();
+    return 1;
+  }
+  if (pressed == "Change" && selection < count) {
+    store.currentIndex = selection;
+    WriteProfileList(store);
+    LoadProfile(store);
+    return 101;
+  }
+
+  UpdateButtonStates(count);
+  for (int i = 0; i < MaxProfiles && i < count; ++i)
+    if (pressed == ListButtonName(i)) selection = i;
+
+  if (dialogOpen) {
+    int answer = deleteDialog->Update();
+    if (answer == 1) return ConfirmDeletion(count);
+    if (answer == 2) dialogOpen = false;
+  }
+  return 1;
+}
+
+int ProfileMenu::ConfirmDeletion(int count) {
+  dialogOpen = false;
+  if (selection >= count) return 1;
+  ProfileStore& store = TheProfileStore();
+  DeleteProfile(selection, store);
+  // The entry that moved into the deleted one's place becomes current; after the last entry the
+  // one before it does.
+  if (selection >= count - 1) selection = count - 2;
+  if (selection < 0) selection = 0;
+  store.currentIndex = selection;
+  WriteProfileList(store);
+  LoadProfile(store);
+  return 102;
+}
+
+int ProfileMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  if (dialogOpen) return deleteDialog->HandleMessage(message, wParam, lParam);
+  Buttons.RouteMouse(message);
+  return 0;
+}
+
+void ProfileMenu::DrawSelectedEntry() {
+  const ProfileStore& store = TheProfileStore();
+  Profile entry;
+  if (selection >= 0 && selection < static_cast<int>(store.profiles.size())) entry = store.profiles[selection];
+
+  TextTable& texts = TheTextTable();
+  DrawStatisticLine(entry.name, 202, 325, 20);
+  std::string money = texts.GetText("ProfileStatisticMoney");
+  std::string moneyLine = entry.money < BankruptBelow ? money + " " + texts.GetText("Bankrot")
+                                                      : Format("%s $%i", money, entry.money);
+  DrawStatisticLine(moneyLine, 202, 355, 25);
+  DrawStatisticLine(GamesPlayedLine(entry), 202, 385, 25);
+  DrawStatisticLine(WinLine(entry), 202, 415, 25);
+}
+
+void ProfileMenu::DrawCurrentProfile() {
+  const Profile& current = TheProfileStore().currentProfile;
+  DrawStatisticLine(TheTextTable().GetText("ProfileStatistic"), 370, 495, 30);
+  DrawStatisticLine(GamesPlayedLine(current), 370, 545, 25);
+  DrawStatisticLine(WinLine(current), 370, 575, 25);
+}
+
+void ProfileMenu::DrawNames() {
+  const ProfileList& profiles = TheProfileStore().profiles;
+  for (int i = 0; i < static_cast<int>(profiles.size()) && i < MaxProfiles; ++i) {
+    float y = 140.0f + 41.0f * i;
+    if (i == selection) {
+      float s = 1.0f + 0.2f * static_cast<float>(std::sin(3.0 * pulseTimer.Elapsed()));
+      SetColor(MakeColor(100, 100, 255, 255));
+      DrawImage(505 - 175 * s, y + 20 - 20 * s, 350 * s, 40 * s, "ListGradient");
+      SetColor(MakeColor(255, 200, 40, 255));
+      DrawText(profiles[i].name, 505, y, 26, AlignCenter);
+    } else {
+      SetColor(OpaqueWhite);
+      DrawText(profiles[i].name, 505, y + 5, 21, AlignCenter);
+    }
+  }
+}
+
+void ProfileMenu::Draw() {
+  SetProjectionMode(1);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("ProfileFull", 368, 61, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("ProfileFull", 367, 60, AlignCenter);
+  DrawImage(247, 40, 512, 512, "ProfileList");
+
+  DrawFramedQuad(80, 320, 245, 140, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  DrawFramedQuad(80, 480, 580, 200, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  DrawSelectedEntry();
+  DrawCurrentProfile();
+  DrawNames();
+
+  SetColor(OpaqueWhite);
+  Buttons.Draw();
+  if (dialogOpen) deleteDialog->Draw();
+}

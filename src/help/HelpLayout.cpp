@@ -31,6 +31,7 @@ HelpLayout LayOutHelpTopic(TextTable& table, const std::string& prefix, TextMeas
     line.y = y;
     line.align = align;
     line.size = int(table.GetNumber(key));
+    line.height = wrapped.height;
     line.text = std::move(wrapped.text);
     line.tag = tag;
     layout.lines.push_back(std::move(line));

@@ -25,6 +25,7 @@ struct HelpLine {
   int y = HelpTopY;
   int align = 0;
   int size = 0;
+  int height = 0;  // the room it takes on the page: size times its number of lines
   std::string text;
   HelpTag tag = HelpTag::None;
 };

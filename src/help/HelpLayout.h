@@ -2,8 +2,8 @@
 // A help topic laid out into pages. The topic is the text lines PREFIX1, PREFIX2, ... of the
 // text table, read up to the line "<ENDOFTEXT>" and never beyond line HelpMaxLines. Lines fill a
 // page from y HelpTopY until the next would take the page past HelpPageHeight; such a line moves
-// whole to the next page. A line taller than a whole page gets a page of its own after an empty
-// one and runs off its bottom.
+// whole to the next page. A line taller than a whole page moves on as well (so a page it would
+// have opened stays empty) and runs off the bottom of its page.
 #include <string>
 #include <vector>
 

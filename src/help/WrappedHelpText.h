@@ -17,7 +17,8 @@ struct WrappedHelpText {
 };
 
 // The text of `key` in `table`, wrapped with `measure`. A word wider than the whole width stays
-// on a line of its own, unbroken. An unknown key gives the indent alone, of height 0.
+// on a line of its own, unbroken (the indent stays in front of a first word, whatever its width).
+// An unknown key gives the indent alone, of height 0.
 WrappedHelpText WrapHelpText(TextTable& table, const std::string& key, TextMeasure measure);
 // The same with the game's text table and fonts.
 WrappedHelpText WrapHelpText(const std::string& key);

@@ -1,5 +1,6 @@
 #include "app/ScreenFactory.h"
 
+#include "help/Help.h"
 #include "profile/ProfileStore.h"
 #include "table/TheGame.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<Screen> MakeMainMenu() {
   return nullptr;
 }
 
-std::unique_ptr<Screen> MakeHelp() { return nullptr; }
+std::unique_ptr<Screen> MakeHelp() { return MakeHelpScreen(); }
 std::unique_ptr<Screen> MakeTable(GameKind kind) { return MakeTableScreen(kind); }
 
 ScreenFactory Factory = DefaultScreenFactory();

@@ -96,6 +96,16 @@ TEST_F(MakeGameMenuTest, PlayerCountButtonsShowTwoToEight) {
     EXPECT_EQ(panel.Buttons.Button("NumPlayers" + std::to_string(k)).caption, " " + std::to_string(k + 2) + " ");
   EXPECT_EQ(panel.Buttons.Button("GameParam.startmoney1").caption, "   10000   ");
   EXPECT_EQ(panel.Buttons.Button("BetSize2").caption, "  100  ");
+
+  // Each button of a row stands its own width to the right of the one before (the first one its
+  // own width in from the row's start).
+  int previousX = 45;
+  for (int i = 0; i < BetSizeCount; ++i) {
+    const ScreenButton& button = panel.Buttons.Button("BetSize" + std::to_string(i));
+    ASSERT_GT(button.right - button.x, 0);
+    EXPECT_EQ(button.x - previousX, button.right - button.x) << i;
+    previousX = button.x;
+  }
 }
 
 TEST_F(MakeGameMenuTest, StartStoresTheParametersAndAsksForATable) {

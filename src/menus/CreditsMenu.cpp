@@ -14,23 +14,33 @@ void CreditsMenu::Draw() {
   SetColor(OpaqueWhite);
   DrawTextByKey("CreditsFull", 367, 60, AlignCenter);
 
-  TextTable& texts = TheTextTable();
-  int y = 125;
-  for (int line = 2; line <= 99; ++line) {
-    char key[16];
-    std::snprintf(key, sizeof key, "%s%i", "Credits", line);
-    std::string text = texts.GetText(key);
-    if (!text.empty() && text[0] == '!') {
-      text.erase(0, 1);
-      SetColor(TextColor);
-    } else {
-      SetColor(OpaqueWhite);
-    }
-    int size = int(texts.GetNumber(key));
-    DrawText(text, 367, float(y), float(size), AlignCenter, true);
-    y += size;
+  for (const CreditsLine& line : Lines()) {
+    SetColor(line.color);
+    DrawText(line.text, 367, float(line.y), float(line.size), AlignCenter, true);
   }
   Buttons.Draw();
+}
+
+std::vector<CreditsLine> CreditsMenu::Lines() {
+  TextTable& texts = TheTextTable();
+  std::vector<CreditsLine> lines;
+  int y = 125;
+  for (int number = 2; number <= 99; ++number) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%s%i", "Credits", number);
+    CreditsLine line;
+    line.text = texts.GetText(key);
+    if (!line.text.empty() && line.text[0] == '!') {
+      line.text.erase(0, 1);
+      line.color = TextColor;
+    }
+    line.y = y;
+    line.size = int(texts.GetNumber(key));
+    // A missing key gives size 0 and so takes no room.
+    y += line.size;
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 int CreditsMenu::Update() { return 1; }

@@ -1,0 +1,80 @@
+#include "menus/ContinueGameMenu.h"
+
+#include <cstdio>
+#include <string>
+
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/TextureManager.h"
+#include "menus/MakeGameMenu.h"
+#include "profile/ProfileStore.h"
+#include "text/TextTable.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+constexpr ColorWord StartColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
+constexpr ColorWord ValueColor = MakeColor(239, 217, 28, 255);
+
+std::string Format(const char* format, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+}  // namespace
+
+ContinueGameMenu::ContinueGameMenu() {
+  TheTextureManager().Load(Textures, "GameTypes", "Data/Graphics/Interface/gametypes.bmp");
+  variant.Setup("GameTypes", 256, 128, 4, 1, 0, false);
+
+  TextTable& texts = TheTextTable();
+  Buttons.AddButton("Start", 303, 650, 128, 64, 128, 50, texts.GetText("CONTINUEGAMEPLAY"),
+                    int(texts.GetNumber("CONTINUEGAMEPLAY")), StartColor, StartHoverColor, "ShortButton");
+
+  const GameParams& params = TheProfileStore().params;
+  const char* betKey = params.betType == 0 ? "NewGameOptionsBetTypeLimit" : "NewGameOptionsBetTypeNoLimit";
+  AddValueButton(params.betType == 0 ? "BetType0" : "BetType1", texts.GetText(betKey), int(texts.GetNumber(betKey)),
+                 277);
+  AddValueButton(Format("GameParam.startmoney%i", params.startMoneyIndex),
+                 Format("   %i   ", StartMoney(params)), 30, 358);
+  AddValueButton(Format("BetSize%i", params.betSizeIndex), Format("  %i  ", InitialStake(params)), 30, 439);
+  AddValueButton(Format("NumPlayers%i", PlayerCount(params)), Format(" %i ", PlayerCount(params)), 30, 601);
+}
+
+void ContinueGameMenu::AddValueButton(const std::string& name, const std::string& caption, int size, int y) {
+  int width = int(MeasureText(caption, float(size)));
+  Buttons.AddButton(name, 377 - width / 2, y, width, 30, width, 30, caption, size, ValueColor, ValueColor, "");
+}
+
+void ContinueGameMenu::Draw() {
+  SetProjectionMode(1);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("ContinueGameFull", 368, 61, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("ContinueGameFull", 367, 60, AlignCenter);
+
+  // The saved game can change under the panel (a new profile was made), so read it afresh.
+  const GameParams& params = TheProfileStore().params;
+  variant.SetScale(1, 1, 1);
+  SetColor(OpaqueWhite);
+  variant.frame = unsigned(params.kind);
+  variant.Draw2D(249, 120);
+
+  DrawGameParamRows();
+  SetColor(ValueColor);
+  DrawText(Format(" %i ", params.maxRaises), 377, 521, 30, AlignCenter, true);
+  Buttons.Draw();
+}
+
+int ContinueGameMenu::Update() {
+  if (Buttons.TakePressed() == "Start") Requests().startTable = true;
+  return 1;
+}
+
+int ContinueGameMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+  Buttons.RouteMouse(message);
+  return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The home screen of the game: background, title, the current profile's name and money, a footer
+// and a column of six tabs on the right ("ContinueGame", "NewGame", "Options", "Profile",
+// "Credits", "Quit"). The left part shows the panel of the open tab. The menu owns its panels
+// and two modal dialogs (quit, new profile) and drives them itself; while a dialog is open the
+// rest of the menu lies under a translucent white veil and gets no input.
+//
+// Panels and dialogs answer Update with a code:
+//   0    a dialog is finished and is closed
+//   1    nothing to do
+//   100  the profile panel asks for the new-profile dialog
+//   101  the profile panel made another profile current
+//   102  the profile panel deleted a profile and made another current
+// On 101 and 102 every panel and dialog is built anew, so all of them show the loaded profile.
+//
+// The open tab is shown as a disabled button in ActiveColor. A profile with a game in progress
+// opens on the continue panel; one with less money than the smallest start money on the profile
+// panel, with "ContinueGame" and "NewGame" disabled; any other on the new game panel.
+//
+// Constructing the menu starts music track 1; destroying it destroys the panels, then halts the
+// music. On a first start (the store's firstRun flag, which the menu clears) the new-profile
+// dialog is open at once.
+#include <memory>
+#include <string>
+
+#include "ui/Screen.h"
+
+class ContinueGameMenu;
+class MakeGameMenu;
+class OptionsMenu;
+class ProfileMenu;
+class CreditsMenu;
+class QuitMenu;
+class MakeNewProfileMenu;
+
+class MainMenu : public Screen {
+ public:
+  MainMenu();
+  ~MainMenu() override;
+
+  void Draw() override;
+  int Update() override;  // always 1
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  // "<name>   $<money>", or "<name>   <Bankrot text>" below the smallest start money.
+  std::string ProfileLine() const;
+  // Alpha of the veil: 0 to 200 over the second after "Quit", then 200.
+  int VeilAlpha();
+
+  Screen* OpenPanel() const { return openPanel; }
+  bool QuitDialogOpen() const { return quitDialogOpen; }
+  bool NameDialogOpen() const { return nameDialogOpen; }
+  ContinueGameMenu* ContinuePanel() const { return continuePanel.get(); }
+  MakeGameMenu* NewGamePanel() const { return newGamePanel.get(); }
+  OptionsMenu* OptionsPanel() const { return optionsPanel.get(); }
+  ProfileMenu* ProfilePanel() const { return profilePanel.get(); }
+  CreditsMenu* CreditsPanel() const { return creditsPanel.get(); }
+  QuitMenu* QuitDialog() const { return quitDialog.get(); }
+  MakeNewProfileMenu* NameDialog() const { return nameDialog.get(); }
+
+  static const char* const TabNames[6];
+
+ private:
+  void BuildPanels();
+  void DestroyPanels();
+  void RefreshTabs();
+  void RecolourTabs(const std::string& pressedTab);
+  Screen* PanelOfTab(const std::string& tab) const;
+
+  bool quitDialogOpen = false;
+  bool nameDialogOpen = false;
+  Timer veilTimer;
+  Screen* openPanel = nullptr;
+  std::unique_ptr<ContinueGameMenu> continuePanel;
+  std::unique_ptr<MakeGameMenu> newGamePanel;
+  std::unique_ptr<OptionsMenu> optionsPanel;
+  std::unique_ptr<ProfileMenu> profilePanel;
+  std::unique_ptr<MakeNewProfileMenu> nameDialog;
+  std::unique_ptr<CreditsMenu> creditsPanel;
+  std::unique_ptr<QuitMenu> quitDialog;
+};
+
+// The main menu as the main loop's screen.
+std::unique_ptr<Screen> MakeMainMenuScreen();

@@ -1,0 +1,191 @@
+#include "menus/MakeGameMenu.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/TextureManager.h"
+#include "profile/ProfileStore.h"
+#include "text/TextTable.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+constexpr ColorWord StartColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
+constexpr ColorWord SelectedColor = MakeColor(239, 217, 28, 255);
+constexpr ColorWord ChoiceHoverColor = MakeColor(255, 255, 255, 100);
+
+std::string Format(const char* format, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+struct RowLabel {
+  const char* key;
+  float y;
+};
+constexpr RowLabel RowLabels[] = {{"NewGameOptionsBetType", 240},
+                                  {"NewGameOptionsStartmoney", 321},
+                                  {"NewGameOptionsStartBet", 402},
+                                  {"NewGameOptionsMaxRaises", 483},
+                                  {"NewGameOptionsNumPlayers", 564}};
+
+struct Separator {
+  float x, y, width;
+};
+constexpr Separator Separators[] = {
+    {95, 236.5f, 540}, {105, 317.5f, 520}, {115, 398.5f, 500}, {125, 479.5f, 480}, {135, 560.5f, 460}};
+
+}  // namespace
+
+void DrawGameParamRows() {
+  SetColor(OpaqueWhite);
+  // "Null" is never registered, so the lines come out as untextured white quads.
+  for (const Separator& line : Separators) DrawImage(line.x, line.y, line.width, 1, "Null");
+  for (const RowLabel& label : RowLabels) DrawTextByKey(label.key, 377, label.y, AlignCenter);
+}
+
+MakeGameMenu::MakeGameMenu() {
+  TheTextureManager().Load(Textures, "GameTypes", "Data/Graphics/Interface/gametypes.bmp");
+  TheTextureManager().Load(Textures, "ButtonSwitch", "Data/Graphics/Interface/Buttons/buttonswitch.bmp");
+
+  TextTable& texts = TheTextTable();
+  Buttons.AddButton("Start", 303, 650, 128, 64, 128, 50, texts.GetText("NEWGAMEPLAY"),
+                    int(texts.GetNumber("NEWGAMEPLAY")), StartColor, StartHoverColor, "ShortButton");
+  for (int k = 0; k < 3; ++k) {
+    std::string name = Format("Game%i", k + 1);
+    Buttons.AddButton(name, 49 + 200 * k, 120, 256, 128, 256, 128, "", 25, TextColor, HoverColor, "");
+    Buttons.SetVisible(name, false);
+  }
+
+  AddBetTypeButton(0, "NewGameOptionsBetTypeLimit", 217);
+  AddBetTypeButton(1, "NewGameOptionsBetTypeNoLimit", 537);
+
+  ProfileStore& store = TheProfileStore();
+  const int32_t money = store.currentProfile.money;
+  GameParams copy = store.params;
+
+  // Each button of a row starts where the previous one ends, the first one its own width in.
+  int offset = 0;
+  for (int i = 0; i < OfferedStartMoneyCount; ++i) {
+    std::string name = Format("GameParam.startmoney%i", i);
+    std::string caption = Format("   %i   ", OfferedStartMoney[i]);
+    int width = int(MeasureText(caption, 30));
+    offset += width;
+    Buttons.AddButton(name, 70 + offset, 358, width, 30, width, 30, caption, 30, OpaqueWhite, ChoiceHoverColor, "");
+    if (i >= 1 && money < OfferedStartMoney[i]) Buttons.SetEnabled(name, false);
+  }
+  // A start money the profile cannot pay any more would drive its money below zero at the table.
+  if (copy.startMoneyIndex >= 1 && copy.startMoneyIndex < OfferedStartMoneyCount &&
+      !Buttons.IsEnabled(Format("GameParam.startmoney%i", copy.startMoneyIndex)))
+    copy.startMoneyIndex = 0;
+
+  offset = 0;
+  for (int i = 0; i < BetSizeCount; ++i) {
+    std::string name = Format("BetSize%i", i);
+    std::string caption = Format("  %i  ", BetSizes[i]);
+    int width = int(MeasureText(caption, 30));
+    offset += width;
+    Buttons.AddButton(name, 45 + offset, 439, width, 30, width, 30, caption, 30, OpaqueWhite, ChoiceHoverColor, "");
+    if (i >= 1 && money < 100 * BetSizes[i]) Buttons.SetEnabled(name, false);
+  }
+  if (copy.betSizeIndex >= 1 && copy.betSizeIndex < BetSizeCount &&
+      !Buttons.IsEnabled(Format("BetSize%i", copy.betSizeIndex)))
+    copy.betSizeIndex = 0;
+
+  for (int k = 0; k < PlayerChoiceCount; ++k) {
+    std::string caption = Format(" %i ", k + 2);
+    int width = int(MeasureText(caption, 30));
+    Buttons.AddButton(Format("NumPlayers%i", k), 170 + 65 * k, 601, width, 30, width, 30, caption, 30, OpaqueWhite,
+                      ChoiceHoverColor, "");
+  }
+  Buttons.AddButton("RaisePlus", 397, 525, 20, 20, 20, 20, "", 30, TextColor, HoverColor, "ButtonSwitch");
+  // A negative width draws the same arrow mirrored.
+  Buttons.AddButton("RaiseMinus", 337, 525, -20, 20, 20, 20, "", 30, TextColor, HoverColor, "ButtonSwitch");
+  variants.Setup("GameTypes", 256, 128, 4, 1, 0, false);
+
+  params = copy;
+}
+
+void MakeGameMenu::AddBetTypeButton(int index, const char* key, int centreX) {
+  TextTable& texts = TheTextTable();
+  std::string caption = texts.GetText(key);
+  int size = int(texts.GetNumber(key));
+  int width = int(MeasureText(caption, float(size)));
+  Buttons.AddButton(Format("BetType%i", index), centreX - width / 2, 277, width, 30, width, 30, caption, size,
+                    OpaqueWhite, ChoiceHoverColor, "");
+}
+
+void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& value, const std::string& pressed) {
+  for (int i = 0; i < count; ++i) {
+    std::string name = Format(nameFormat, i);
+    if (value == i)
+      Buttons.SetColors(name, SelectedColor, SelectedColor);
+    else
+      Buttons.SetColors(name, OpaqueWhite, ChoiceHoverColor);
+    if (pressed == name) value = i;
+  }
+}
+
+int MakeGameMenu::Update() {
+  std::string pressed = Buttons.TakePressed();
+  ProfileStore& store = TheProfileStore();
+  if (pressed == "Start") {
+    // The old game in progress is given up on disk before the new parameters are stored.
+    store.savedGame = false;
+    SaveProfile();
+    Requests().startTable = true;
+    store.params = params;
+    SaveProfile();
+  }
+  if (pressed == "Game1") params.kind = OmahaKind;
+  if (pressed == "Game2") params.kind = HoldemKind;
+  if (pressed == "Game3") params.kind = StudKind;
+  if (pressed == "RaisePlus" && params.maxRaises < MaxMaxRaises) ++params.maxRaises;
+  if (pressed == "RaiseMinus" && params.maxRaises > MinMaxRaises) --params.maxRaises;
+
+  UpdateChoiceRow("BetType%i", 2, params.betType, pressed);
+  UpdateChoiceRow("GameParam.startmoney%i", OfferedStartMoneyCount, params.startMoneyIndex, pressed);
+  UpdateChoiceRow("BetSize%i", BetSizeCount, params.betSizeIndex, pressed);
+  UpdateChoiceRow("NumPlayers%i", PlayerChoiceCount, params.playersIndex, pressed);
+  return 1;
+}
+
+void MakeGameMenu::DrawVariants() {
+  float t = float(pulseTimer.Elapsed());
+  for (int k = 0; k < 3; ++k) {
+    if (k == params.kind) {
+      float s = 0.95f + 0.05f * std::sin(4 * t);
+      variants.SetScale(s, s, s);
+      SetColor(OpaqueWhite);
+    } else {
+      variants.SetScale(1, 1, 1);
+      SetColor(MakeColor(255, 255, 255, 55));
+    }
+    variants.frame = unsigned(k);
+    variants.Draw2D(59 + 190 * k, 120);
+  }
+}
+
+void MakeGameMenu::Draw() {
+  SetProjectionMode(1);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("NewGameFull", 368, 61, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("NewGameFull", 367, 60, AlignCenter);
+  DrawVariants();
+  DrawGameParamRows();
+  SetColor(SelectedColor);
+  DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
+  Buttons.Draw();
+}
+
+int MakeGameMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+  Buttons.RouteMouse(message);
+  return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The panel behind the main menu's "NewGame" tab: the player picks the variant, the betting, the
+// start money, the bet size, the hands between doublings of the stake and the number of players,
+// then "Start". The panel edits its own copy of the store's game parameters; "Start" writes the
+// copy into the store, saves the profile and asks the main loop for a table.
+//
+// Choice buttons and the stored value (the button's index):
+//   "Game1".."Game3"                  kind 0 Omaha, 1 Texas Hold'em, 2 Seven Card Stud
+//   "BetType0", "BetType1"            betType 0 limit, 1 no limit
+//   "GameParam.startmoney0", "...1"   startMoneyIndex: 1000, 10000
+//   "BetSize0".."BetSize4"            betSizeIndex: 10, 50, 100, 500, 1000
+//   "NumPlayers0".."NumPlayers6"      playersIndex: 2 to 8 players
+//   "RaiseMinus", "RaisePlus"         maxRaises 5 to 10
+// What the profile's money cannot pay for is disabled once, at construction: a start money above
+// the money, a bet size (from 50 on) above a hundredth of it.
+#include <cstdint>
+
+#include "gfx/SpriteSheet.h"
+#include "table/GameParams.h"
+#include "ui/Screen.h"
+
+constexpr int OfferedStartMoneyCount = 2;
+constexpr int32_t OfferedStartMoney[OfferedStartMoneyCount] = {1000, 10000};
+constexpr int BetSizeCount = 5;
+constexpr int32_t BetSizes[BetSizeCount] = {10, 50, 100, 500, 1000};
+constexpr int PlayerChoiceCount = 7;
+constexpr int32_t MinMaxRaises = 5;
+constexpr int32_t MaxMaxRaises = 10;
+
+// The five row labels and their separator lines in white, shared with the continue panel.
+void DrawGameParamRows();
+
+class MakeGameMenu : public Screen {
+ public:
+  MakeGameMenu();
+  void Draw() override;
+  int Update() override;  // always 1
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  const GameParams& Params() const { return params; }
+
+ private:
+  void AddBetTypeButton(int index, const char* key, int centreX);
+  void UpdateChoiceRow(const char* nameFormat, int count, int32_t& value, const std::string& pressed);
+  void DrawVariants();
+
+  Timer pulseTimer;
+  SpriteSheet variants;
+  GameParams params;
+};

@@ -1,0 +1,175 @@
+#include "menus/OptionsMenu.h"
+
+#include <cstdio>
+#include <string>
+
+#include "audio/Music.h"
+#include "audio/Sound.h"
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/TextureManager.h"
+#include "platform/AppWindow.h"
+#include "profile/ProfileStore.h"
+#include "settings/GameOptions.h"
+#include "text/TextTable.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+constexpr ColorWord ButtonColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord ButtonHoverColor = MakeColor(244, 239, 104, 255);
+
+struct CardSetPlace {
+  int x, y;           // button and highlight rectangle, 250 by 150
+  float glowX, glowY;  // centre of the glow
+  int dx;             // horizontal offset of the fan
+  int baseY;          // top of the fan's middle card
+};
+constexpr CardSetPlace Places[CardSetCount] = {{102, 150, 226, 224, -140, 156},
+                                               {382, 150, 506, 224, 140, 156},
+                                               {102, 450, 226, 524, -140, 456},
+                                               {382, 450, 506, 524, 140, 456},
+                                               {242, 300, 366, 374, 0, 306}};
+
+// The ten of suit 1, the ace of suit 3 and the back.
+constexpr unsigned PreviewFrames[3] = {33, 51, 63};
+
+std::string CardSetName(int k) {
+  char name[16];
+  std::snprintf(name, sizeof name, "CardSet%i", k);
+  return name;
+}
+
+// The width DrawTextByKey gives the key's text, truncated.
+int KeyTextWidth(const char* key) {
+  TextTable& texts = TheTextTable();
+  return int(MeasureText(texts.GetText(key), texts.GetNumber(key)));
+}
+
+}  // namespace
+
+OptionsMenu::OptionsMenu() {
+  GameParams copy = TheProfileStore().params;
+  for (int k = 1; k <= CardSetCount; ++k)
+    TheTextureManager().Load(Textures, CardSetName(k), copy.cardSetPaths[size_t(k - 1)]);
+  TheTextureManager().Load(Textures, "Check", "Data/Graphics/Interface/check.bmp");
+  previews.Setup("CardSet1", 128, 128, 8, 8, 0, false);
+
+  for (int k = 1; k <= CardSetCount; ++k) {
+    const CardSetPlace& place = Places[k - 1];
+    Buttons.AddButton(CardSetName(k), place.x, place.y, 250, 150, 250, 150, "", 10, ButtonColor, ButtonHoverColor, "");
+    Buttons.SetVisible(CardSetName(k), false);
+  }
+  soundBoxX = 155 - KeyTextWidth("OptionsSound") / 2;
+  musicBoxX = 335 - KeyTextWidth("OptionsMusic") / 2;
+  windowedBoxX = 515 - KeyTextWidth("OptionsWindowed") / 2;
+  Buttons.AddButton("Sound", soundBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
+  Buttons.AddButton("Music", musicBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
+  Buttons.AddButton("Windowed", windowedBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
+
+  selected = copy.cardSetIndex + 1;
+  // A damaged profile may carry any index; the panel only knows five sets.
+  if (selected < 1 || selected > CardSetCount) selected = 1;
+}
+
+int OptionsMenu::Update() {
+  std::string pressed = Buttons.TakePressed();
+  std::string hoveredName = Buttons.Hovered();
+
+  hovered = 0;
+  for (int k = 1; k <= CardSetCount; ++k)
+    if (hoveredName == CardSetName(k)) hovered = k;
+  if (hovered != 0 && hovered != lastHovered) spreadTimer.Start(0.25);
+  lastHovered = hovered;
+
+  for (int k = 1; k <= CardSetCount; ++k)
+    if (pressed == CardSetName(k)) selected = k;
+
+  if (pressed == "Sound") {
+    if (IsSoundOn())
+      MuteSounds();
+    else
+      UnmuteSounds();
+    SaveOptions();
+  }
+  if (pressed == "Music") {
+    if (IsMusicOn())
+      StopMusic();
+    else
+      StartMusic();
+    SaveOptions();
+  }
+  if (pressed == "Windowed") {
+    AppWindow window = GetAppWindow();
+    window.fullScreen = !window.fullScreen;
+    SetAppWindow(window);
+    SaveOptions();
+    RelaunchRequested = true;
+    RequestStop(true);
+  }
+  if (!pressed.empty()) {
+    TheProfileStore().params.cardSetIndex = selected - 1;
+    SaveProfile();
+  }
+  return 1;
+}
+
+float OptionsMenu::Spread(int32_t k) {
+  if (k == selected) return 70;
+  if (k != hovered) return 20;
+  if (spreadTimer.Expired()) return 70;
+  return 20 + 200 * float(spreadTimer.Elapsed());
+}
+
+void OptionsMenu::DrawPreviews() {
+  SetColor(OpaqueWhite);
+  for (int j = 0; j < 3; ++j) {
+    for (int k = 1; k <= CardSetCount; ++k) {
+      const CardSetPlace& place = Places[k - 1];
+      float a = Spread(k);
+      previews.textureName = CardSetName(k);
+      previews.frame = PreviewFrames[j];
+      int x = int(367 - 1.2765958f * a + float(j) * a + float(place.dx) - 45);
+      int y = place.baseY + (j == 1 ? 0 : 5);
+      previews.Draw2D(x, y);
+    }
+  }
+}
+
+void OptionsMenu::Draw() {
+  SetProjectionMode(1);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("OptionsFull", 368, 61, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("OptionsFull", 367, 60, AlignCenter);
+
+  const CardSetPlace& chosen = Places[selected - 1];
+  SetColor(OpaqueWhite);
+  DrawRotatedQuad(chosen.glowX, chosen.glowY, 333, 200, 0, TheTextureManager().Get("GlowEffect"));
+  DrawFramedQuad(float(chosen.x), float(chosen.y), 250, 150, MakeColor(255, 255, 255, 100),
+                 MakeColor(255, 255, 255, 0), 0, 0);
+
+  DrawPreviews();
+
+  SetColor(OpaqueBlack);
+  DrawTextByKey("OptionsCardSet", 368, 121, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("OptionsCardSet", 367, 120, AlignCenter);
+  DrawTextByKey("OptionsSound", 187, 650, AlignCenter);
+  DrawTextByKey("OptionsMusic", 367, 650, AlignCenter);
+  DrawTextByKey("OptionsWindowed", 547, 650, AlignCenter);
+
+  for (int boxX : {soundBoxX, musicBoxX, windowedBoxX})
+    DrawFramedQuad(float(boxX), 650, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  if (IsSoundOn()) DrawImage(float(soundBoxX), 643, 25, 32, "Check");
+  if (IsMusicOn()) DrawImage(float(musicBoxX), 643, 25, 32, "Check");
+  if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
+  Buttons.Draw();
+}
+
+int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+  Buttons.RouteMouse(message);
+  return 0;
+}

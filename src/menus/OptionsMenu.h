@@ -1,0 +1,38 @@
+#pragma once
+// The panel behind the main menu's "Options" tab: five card sets shown as fans of three cards,
+// and the switches for sound effects, music and windowed display.
+//
+// The card set (1 to 5, the profile's cardSetIndex + 1) belongs to the profile: every press of
+// any button of the panel stores the selected set in the store's parameters and saves the
+// profile. The switches are program-wide and written to "options.ini" at once; the display
+// switch only takes effect in a new run, so it ends this one with a new start requested.
+#include <cstdint>
+
+#include "gfx/SpriteSheet.h"
+#include "ui/Screen.h"
+
+class OptionsMenu : public Screen {
+ public:
+  OptionsMenu();
+  void Draw() override;
+  int Update() override;  // always 1
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  int32_t Selected() const { return selected; }
+  int32_t HoveredSet() const { return hovered; }
+  // How far apart the cards of set k (1 to 5) are fanned now, in logical units: 70 for the
+  // selected set, 20 to 70 over a quarter of a second for the hovered one, else 20.
+  float Spread(int32_t k);
+
+ private:
+  void DrawPreviews();
+
+  Timer spreadTimer;
+  int32_t lastHovered = 0;
+  SpriteSheet previews;
+  int32_t selected = 1;
+  int32_t hovered = 0;
+  int soundBoxX = 0;
+  int musicBoxX = 0;
+  int windowedBoxX = 0;
+};

@@ -1,0 +1,44 @@
+#include "menus/QuitMenu.h"
+
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "text/TextTable.h"
+#include "ui/ScreenRequests.h"
+
+namespace {
+constexpr ColorWord ButtonColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord ButtonHoverColor = MakeColor(244, 239, 104, 255);
+}  // namespace
+
+QuitMenu::QuitMenu() {
+  TextTable& texts = TheTextTable();
+  Buttons.AddButton("YES", 206, 350, 256, 64, 256, 64, texts.GetText("QUITYES"), int(texts.GetNumber("QUITYES")),
+                    ButtonColor, ButtonHoverColor, "Button");
+  Buttons.AddButton("NO", 562, 350, 256, 64, 256, 64, texts.GetText("QUITNO"), int(texts.GetNumber("QUITNO")),
+                    ButtonColor, ButtonHoverColor, "Button");
+}
+
+void QuitMenu::Draw() {
+  SetProjectionMode(1);
+  DrawFramedQuad(112, 250, 800, 200, MakeColor(0, 0, 0, 150), OpaqueWhite, 0, 0);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("QuitFull", 512, 261, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("QuitFull", 512, 260, AlignCenter);
+  Buttons.Draw();
+}
+
+int QuitMenu::Update() {
+  std::string pressed = Buttons.TakePressed();
+  if (pressed == "YES") {
+    RequestStop(true);
+    return 0;
+  }
+  return pressed == "NO" ? 0 : 1;
+}
+
+int QuitMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+  Buttons.RouteMouse(message);
+  return 0;
+}

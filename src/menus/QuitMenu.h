@@ -1,0 +1,13 @@
+#pragma once
+// The modal quit confirmation of the main menu: "YES" stops the program at the end of the frame,
+// "NO" only closes the dialog. The main menu draws it over its veil and routes all input to it.
+#include "ui/Screen.h"
+
+class QuitMenu : public Screen {
+ public:
+  QuitMenu();
+  void Draw() override;
+  // 0 when the dialog is finished ("YES" after requesting the stop, or "NO"), else 1.
+  int Update() override;
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+};

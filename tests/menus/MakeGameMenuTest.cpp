@@ -1,0 +1,137 @@
+#include "menus/MakeGameMenu.h"
+
+#include "MainMenuFixture.h"
+
+namespace {
+
+using MakeGameMenuTest = MenuTest;
+
+TEST_F(MakeGameMenuTest, MoneyLimitsTheOfferedStakes) {
+  struct Case {
+    int32_t money;
+    bool startMoney1;
+    int betSizesEnabled;  // BetSize0 .. BetSize(n-1) enabled, the rest disabled
+  };
+  for (Case c : {Case{4999, false, 1}, Case{5000, false, 2}, Case{10000, true, 3}, Case{100000, true, 5}}) {
+    SCOPED_TRACE(c.money);
+    SetMoney(c.money);
+    MakeGameMenu panel;
+    EXPECT_TRUE(panel.Buttons.IsEnabled("GameParam.startmoney0"));
+    EXPECT_EQ(panel.Buttons.IsEnabled("GameParam.startmoney1"), c.startMoney1);
+    for (int i = 0; i < BetSizeCount; ++i)
+      EXPECT_EQ(panel.Buttons.IsEnabled("BetSize" + std::to_string(i)), i < c.betSizesEnabled) << i;
+  }
+}
+
+TEST_F(MakeGameMenuTest, StoredStakesTheMoneyCannotPayFallBackToTheSmallest) {
+  struct Case {
+    int32_t money;
+    int32_t betSizeIndex, startMoneyIndex;
+    int32_t expectedBetSize, expectedStartMoney;
+  };
+  for (Case c : {Case{10000, 3, 1, 0, 1}, Case{10000, 2, 0, 2, 0}, Case{5000, 1, 1, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.money << " " << c.betSizeIndex << " " << c.startMoneyIndex);
+    SetMoney(c.money);
+    TheProfileStore().params.betSizeIndex = c.betSizeIndex;
+    TheProfileStore().params.startMoneyIndex = c.startMoneyIndex;
+    MakeGameMenu panel;
+    EXPECT_EQ(panel.Params().betSizeIndex, c.expectedBetSize);
+    EXPECT_EQ(panel.Params().startMoneyIndex, c.expectedStartMoney);
+  }
+}
+
+TEST_F(MakeGameMenuTest, RaisesStayBetweenFiveAndTen) {
+  struct Case {
+    int32_t start;
+    const char* button;
+    int32_t expected;
+  };
+  for (Case c : {Case{10, "RaisePlus", 10}, Case{9, "RaisePlus", 10}, Case{5, "RaiseMinus", 5},
+                 Case{6, "RaiseMinus", 5}}) {
+    SCOPED_TRACE(testing::Message() << c.start << " " << c.button);
+    TheProfileStore().params.maxRaises = c.start;
+    MakeGameMenu panel;
+    panel.Buttons.Press(c.button);
+    panel.Update();
+    EXPECT_EQ(panel.Params().maxRaises, c.expected);
+  }
+}
+
+TEST_F(MakeGameMenuTest, ChoiceButtonsSetTheirRowAndShowTheChoice) {
+  SetMoney(100000);
+  MakeGameMenu panel;
+  panel.Update();
+  EXPECT_EQ(panel.Buttons.Button("NumPlayers6").textColor, MakeColor(239, 217, 28, 255));
+
+  for (const char* button : {"Game3", "BetType1", "GameParam.startmoney1", "BetSize4", "NumPlayers0"}) {
+    panel.Buttons.Press(button);
+    panel.Update();
+  }
+  EXPECT_EQ(panel.Params().kind, StudKind);
+  EXPECT_EQ(panel.Params().betType, 1);
+  EXPECT_EQ(panel.Params().startMoneyIndex, 1);
+  EXPECT_EQ(panel.Params().betSizeIndex, 4);
+  EXPECT_EQ(panel.Params().playersIndex, 0);
+  // Colours follow the choice from the next frame on.
+  EXPECT_EQ(panel.Buttons.Button("NumPlayers6").textColor, OpaqueWhite);
+  panel.Update();
+  EXPECT_EQ(panel.Buttons.Button("NumPlayers0").textColor, MakeColor(239, 217, 28, 255));
+  EXPECT_EQ(panel.Buttons.Button("NumPlayers6").textColor, OpaqueWhite);
+  EXPECT_EQ(panel.Buttons.Button("NumPlayers6").hoverTextColor, MakeColor(255, 255, 255, 100));
+  // Nothing reaches the store before "Start".
+  EXPECT_EQ(TheProfileStore().params, GameParams{});
+}
+
+TEST_F(MakeGameMenuTest, OverlapOfTheVariantPicturesGoesToTheLaterOne) {
+  TheProfileStore().params.kind = OmahaKind;
+  MakeGameMenu panel;
+  Click(panel, 280, 150);
+  panel.Update();
+  EXPECT_EQ(panel.Params().kind, HoldemKind);
+}
+
+TEST_F(MakeGameMenuTest, PlayerCountButtonsShowTwoToEight) {
+  MakeGameMenu panel;
+  for (int k = 0; k < PlayerChoiceCount; ++k)
+    EXPECT_EQ(panel.Buttons.Button("NumPlayers" + std::to_string(k)).caption, " " + std::to_string(k + 2) + " ");
+  EXPECT_EQ(panel.Buttons.Button("GameParam.startmoney1").caption, "   10000   ");
+  EXPECT_EQ(panel.Buttons.Button("BetSize2").caption, "  100  ");
+
+  // Each button of a row stands its own width to the right of the one before (the first one its
+  // own width in from the row's start).
+  int previousX = 45;
+  for (int i = 0; i < BetSizeCount; ++i) {
+    const ScreenButton& button = panel.Buttons.Button("BetSize" + std::to_string(i));
+    ASSERT_GT(button.right - button.x, 0);
+    EXPECT_EQ(button.x - previousX, button.right - button.x) << i;
+    previousX = button.x;
+  }
+}
+
+TEST_F(MakeGameMenuTest, StartStoresTheParametersAndAsksForATable) {
+  ProfileStore& store = TheProfileStore();
+  store.savedGame = true;
+  SaveProfile();
+  ASSERT_TRUE(Reloaded().savedGame);
+
+  MakeGameMenu panel;
+  for (const char* button : {"Game1", "BetType1", "NumPlayers3", "RaisePlus"}) {
+    panel.Buttons.Press(button);
+    panel.Update();
+  }
+  EXPECT_FALSE(Requests().startTable);
+  panel.Buttons.Press("Start");
+  panel.Update();
+
+  EXPECT_TRUE(Requests().startTable);
+  EXPECT_FALSE(store.savedGame);
+  EXPECT_EQ(store.params, panel.Params());
+  EXPECT_EQ(store.params.kind, OmahaKind);
+  EXPECT_EQ(store.params.playersIndex, 3);
+  EXPECT_EQ(store.params.maxRaises, 9);
+  ProfileStore onDisk = Reloaded();
+  EXPECT_FALSE(onDisk.savedGame);
+  EXPECT_EQ(onDisk.params, panel.Params());
+}
+
+}  // namespace

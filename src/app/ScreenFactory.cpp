@@ -1,6 +1,7 @@
 #include "app/ScreenFactory.h"
 
 #include "help/Help.h"
+#include "menus/MainMenu.h"
 #include "profile/ProfileStore.h"
 #include "table/TheGame.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<Screen> MakeTrialTable() {
 
 std::unique_ptr<Screen> MakeMainMenu() {
   if (POKER_START_AT_TABLE >= 0 && POKER_START_AT_TABLE <= 2) return MakeTrialTable();
-  return nullptr;
+  return MakeMainMenuScreen();
 }
 
 std::unique_ptr<Screen> MakeHelp() { return MakeHelpScreen(); }

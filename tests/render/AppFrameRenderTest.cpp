@@ -9,7 +9,7 @@ namespace {
 bool IsBlack(uint32_t c) { return (c & 0xFFFFFF) == 0; }
 
 // The real start-up on the offscreen driver: the first frames show the loading picture over the
-// (still empty) screen; a second after the last picture was loaded it is gone.
+// main menu; a second after the last picture was loaded it is gone and the menu shows.
 TEST(AppFrameRenderTest, FramesAreDrawnAndTheLoadingPictureFadesOut) {
   GameDriver game;
   ASSERT_EQ(game.Start(), 0);
@@ -18,15 +18,19 @@ TEST(AppFrameRenderTest, FramesAreDrawnAndTheLoadingPictureFadesOut) {
   FrameImage first = game.CaptureFrame();
   ASSERT_GT(first.width, 0);
   // The picture is centred, about 512 by 256 units, a little above the middle at first.
-  EXPECT_FALSE(IsBlack(first.At(512, 330))) << "the loading picture is drawn in the middle";
-  EXPECT_TRUE(IsBlack(first.At(40, 40))) << "outside it the frame is cleared to black";
-  EXPECT_TRUE(IsBlack(first.At(512, 700)));
-  if (HasFailure()) first.SavePng(::testing::TempDir() + "app-first-frame.png");
-
   game.Frames(70);
   FrameImage later = game.CaptureFrame();
-  EXPECT_TRUE(IsBlack(later.At(512, 330))) << "faded out a second after the last load";
-  if (HasFailure()) later.SavePng(::testing::TempDir() + "app-later-frame.png");
+  // Where the loading picture stood, the two frames differ; away from it they agree.
+  int differing = 0;
+  for (int x = 300; x < 724; x += 8)
+    if (first.At(x, 330) != later.At(x, 330)) ++differing;
+  EXPECT_GT(differing, 20) << "the loading picture is drawn in the middle of the first frames";
+  EXPECT_EQ(first.At(20, 120), later.At(20, 120)) << "outside it the same screen shows";
+  EXPECT_FALSE(IsBlack(later.At(20, 120))) << "the main menu is drawn";
+  if (HasFailure()) {
+    first.SavePng(::testing::TempDir() + "app-first-frame.png");
+    later.SavePng(::testing::TempDir() + "app-later-frame.png");
+  }
 
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);

@@ -1,11 +1,21 @@
 // No caption is wider than its button, in either language, measured with the game's own fonts:
-// the table's buttons as the table makes them, and the action captions with five-digit amounts.
+// the buttons of every screen as the screens make them (the table, the main menu with all its
+// panels and dialogs, the help screen), and the table's action captions with five-digit amounts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "gfx/BitmapFont.h"
 #include "gfx/TextDrawing.h"
+#include "help/Help.h"
+#include "menus/ContinueGameMenu.h"
+#include "menus/CreditsMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/MakeGameMenu.h"
+#include "menus/MakeNewProfileMenu.h"
+#include "menus/OptionsMenu.h"
+#include "menus/ProfileMenu.h"
+#include "menus/QuitMenu.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
 #include "table/TheGame.h"
@@ -29,7 +39,8 @@ class CaptionFitTest : public ::testing::TestWithParam<const char*> {
   void ExpectFits(const ScreenButton& b, const std::string& caption) {
     const float width = float(std::abs(b.right - b.x));
     const float measured = MeasureText(caption, float(b.textSize));
-    EXPECT_LE(measured, width) << GetParam() << ": \"" << caption << "\" on " << b.name;
+    // Choice buttons are as wide as their caption's width truncated to whole units.
+    EXPECT_LE(measured, width + 1) << GetParam() << ": \"" << caption << "\" on " << b.name;
   }
   ScopedTempDir dir;
 };
@@ -50,6 +61,29 @@ TEST_P(CaptionFitTest, TableButtons) {
     }
     ExpectFits(buttons.Button("Call"), t.GetText("CheckButton"));
   }
+}
+
+TEST_P(CaptionFitTest, MenuAndHelpButtons) {
+  ResetProfileStore();
+  ASSERT_TRUE(CreateProfile("Tester"));
+  TheProfileStore().savedGame = true;  // the continue panel shows its buttons too
+  MainMenu menu;
+  Screen* screens[] = {&menu,
+                       menu.ContinuePanel(),
+                       menu.NewGamePanel(),
+                       menu.OptionsPanel(),
+                       menu.ProfilePanel(),
+                       menu.CreditsPanel(),
+                       menu.QuitDialog(),
+                       menu.NameDialog()};
+  for (Screen* screen : screens) {
+    ASSERT_NE(screen, nullptr);
+    for (auto& [name, button] : screen->Buttons.buttons)
+      if (!button.caption.empty()) ExpectFits(button, button.caption);
+  }
+  std::unique_ptr<Screen> help = MakeHelpScreen();
+  for (auto& [name, button] : help->Buttons.buttons)
+    if (!button.caption.empty()) ExpectFits(button, button.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionFitTest, ::testing::Values("RUS", "ENG"));

@@ -130,7 +130,8 @@ TEST_F(HelpRenderTest, AHandRowShowsItsCardsFromTheChosenSet) {
   ASSERT_EQ(help->page, 1);
   Capture page = DrawHelp();
 
-  const HelpLine* row = FindLine(LayOutHelpTopic("HandsHelp"), 1, HelpTag::RoyalFlush);
+  const HelpLayout layout = LayOutHelpTopic("HandsHelp");
+  const HelpLine* row = FindLine(layout, 1, HelpTag::RoyalFlush);
   ASSERT_NE(row, nullptr) << "the royal flush opens the second page";
   const int a = row->size;
   ASSERT_GT(a, 16);

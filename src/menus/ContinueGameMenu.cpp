@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
@@ -18,11 +19,6 @@ constexpr ColorWord StartColor = MakeColor(209, 244, 104, 255);
 constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord ValueColor = MakeColor(239, 217, 28, 255);
 
-std::string Format(const char* format, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 

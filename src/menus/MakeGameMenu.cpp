@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
@@ -19,11 +20,6 @@ constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord SelectedColor = MakeColor(239, 217, 28, 255);
 constexpr ColorWord ChoiceHoverColor = MakeColor(255, 255, 255, 100);
 
-std::string Format(const char* format, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 struct RowLabel {
   const char* key;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
@@ -20,11 +21,6 @@ constexpr int BankruptBelow = 1000;
 
 std::string ListButtonName(int i) { return "ListButton" + std::to_string(i); }
 
-std::string Format(const char* format, const std::string& text, int value) {
-  char line[256];
-  std::snprintf(line, sizeof line, format, text.c_str(), value);
-  return line;
-}
 
 void SetButtonEnabled(ButtonPanel& buttons, const char* name, bool enabled) {
   buttons.SetEnabled(name, enabled);
@@ -39,11 +35,11 @@ void DrawStatisticLine(const std::string& text, float x, float y, float size) {
 }
 
 std::string GamesPlayedLine(const Profile& profile) {
-  return Format("%s %i", TheTextTable().GetText("ProfileStatisticGamePlayed"), profile.gamesPlayed);
+  return Format("%s %i", TheTextTable().GetText("ProfileStatisticGamePlayed").c_str(), profile.gamesPlayed);
 }
 
 std::string WinLine(const Profile& profile) {
-  return Format("%s %i%%", TheTextTable().GetText("ProfileStatisticGameWin"), WinPercentage(profile));
+  return Format("%s %i%%", TheTextTable().GetText("ProfileStatisticGameWin").c_str(), WinPercentage(profile));
 }
 
 }  // namespace
@@ -139,7 +135,7 @@ void ProfileMenu::DrawSelectedEntry() {
   DrawStatisticLine(entry.name, 202, 325, 20);
   std::string money = texts.GetText("ProfileStatisticMoney");
   std::string moneyLine = entry.money < BankruptBelow ? money + " " + texts.GetText("Bankrot")
-                                                      : Format("%s $%i", money, entry.money);
+                                                      : Format("%s $%i", money.c_str(), entry.money);
   DrawStatisticLine(moneyLine, 202, 355, 25);
   DrawStatisticLine(GamesPlayedLine(entry), 202, 385, 25);
   DrawStatisticLine(WinLine(entry), 202, 415, 25);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
@@ -11,11 +12,6 @@
 
 namespace {
 
-std::string Format(const char* format, int value) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
 
 PotText Text(std::string text, float x, float y, float size, int align, ColorWord color = OpaqueWhite) {
   return PotText{std::move(text), x, y, size, align, color};
@@ -41,8 +37,7 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
                               MakeColor(228, 188, 0)));
 
   if (kind == StudKind) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%s - $%i", TheTextTable().GetText("ANTE").c_str(), stake);
+    std::string line = Format("%s - $%i", TheTextTable().GetText("ANTE").c_str(), stake);
     view.texts.push_back(Text(line, 844, 585, 20, AlignCenter));
     return view;
   }

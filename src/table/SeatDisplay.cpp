@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Format.h"
 #include "audio/Sound.h"
 #include "cards/CardAnimation.h"
 #include "cards/PlayerHand.h"
@@ -26,11 +27,6 @@ constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
 
-std::string Format(const char* format, int value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
 
 SeatItem TextItem(std::string text, float x, float y, float size, ColorWord color, int align = AlignCenter) {
   SeatItem item;
@@ -87,8 +83,7 @@ void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
     std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);
+    std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);
     view.beforeCards.push_back(TextItem(line, float(view.cx), bottom + 82, texts.GetNumber("PlayerBet"), OpaqueWhite));
   }
   if (seat.mucked && seat.cardsTimer.Expired()) {

@@ -61,13 +61,23 @@ const std::string& PickFrom(const std::vector<std::string>& list) {
   return list[std::min(index, list.size() - 1)];
 }
 
-// "first name surname". Without names to choose from (the lists come from the text files) a seat
-// is called by its seat number, which no other seat shares.
+// A seat's name when there are no names to choose from (the lists come from the text files): the
+// text of "SeatName" with its "%i" replaced by the seat number, which no other seat shares; the
+// bare number without that text. The text is never used as a format.
+std::string SeatNumberName(int32_t seatNumber) {
+  std::string text = TheTextTable().GetText("SeatName");
+  const std::string number = std::to_string(seatNumber);
+  size_t mark = text.find("%i");
+  if (mark != std::string::npos) return text.replace(mark, 2, number);
+  return text.empty() ? number : text + " " + number;
+}
+
+// "first name surname", or the seat's number name without name lists.
 std::string NameFor(const SeatNames& names, int32_t seatNumber) {
   bool female = int(RandomUpTo(9)) == 0;
   const std::vector<std::string>* first = female && !names.female.empty() ? &names.female : &names.first;
   if (first->empty()) first = &names.female;
-  if (first->empty() || names.surnames.empty()) return std::to_string(seatNumber);
+  if (first->empty() || names.surnames.empty()) return SeatNumberName(seatNumber);
   std::string name = PickFrom(*first);
   return name + " " + PickFrom(names.surnames);
 }

@@ -191,6 +191,13 @@ TEST_F(ShowdownTest, WithoutNameListsSeatsAreCalledByTheirNumber) {
   MakeTable(HoldemKind, 3);
   for (const Player& seat : game->table.players)
     EXPECT_EQ(seat.name, seat.IsHuman() ? std::string() : std::to_string(seat.seat));
+  TheTextTable().Clear();  // the lookups above left an empty entry
+  TheTextTable().Insert("SeatName", 17, "Player %i (%s)");
+  MakeTable(HoldemKind, 3);
+  for (const Player& seat : game->table.players)
+    if (!seat.IsHuman()) {
+      EXPECT_EQ(seat.name, "Player " + std::to_string(seat.seat) + " (%s)") << "the text is not a format";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // includes the driver finishing the frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchGlContext.h"
+
 #include <cstdlib>
 
 #include "base/Random.h"
@@ -55,15 +57,10 @@ void BM_BusyTableFrameNull(benchmark::State& state) {
 BENCHMARK(BM_BusyTableFrameNull)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyTableFrameOpenGL(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  AppWindowRecord().title = "Poker";
-  if (!PlatformHasWindow() && !PlatformCreateGLWindow()) {
+  if (!OpenBenchGlContext()) {
     state.SkipWithError("no GL context");
     return;
   }
-  PlatformSetPacing(false);
-  UseOpenGLRenderer();
-  SetupDrawingState();
   SetProjectionMode(0);
   std::unique_ptr<Screen> screen = BusyTable();
   for (auto _ : state) {
@@ -72,8 +69,7 @@ void BM_BusyTableFrameOpenGL(benchmark::State& state) {
     Renderer().Finish();
   }
   screen.reset();
-  UseNullRenderer();
-  PlatformDestroyWindow();
+  CloseBenchGlContext();
 }
 BENCHMARK(BM_BusyTableFrameOpenGL)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,8 @@
 // the driver finishing the frame).
 #include <benchmark/benchmark.h>
 
+#include "BenchGlContext.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,15 +64,10 @@ void BM_TextScreenNull(benchmark::State& state) {
 BENCHMARK(BM_TextScreenNull);
 
 void BM_TextScreenOpenGL(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  AppWindowRecord().title = "Poker";
-  if (!PlatformHasWindow() && !PlatformCreateGLWindow()) {
+  if (!OpenBenchGlContext()) {
     state.SkipWithError("no GL context");
     return;
   }
-  PlatformSetPacing(false);
-  UseOpenGLRenderer();
-  SetupDrawingState();
   std::vector<uint8_t> pixels(256 * 256 * 4, 255);
   BitmapFont font = MakeFont(CreateTexture(4, 256, 256, pixels.data(), false));
   auto lines = ScreenOfText();
@@ -81,8 +78,7 @@ void BM_TextScreenOpenGL(benchmark::State& state) {
     Renderer().Finish();
   }
   state.SetItemsProcessed(state.iterations() * 1500);
-  UseNullRenderer();
-  PlatformDestroyWindow();
+  CloseBenchGlContext();
 }
 BENCHMARK(BM_TextScreenOpenGL)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@
 #include "base/Random.h"
 #include "cards/Deck.h"
 #include "cards/HandEvaluator.h"
-#include "table/TableState.h"
+#include "tablemodel/TableState.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // that strong hands are sometimes only called and weak hands sometimes raised.
 #include <cstdint>
 
-#include "table/GameParams.h"
-#include "table/Player.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
+#include "tablemodel/TableState.h"
 
 // The price of staying in: highest / (potTotal + highest - bet), where highest is the amount to
 // match, potTotal the pot with every bet of the round and bet the player's own bet. 0.5 when

@@ -2,9 +2,9 @@
 // One turn of a seat, the human's or a computer's: the one operation the table's betting calls.
 #include <cstdint>
 
-#include "table/GameParams.h"
-#include "table/Player.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
+#include "tablemodel/TableState.h"
 
 // The code the table passes to a computer seat when no more raises are allowed in this round.
 constexpr int32_t RaiseCapCode = ActionCall;

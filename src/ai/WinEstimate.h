@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "table/GameParams.h"
-#include "table/Player.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
 
 constexpr int EstimateTrials = 1000;
 

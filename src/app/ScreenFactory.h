@@ -3,7 +3,7 @@
 // the switching; a maker may return null, which leaves no current screen.
 #include <memory>
 
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 #include "ui/Screen.h"
 
 struct ScreenFactory {

@@ -8,7 +8,7 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 

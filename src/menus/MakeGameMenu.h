@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "gfx/SpriteSheet.h"
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 #include "ui/Screen.h"
 
 constexpr int OfferedStartMoneyCount = 2;

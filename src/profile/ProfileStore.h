@@ -14,8 +14,8 @@
 #include <string>
 
 #include "profile/Profile.h"
-#include "table/GameParams.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/TableState.h"
 
 class ByteWriter;
 class ByteReader;

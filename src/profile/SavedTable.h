@@ -12,7 +12,7 @@
 //   14 int32 pot total;
 //   15 int32 count, then each side pot: int32 count and the contributors (int32 each), int32 cap,
 //      int32 amount, byte closed.
-#include "table/TableState.h"
+#include "tablemodel/TableState.h"
 
 class ByteWriter;
 class ByteReader;

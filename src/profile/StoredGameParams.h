@@ -5,7 +5,7 @@
 //   1303 one padding byte.
 #include <cstddef>
 
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 
 class ByteWriter;
 class ByteReader;

@@ -5,9 +5,9 @@
 // simulator can put a scripted one in its place.
 #include <cstdint>
 
-#include "table/GameParams.h"
-#include "table/Player.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
+#include "tablemodel/TableState.h"
 
 using TableAction = int32_t (*)(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman,
                                 int32_t code, int32_t activeCount, bool hurried, TableState& table, int32_t index,

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "table/GameParams.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/TableState.h"
 
 // The game parameters of the current profile, by value.
 GameParams TableParams();

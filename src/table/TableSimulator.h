@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 
 struct SimulationReport {
   int64_t games = 0;

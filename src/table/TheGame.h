@@ -16,8 +16,8 @@
 
 #include "base/Timer.h"
 #include "cards/HandValue.h"
-#include "table/GameParams.h"
-#include "table/TableState.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/TableState.h"
 #include "ui/Screen.h"
 
 struct SeatNames;

@@ -5,8 +5,8 @@
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "platform/Messages.h"
-#include "table/PotDisplay.h"
-#include "table/SeatDisplay.h"
+#include "tableview/PotDisplay.h"
+#include "tableview/SeatDisplay.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 

@@ -3,7 +3,7 @@
 #include "audio/Sound.h"
 #include "base/Log.h"
 #include "gfx/Numeric.h"
-#include "table/PlayerHandValue.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "table/Player.h"
-#include "table/TableState.h"
+#include "tablemodel/Player.h"
+#include "tablemodel/TableState.h"
 
 namespace aitest {
 

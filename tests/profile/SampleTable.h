@@ -2,7 +2,7 @@
 // A table in the middle of a hand with something in every stored field: seats with cards in every
 // animation state, the board, the eleven table buttons, side pots. Build it under a ManualClock
 // (timers are read back relative to the clock's "now").
-#include "table/TableState.h"
+#include "tablemodel/TableState.h"
 
 TableState MakeSampleTable();
 

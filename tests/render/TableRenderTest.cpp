@@ -6,7 +6,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/Projection.h"
 #include "profile/ProfileStore.h"
-#include "table/SeatDisplay.h"
+#include "tableview/SeatDisplay.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 #include "GfxRenderFixture.h"

@@ -11,7 +11,7 @@
 #include "base/Clock.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 #include "table/TableActions.h"
 #include "table/TheGame.h"
 

@@ -1,4 +1,4 @@
-#include "table/PlayerHandValue.h"
+#include "tablemodel/PlayerHandValue.h"
 
 #include "cards/PlayerHand.h"
 

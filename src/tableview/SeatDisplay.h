@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gfx/ColorWord.h"
-#include "table/GameParams.h"
-#include "table/Player.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
 
 struct SeatItem {
   enum Kind { Text, Picture, Marker } kind = Text;

@@ -1,4 +1,4 @@
-#include "table/PotDisplay.h"
+#include "tableview/PotDisplay.h"
 
 #include <cmath>
 #include <cstdio>

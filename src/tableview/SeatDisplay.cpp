@@ -1,4 +1,4 @@
-#include "table/SeatDisplay.h"
+#include "tableview/SeatDisplay.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "table/Player.h"
+#include "tablemodel/Player.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Clock.h"
-#include "table/Pot.h"
+#include "tablemodel/Pot.h"
 
 namespace {
 

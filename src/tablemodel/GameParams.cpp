@@ -1,4 +1,4 @@
-#include "table/GameParams.h"
+#include "tablemodel/GameParams.h"
 
 int32_t StartMoney(const GameParams& params) {
   switch (params.startMoneyIndex) {

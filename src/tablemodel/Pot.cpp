@@ -1,4 +1,4 @@
-#include "table/Pot.h"
+#include "tablemodel/Pot.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/TableState.h"
+#include "tablemodel/TableState.h"
 
 TableState::TableState() {
   board.seat = BoardSeat;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cards/Deck.h"
-#include "table/Player.h"
-#include "table/Pot.h"
+#include "tablemodel/Player.h"
+#include "tablemodel/Pot.h"
 #include "ui/ButtonPanel.h"
 
 // Outcome of the game for the human.

@@ -1,5 +1,5 @@
 #include "base/Clock.h"
-#include "table/PotDisplay.h"
+#include "tableview/PotDisplay.h"
 #include "text/TextTable.h"
 
 #include <gtest/gtest.h>

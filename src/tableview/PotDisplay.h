@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gfx/ColorWord.h"
-#include "table/GameParams.h"
-#include "table/Pot.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Pot.h"
 
 struct PotText {
   std::string text;

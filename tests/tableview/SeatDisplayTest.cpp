@@ -1,6 +1,6 @@
 #include "base/Clock.h"
 #include "support/SoundLog.h"
-#include "table/SeatDisplay.h"
+#include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
 
 #include <gtest/gtest.h>

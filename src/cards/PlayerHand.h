@@ -1,6 +1,7 @@
 #pragma once
-// A player's hand from his own cards and the board cards he sees. In Omaha exactly two own cards
-// are played with the board; in the other games all cards count and the best five decide.
+// A player's hand from his own cards and the board cards he sees. In Omaha one pair of own cards
+// joins the whole board and the best five of those decide, so at most two own cards play; in the
+// other games all cards count and the best five decide.
 // These are the forms behind the Player-based calls of the table (showdown, seat display).
 #include <string>
 #include <vector>

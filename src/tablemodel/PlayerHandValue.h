@@ -1,6 +1,7 @@
 #pragma once
 // The value of a seat's hand at the showdown and in the seat display: its own cards with the
-// community cards it holds copies of. In Omaha exactly two own cards are played.
+// community cards it holds copies of. In Omaha one pair of own cards is taken with the whole
+// board and the best five of those count, so a hand uses at most two own cards.
 #include "cards/HandValue.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"

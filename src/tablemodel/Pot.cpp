@@ -17,6 +17,11 @@ void Pot::Add(int32_t seat, int32_t amount) {
   total += amount;
   recentlyAdded += amount;
   addTimer.Start(1.0);
+  if (amount > 0) roundChips.push_back({seat, amount});
+  Slice(seat, amount);
+}
+
+void Pot::Slice(int32_t seat, int32_t amount) {
   int32_t level = 0;
   for (SidePot& side : sidePots) {
     if (side.closed || amount <= 0) continue;
@@ -38,16 +43,32 @@ void Pot::AddSidePot(int32_t cap) {
   side.cap = cap;
   sidePots.push_back(side);
   std::stable_sort(sidePots.begin(), sidePots.end(), CapsBefore);
+  if (cap != 0 && !roundChips.empty()) SliceRoundAgain();
+}
+
+// A seat that folded before an all-in must pay into the all-in's pot up to its cap like every
+// other seat; otherwise its chips stay in a pot that the all-in seat cannot win. The open pots
+// hold only this round's chips, so they are emptied and the chips laid in again.
+void Pot::SliceRoundAgain() {
+  std::erase_if(sidePots, [](const SidePot& side) { return !side.closed && side.cap == 0; });
+  for (SidePot& side : sidePots) {
+    if (side.closed) continue;
+    side.amount = 0;
+    side.contributors.clear();
+  }
+  for (const Contribution& chip : roundChips) Slice(chip.seat, chip.amount);
 }
 
 void Pot::CloseAll() {
   for (SidePot& side : sidePots) side.closed = true;
+  roundChips.clear();
 }
 
 void Pot::Reset() {
   total = 0;
   awarding = false;
   sidePots.clear();
+  roundChips.clear();
 }
 
 int32_t Pot::TakeLast(std::vector<int32_t>& contributors) {

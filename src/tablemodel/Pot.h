@@ -26,6 +26,13 @@ struct Pot {
   int32_t recentlyAdded = 0;       // chips added since the "+$" label last ran out
   bool awarding = false;
   SpriteSheet markerSprite;        // "Dealer": the blind markers beside the stake
+  // The contributions since the pots were last closed, in the order they came; not stored. Only
+  // folded seats' chips come in during a round, and a cap opened after them slices them again.
+  struct Contribution {
+    int32_t seat = 0;
+    int32_t amount = 0;
+  };
+  std::vector<Contribution> roundChips;
 
   // Puts `amount` chips of seat number `seat` (its bet of the current round) into the pot. The
   // open side pots are filled in cap order: a capped pot takes the part of the bet between the
@@ -34,8 +41,10 @@ struct Pot {
   void Add(int32_t seat, int32_t amount);
   // Appends an open, empty side pot with this cap (0 for none) and re-sorts: capped pots by
   // rising cap, then the uncapped ones; pots with equal caps keep the order they were made in.
+  // The chips that came in since the last CloseAll are then laid into the open pots again, in
+  // the order they came, so they are sliced by the new cap as if it had been there first.
   void AddSidePot(int32_t cap);
-  // No side pot takes more chips (end of a betting round).
+  // No side pot takes more chips (end of a betting round); roundChips is cleared.
   void CloseAll();
   // An empty pot for a new hand.
   void Reset();
@@ -45,4 +54,8 @@ struct Pot {
   int32_t TakeLast(std::vector<int32_t>& contributors);
   // Chips still lying in side pots, not yet awarded.
   int32_t Unawarded() const;
+
+ private:
+  void Slice(int32_t seat, int32_t amount);
+  void SliceRoundAgain();
 };

@@ -17,6 +17,9 @@ struct PotCase {
   std::vector<int32_t> capsFirst;        // side pots opened before the chips come in
   std::vector<Contribution> chips;
   std::vector<SidePot> expected;         // amount, closed, cap, contributors
+  // Then, still in the same round: side pots opened by later all-ins, and the round's bets.
+  std::vector<int32_t> capsLater = {};
+  std::vector<Contribution> chipsLater = {};
 };
 
 class PotCases : public ::testing::TestWithParam<PotCase> {
@@ -31,6 +34,11 @@ TEST_P(PotCases, FillsTheSidePotsByCap) {
   for (int32_t cap : c.capsFirst) pot.AddSidePot(cap);
   int32_t sum = 0;
   for (const Contribution& chip : c.chips) {
+    pot.Add(chip.seat, chip.amount);
+    sum += chip.amount;
+  }
+  for (int32_t cap : c.capsLater) pot.AddSidePot(cap);
+  for (const Contribution& chip : c.chipsLater) {
     pot.Add(chip.seat, chip.amount);
     sum += chip.amount;
   }
@@ -51,7 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
         PotCase{"FoldedChipsOpenAnUncappedPot", {}, {{6, 50}}, {{50, false, 0, {6}}}},
         PotCase{"EqualCapsKeepTheirOrder", {100, 100}, {{3, 100}, {4, 100}},
                 {{200, false, 100, {3, 4}}, {0, false, 100, {}}}},
-        PotCase{"NoChipsNoContributor", {}, {{3, 0}}, {}}),
+        PotCase{"NoChipsNoContributor", {}, {{3, 0}}, {}},
+        // The small blind folds its 5, the big blind goes all-in for 30, seat 5 bets 40: the
+        // folded 5 belong to the pot the big blind can win.
+        PotCase{"FoldedChipsBeforeAnAllInAreSlicedByItsCap", {}, {{3, 5}}, {{65, false, 30, {3, 4, 5}}, {10, false, 0, {5}}},
+                {30}, {{4, 30}, {5, 40}}},
+        PotCase{"TwoFoldsAcrossTheCapOfALaterAllIn", {}, {{3, 5}, {6, 25}},
+                {{65, false, 20, {3, 6, 4, 5}}, {25, false, 0, {6, 5}}}, {20}, {{4, 20}, {5, 40}}},
+        // Seat 4 all-in for 100 before anyone folds, seat 5 for 50 after seat 3 folded 80.
+        PotCase{"AFoldBetweenTwoAllIns", {100}, {{3, 80}},
+                {{200, false, 50, {3, 5, 4, 6}}, {130, false, 100, {3, 4, 6}}, {50, false, 0, {6}}}, {50},
+                {{5, 50}, {4, 100}, {6, 150}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PotTest, ClosedPotsTakeNoMoreChips) {
@@ -66,6 +84,19 @@ TEST(PotTest, ClosedPotsTakeNoMoreChips) {
   EXPECT_TRUE(pot.sidePots[0].closed);
   EXPECT_EQ(pot.sidePots[1].amount, 60);
   EXPECT_EQ(pot.total, 100);
+}
+
+TEST(PotTest, AnAllInOfALaterRoundLeavesTheEarlierRoundsAlone) {
+  ManualClock clock;
+  ScopedClock scope(clock);
+  Pot pot;
+  pot.Add(3, 40);
+  pot.CloseAll();
+  pot.Add(5, 10);
+  pot.AddSidePot(5);
+  pot.Add(4, 5);
+  EXPECT_EQ(pot.sidePots, (std::vector<SidePot>{{10, false, 5, {5, 4}}, {40, true, 0, {3}}, {5, false, 0, {5}}}));
+  EXPECT_EQ(pot.total, 55);
 }
 
 TEST(PotTest, TakeLastPaysFromTheLastPotAndKeepsTheTotal) {

@@ -55,7 +55,9 @@ class TheGame : public Screen {
   bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
   void ComputerTurn(int32_t highest);
   void StepBetting();                      // once per frame, after the hand flow step
-  void ClampRaiseAmount();                 // between twice the highest bet and the whole stack
+  // Between the lower bound and the whole stack: the lower bound is twice the highest bet, or with
+  // no bet in the round the stake (the whole stack when that is less).
+  void ClampRaiseAmount();
   void GrowStake();                        // the start of every hand: the stake doubles on schedule
   int32_t ActiveCount() const;             // seats neither folded nor all-in
 
@@ -108,6 +110,7 @@ class TheGame : public Screen {
   void LeaveTable(bool toMenu);
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);
+  int32_t HalfOfChosenTotal() const;
   void NoteBetOrRaise(int32_t code, int32_t highest);
   void RevealOrMuck(int32_t lastWinner);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);

@@ -130,7 +130,7 @@ bool TheGame::HumanTurn(int32_t highest) {
 void TheGame::FinishHumanAction(int32_t highest) {
   int32_t code = lastCommand == "Fold" ? ActionFold : lastCommand == "Raise" ? ActionRaise : ActionCall;
   HideActionButtons();
-  if (code == ActionRaise) raiseAmount /= 2;
+  if (code == ActionRaise) raiseAmount = HalfOfChosenTotal();
   if (code == ActionCall) raiseAmount = highest;
   const int32_t index = table.current;
   const int32_t betBefore = table.players[size_t(index)].bet;
@@ -143,6 +143,14 @@ void TheGame::FinishHumanAction(int32_t highest) {
   ++table.current;
   // The next turn of the human starts from twice the highest bet again.
   raiseAmount = 0;
+}
+
+// The raise doubles what it is given. A total that takes the whole stack is rounded up, so that
+// an odd stack still goes all-in rather than leaving a chip behind.
+int32_t TheGame::HalfOfChosenTotal() const {
+  const Player& seat = table.players[size_t(table.current)];
+  if (int64_t(raiseAmount) >= int64_t(seat.money) + seat.bet) return int32_t((int64_t(raiseAmount) + 1) / 2);
+  return raiseAmount / 2;
 }
 
 void TheGame::ComputerTurn(int32_t highest) {
@@ -182,8 +190,10 @@ void TheGame::ApplyRaiseCommand() {
 void TheGame::ClampRaiseAmount() {
   if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
   const Player& seat = table.players[size_t(table.current)];
-  if (seat.money < raiseAmount - seat.bet) raiseAmount = seat.money + seat.bet;
-  raiseAmount = std::max(raiseAmount, 2 * HighestBet());
+  const int32_t stack = seat.money + seat.bet;
+  if (seat.money < raiseAmount - seat.bet) raiseAmount = stack;
+  const int32_t highest = HighestBet();
+  raiseAmount = std::max(raiseAmount, highest > 0 ? 2 * highest : std::min(table.stake, stack));
 }
 
 void TheGame::RaiseMore() {

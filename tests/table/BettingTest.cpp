@@ -141,4 +141,56 @@ TEST_F(BettingTest, ClampKeepsTheRaiseBetweenTwiceTheBetAndTheStack) {
   EXPECT_EQ(game->raiseAmount, 120) << "the lower bound wins";
 }
 
+// The human's no-limit raise controls, pressed one after the other on his turn, then "Raise".
+struct HumanBetCase {
+  const char* name;
+  int32_t money;                      // the human's stack, nothing bet yet
+  int32_t highest;                    // the bet of the seat after him; 0 opens the round
+  std::vector<const char*> commands;  // raise controls before "Raise"
+  int32_t bet;                        // the human's bet afterwards
+  int32_t action;
+};
+
+class HumanBets : public TableTest, public ::testing::WithParamInterface<HumanBetCase> {};
+
+TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
+  const HumanBetCase& c = GetParam();
+  MakeTable(HoldemKind, 3, 1);
+  TableState& table = game->table;
+  table.stake = 10;
+  table.current = IndexOfSeat(HumanSeat);
+  Player& human = Human();
+  human.money = c.money;
+  Player& next = table.players[size_t((table.current + 1) % int(table.players.size()))];
+  next.bet = c.highest;
+  for (const char* command : c.commands) {
+    game->lastCommand = command;
+    ASSERT_TRUE(game->HumanTurn(c.highest));
+  }
+  game->lastCommand = "Raise";
+  ASSERT_TRUE(game->HumanTurn(c.highest));
+  EXPECT_EQ(human.bet, c.bet);
+  EXPECT_EQ(human.money, c.money - c.bet);
+  EXPECT_EQ(human.action, c.action);
+  if (c.action == ActionAllIn) {
+    ASSERT_FALSE(table.pot.sidePots.empty());
+    EXPECT_EQ(table.pot.sidePots.front().cap, c.money);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoLimit, HumanBets,
+    ::testing::Values(
+        // An odd stack (the small blind is 5) goes in whole.
+        HumanBetCase{"AllInWithAnOddStack", 995, 10, {"Allin"}, 995, ActionAllIn},
+        HumanBetCase{"AllInAfterDoublingPastTheStack", 995, 10, {"RaisePlus2", "RaisePlus2", "Allin"}, 995, ActionAllIn},
+        HumanBetCase{"AllInForLessThanTwiceTheBet", 995, 600, {"Allin"}, 995, ActionAllIn},
+        // With nothing bet in the round the bet is at least the stake.
+        HumanBetCase{"HalvedOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus2"}, 10, ActionRaise},
+        HumanBetCase{"LoweredOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus", "RaiseMinus"}, 10, ActionRaise},
+        HumanBetCase{"OpeningBetOfAStackBelowTheStake", 6, 0, {"RaiseMinus2"}, 6, ActionAllIn},
+        // A raise stays at least twice the highest bet.
+        HumanBetCase{"HalvedRaiseStopsAtTwiceTheBet", 1000, 20, {"RaiseMinus2", "RaiseMinus2"}, 40, ActionRaise}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

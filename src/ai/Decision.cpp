@@ -18,11 +18,11 @@ int32_t ChooseAction(float q, float m) {
   return m >= 30 ? ActionRaise : ActionCall;
 }
 
-int32_t DecideAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, int32_t activeCount,
+int32_t DecideAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, int32_t inHandCount,
                      TableState& table, int32_t index, const GameParams& params) {
   PresentFrameNow();
   const float chance = params.kind == StudKind ? EstimateWinChanceStud(player, table.players, index)
-                                               : EstimateWinChance(player, activeCount, params);
+                                               : EstimateWinChance(player, inHandCount, params);
   const float q = chance / PotOddsRatio(highest, potTotal, player.bet);
   int32_t action = ChooseAction(q, RandomUpTo(100));
   if (int64_t(player.money) - highest < 4 * int64_t(stake) && chance < 0.5f) action = ActionFold;

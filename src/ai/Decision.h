@@ -23,9 +23,9 @@ int32_t ChooseAction(float q, float m);
 
 // A computer player's whole choice for its turn: presents one frame of the current screen (the
 // estimate blocks the frame), estimates its chance (the Stud estimate over table.players and index
-// in Seven Card Stud, otherwise over activeCount players), draws m = RandomUpTo(100) and consults
+// in Seven Card Stud, otherwise over inHandCount players), draws m = RandomUpTo(100) and consults
 // the table. A player whose stack after matching highest is below four stakes folds with an
 // estimate below 0.5; a fold with nothing owed is a check. Returns ActionFold, ActionCheck,
 // ActionCall or ActionRaise; moves no chips.
-int32_t DecideAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, int32_t activeCount,
+int32_t DecideAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, int32_t inHandCount,
                      TableState& table, int32_t index, const GameParams& params);

@@ -70,11 +70,11 @@ int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bo
 }  // namespace
 
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
-                  int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
+                  int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
   player.thinking = true;
   player.thinkTimer.Start(hurried ? 0.2 : 1.0);
   int32_t action =
-      isHuman ? code : DecideAction(player, highest, stake, potTotal, activeCount, table, index, params);
+      isHuman ? code : DecideAction(player, highest, stake, potTotal, inHandCount, table, index, params);
   player.actionTimer.Start(2.0);
   action = Adjusted(action, highest, player.bet, !isHuman && code == RaiseCapCode);
   const bool computerNoLimit = !isHuman && params.betType == 1;

@@ -14,8 +14,8 @@ constexpr int32_t RaiseCapCode = ActionCall;
 // highest: the total bet to match (for the human's raise half the total he chose, which the raise
 // doubles); stake: the table's bet size; potTotal: the pot with every bet of the round (computer
 // turns only); code: the human's chosen action (fold, call or raise), or for a computer RaiseCapCode
-// when raising is no longer allowed, else 0; activeCount: players neither folded nor all-in, this
-// one included (computer turns); hurried: the table's hurry flag; table and index: the seats and
+// when raising is no longer allowed, else 0; inHandCount: players still in the hand (not folded),
+// all-in ones too, this one included (computer turns); hurried: the table's hurry flag; table and index: the seats and
 // this seat's place among them; params: the game kind and bet type.
 //
 // Every turn sets `thinking` and starts thinkTimer (0.2 s hurried, else 1.0 s) and starts
@@ -30,4 +30,4 @@ constexpr int32_t RaiseCapCode = ActionCall;
 // An all-in then plays "allin.wav" as well. Chips only move between money and bet; none are made
 // or lost. A bet code is played as a raise; other codes move no chips and are stored as given.
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
-                  int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params);
+                  int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params);

@@ -102,7 +102,7 @@ std::vector<Card> UpCards(const std::vector<Card>& cards) {
 
 }  // namespace
 
-float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& params) {
+float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& params) {
   const bool omaha = params.kind == OmahaKind;
   const float weight = omaha ? 0.8f : 1.0f;
   SimulationDeck deck = ReferenceDeck(player.cards);
@@ -112,7 +112,7 @@ float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& p
   const HandMask dealtBoard = MaskOf(player.boardCards);
   const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());
   const int toDraw = int(std::max<int64_t>(7 - held, 0));
-  const int opponents = std::max(activeCount - 1, 0);
+  const int opponents = std::max(inHandCount - 1, 0);
   TrialCards trials(2 * size_t(opponents) + size_t(toDraw));
 
   float sum = 0;

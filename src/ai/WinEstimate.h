@@ -15,13 +15,14 @@
 
 constexpr int EstimateTrials = 1000;
 
-// Texas Hold'em or Omaha, by params.kind. activeCount counts the players neither folded nor all-in,
-// this one included; there are activeCount - 1 opponents, none below 2. Each trial deals every
+// Texas Hold'em or Omaha, by params.kind. inHandCount counts the players still in the hand (not
+// folded, all-in or not), this one included; there are inHandCount - 1 opponents, none when it is
+// below 2. Each trial deals every
 // opponent two hole cards, then completes the board to seven cards in all with the player's own
 // (none are drawn once the player holds seven or more with the board). The player plays his own
 // cards, in Omaha the best pair of them for the board he sees, chosen once before the trials.
 // A won trial counts 1, in Omaha 0.8, so with no opponents the estimate is 1 (about 0.8 in Omaha).
-float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& params);
+float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& params);
 
 // Seven Card Stud. players is the table's list of seats, index the player's place in it; the
 // player's cards are his cards in the order dealt (two down, four up, one down). Every other

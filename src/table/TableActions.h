@@ -10,7 +10,7 @@
 #include "tablemodel/TableState.h"
 
 using TableAction = int32_t (*)(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman,
-                                int32_t code, int32_t activeCount, bool hurried, TableState& table, int32_t index,
+                                int32_t code, int32_t inHandCount, bool hurried, TableState& table, int32_t index,
                                 const GameParams& params);
 
 // The action the table calls now.

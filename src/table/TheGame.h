@@ -60,6 +60,7 @@ class TheGame : public Screen {
   void ClampRaiseAmount();
   void GrowStake();                        // the start of every hand: the stake doubles on schedule
   int32_t ActiveCount() const;             // seats neither folded nor all-in
+  int32_t InHandCount() const;             // seats not folded, all-in or not
 
   // The human's raise-amount commands (no-limit games only; each clamps afterwards).
   void RaiseMore();

@@ -17,6 +17,10 @@ int32_t TheGame::HighestBet() const {
   return highest;
 }
 
+int32_t TheGame::InHandCount() const {
+  return int32_t(std::count_if(table.players.begin(), table.players.end(), [](const Player& p) { return !p.folded; }));
+}
+
 int32_t TheGame::ActiveCount() const {
   return int32_t(std::count_if(table.players.begin(), table.players.end(), [](const Player& p) { return p.IsActive(); }));
 }
@@ -160,7 +164,7 @@ void TheGame::ComputerTurn(int32_t highest) {
   const int32_t index = table.current;
   const int32_t betBefore = table.players[size_t(index)].bet;
   int32_t code = CurrentTableAction()(table.players[size_t(index)], highest, table.stake, potTotal, false, limitFlag,
-                                      ActiveCount(), hurry, table, index, params);
+                                      InHandCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
   if (seat.folded) table.pot.Add(seat.seat, betBefore);
   NoteBetOrRaise(code, highest);

@@ -58,9 +58,9 @@ bool ButtonPanel::IsEnabled(const std::string& name) { return !Button(name).disa
 
 void ButtonPanel::SetMenuTextSize(int size) { Button("Menu").textSize = size; }
 
+// A press stays until it is taken: mouse motion routinely follows a click before the next Update.
 void ButtonPanel::UpdateHover(bool click) {
   hovered.clear();
-  pressed.clear();
   bool found = false;
   for (auto& [name, button] : buttons) {
     if (button.disabled) continue;

@@ -27,11 +27,12 @@ class ButtonPanel {
   void SetMenuTextSize(int size);
 
   // Hit test at (MouseX, MouseY), inclusive bounds, in name order; the last match wins. With
-  // `click` every match is pressed. Switches between the normal and the hover cursor.
+  // `click` every match is pressed; a pending press is never cleared here, so moves after a click
+  // keep it. Switches between the normal and the hover cursor.
   void UpdateHover(bool click);
   // Presses an enabled button: it becomes the pressed name and "click.wav" plays.
   void Press(const std::string& name);
-  // The pressed name, cleared; "" when nothing was pressed since the last call or hit test.
+  // The pressed name, cleared; "" when nothing was pressed since the last call.
   std::string TakePressed();
   std::string Hovered() const { return hovered; }
 

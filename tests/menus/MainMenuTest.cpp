@@ -89,6 +89,15 @@ TEST_F(MainMenuTest, PressedTabOpensItsPanelAndCannotBePressedAgain) {
   EXPECT_TRUE(menu.Buttons.IsEnabled("Options"));
 }
 
+TEST_F(MainMenuTest, MovesBetweenAClickAndTheNextFrameKeepTheClick) {
+  MainMenu menu;
+  Click(menu, TabX(), TabY(OptionsTab));
+  MoveMouse(menu, TabX() + 3, TabY(OptionsTab) + 2);
+  MoveMouse(menu, 100, 100);
+  menu.Update();
+  EXPECT_EQ(menu.OpenPanel(), static_cast<Screen*>(menu.OptionsPanel()));
+}
+
 TEST_F(MainMenuTest, FirstStartOpensTheNameDialogAndTabsDoNotReact) {
   ResetProfileStore();
   TheProfileStore().firstRun = true;

@@ -116,6 +116,26 @@ TEST_F(TableInputTest, ArrowKeysChangeTheRaiseOnlyInNoLimit) {
   EXPECT_EQ(game->raiseAmount, 40) << "limit games ignore the raise keys";
 }
 
+TEST_F(TableInputTest, MovesBetweenAClickAndTheNextFrameKeepTheClick) {
+  MakeTable(HoldemKind, 3, 0);
+  ASSERT_TRUE(RunUntil([&] { return game->Buttons.Button("Deal").visible; }));
+  const ScreenButton& deal = game->Buttons.Button("Deal");
+  const int x = deal.x + deal.hitWidth / 2, y = deal.y + deal.hitHeight / 2;
+  MouseX = int16_t(x);
+  MouseY = int16_t(y);
+  game->HandleMessage(Msg::LeftButtonDown, 1, PackMousePosition(x, y));
+  for (int step = 1; step <= 3; ++step) {
+    MouseX = int16_t(x + 60 * step);
+    MouseY = int16_t(y - 40 * step);
+    game->HandleMessage(Msg::MouseMove, 0, PackMousePosition(MouseX, MouseY));
+  }
+  clock.Advance(0.01);
+  game->Update();
+  EXPECT_EQ(game->lastCommand, "Deal");
+  EXPECT_FALSE(game->Buttons.Button("Deal").visible) << "the hand has started";
+  MouseX = MouseY = 0;
+}
+
 TEST_F(TableInputTest, AClickOnTheBareTableEndsAThinkingPause) {
   MakeTable(HoldemKind, 3, 0);
   Player& seat = game->table.players[0];

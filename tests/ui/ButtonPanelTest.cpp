@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,11 +60,25 @@ TEST_F(ButtonPanelTest, ClickPressesPlaysTheClickAndSwitchesTheCursor) {
   EXPECT_FALSE(IsHoverCursorShown());
 }
 
-TEST_F(ButtonPanelTest, AMouseMoveAfterAClickLosesTheClick) {
-  MouseAt(120, 110);
-  panel.UpdateHover(true);
-  panel.UpdateHover(false);
-  EXPECT_EQ(panel.TakePressed(), "");
+// Real mice send motion right after a click, often before the screen's next Update.
+TEST_F(ButtonPanelTest, MovesAfterAClickKeepTheClick) {
+  struct Move {
+    int x, y;
+  };
+  const std::vector<Move> cases[] = {
+      {{125, 112}},             // a jitter on the button
+      {{10, 10}},               // off every button
+      {{250, 120}, {10, 10}},   // across the other button and off
+  };
+  for (const std::vector<Move>& moves : cases) {
+    MouseAt(120, 110);
+    panel.UpdateHover(true);
+    for (const Move& move : moves) {
+      MouseAt(move.x, move.y);
+      panel.UpdateHover(false);
+    }
+    EXPECT_EQ(panel.TakePressed(), "A") << moves.size() << " moves, last to " << moves.back().x;
+  }
 }
 
 TEST_F(ButtonPanelTest, DisabledButtonsAreNeitherHoveredNorPressed) {

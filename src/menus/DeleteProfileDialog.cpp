@@ -3,6 +3,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "menus/DialogKeys.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -45,7 +46,8 @@ int DeleteProfileDialog::Update() {
   return 0;
 }
 
-int DeleteProfileDialog::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+int DeleteProfileDialog::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
+  PressDialogKey(Buttons, message, wParam, "YES", "NO");
   Buttons.RouteMouse(message);
   return 0;
 }

@@ -14,7 +14,8 @@ class DeleteProfileDialog : public Screen {
   void Draw() override;
   // 1 when "YES" was pressed since the last call, 2 when "NO" was, otherwise 0.
   int Update() override;
-  // Mouse moves hover and left clicks press; everything else is ignored. Returns 0.
+  // Mouse moves hover and left clicks press; Return presses "YES", Escape "NO"; everything else is
+  // ignored. Returns 0.
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
   // The question as drawn: the text of "DeleteProfile" with its first "%NAME%" replaced by the

@@ -5,6 +5,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "menus/DialogKeys.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 
@@ -42,14 +43,18 @@ bool MakeNewProfileMenu::Accepts(const std::string& name, unsigned char c) {
 void MakeNewProfileMenu::TypeCharacter(MessageParam code) {
   if (code == BackspaceCode) {
     if (!enteredName.empty()) enteredName.pop_back();
+    nameTaken = false;
     return;
   }
   if (code > 255) return;
   unsigned char c = static_cast<unsigned char>(code);
-  if (Accepts(enteredName, c)) enteredName.push_back(static_cast<char>(c));
+  if (!Accepts(enteredName, c)) return;
+  enteredName.push_back(static_cast<char>(c));
+  nameTaken = false;
 }
 
 int MakeNewProfileMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
+  PressDialogKey(Buttons, message, wParam, "YES", "NO");
   if (message == Msg::Char)
     TypeCharacter(wParam);
   else
@@ -60,12 +65,15 @@ int MakeNewProfileMenu::HandleMessage(uint32_t message, MessageParam wParam, Mes
 int MakeNewProfileMenu::Update() {
   std::string pressed = Buttons.TakePressed();
   if (pressed == "YES") {
-    if (!CreateProfile(enteredName)) return 1;
+    // The dialog's names always fit, so a refusal means another profile has this name already.
+    nameTaken = !CreateProfile(enteredName);
+    if (nameTaken) return 1;
     enteredName.clear();
     return 0;
   }
   if (pressed == "NO") {
     enteredName.clear();
+    nameTaken = false;
     return 0;
   }
   return 1;
@@ -92,6 +100,15 @@ void MakeNewProfileMenu::Draw() {
     caretTimer.Restart();
   }
 
+  if (nameTaken) DrawNameTaken();
   SetColor(OpaqueWhite);
   Buttons.Draw();
+}
+
+// Under the dialog's frame, so the name and the buttons stay where they are.
+void MakeNewProfileMenu::DrawNameTaken() {
+  DrawFramedQuad(112, 456, 800, 40, MakeColor(0, 0, 0, 200), OpaqueWhite, 0, 0);
+  SetColor(MakeColor(255, 120, 100, 255));
+  TextTable& texts = TheTextTable();
+  DrawText(texts.GetText("PROFILENAMETAKEN"), 512, 463, float(texts.GetNumber("PROFILENAMETAKEN")), AlignCenter);
 }

@@ -22,19 +22,25 @@ class MakeNewProfileMenu : public Screen {
   void Draw() override;
   // "YES": creates the profile from the name as it stands (also when empty); 0 and the name
   // cleared when the store accepted it, 1 with the name kept when it refused (a duplicate), so the
-  // player can change it. "NO": clears the name, 0. Otherwise 1.
+  // player can change it; the dialog then says why ("PROFILENAMETAKEN") until the name is edited.
+  // "NO": clears the name, 0. Otherwise 1.
   int Update() override;
-  // Mouse moves hover, left clicks press, character messages edit the name. Returns 0.
+  // Mouse moves hover, left clicks press, character messages edit the name; Return presses "YES",
+  // Escape "NO". Returns 0.
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
   const std::string& EnteredName() const { return enteredName; }
+  // Whether the dialog shows that the typed name is taken.
+  bool NameTakenShown() const { return nameTaken; }
 
   // Whether the byte may be appended to `name` under the rule above.
   static bool Accepts(const std::string& name, unsigned char c);
 
  private:
   void TypeCharacter(MessageParam code);
+  void DrawNameTaken();
 
   std::string enteredName;
+  bool nameTaken = false;
   Timer caretTimer;
 };

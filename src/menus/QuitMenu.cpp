@@ -3,6 +3,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "menus/DialogKeys.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
@@ -38,7 +39,8 @@ int QuitMenu::Update() {
   return pressed == "NO" ? 0 : 1;
 }
 
-int QuitMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+int QuitMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
+  PressDialogKey(Buttons, message, wParam, "YES", "NO");
   Buttons.RouteMouse(message);
   return 0;
 }

@@ -9,5 +9,6 @@ class QuitMenu : public Screen {
   void Draw() override;
   // 0 when the dialog is finished ("YES" after requesting the stop, or "NO"), else 1.
   int Update() override;
+  // Mouse moves hover and left clicks press; Return presses "YES", Escape "NO".
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 };

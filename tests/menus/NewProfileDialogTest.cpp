@@ -102,12 +102,15 @@ TEST_F(NewProfileDialogTest, RefusedDuplicateKeepsTheDialogOpenWithTheName) {
   ASSERT_TRUE(CreateProfile("Ann"));
   MakeNewProfileMenu dialog;
   Type(dialog, "Ann");
+  EXPECT_FALSE(dialog.NameTakenShown());
   ClickYes(dialog);
   EXPECT_EQ(dialog.Update(), 1);
   EXPECT_EQ(dialog.EnteredName(), "Ann");
+  EXPECT_TRUE(dialog.NameTakenShown()) << "the dialog says why";
   EXPECT_EQ(TheProfileStore().profiles.size(), 1u);
 
   Type(dialog, "2");
+  EXPECT_FALSE(dialog.NameTakenShown()) << "an edited name is a new try";
   ClickYes(dialog);
   EXPECT_EQ(dialog.Update(), 0);
   EXPECT_EQ(TheProfileStore().currentProfile.name, "Ann2");

@@ -74,6 +74,7 @@ void MainMenu::BuildPanels() {
   quitDialog = std::make_unique<QuitMenu>();
   nameDialog = std::make_unique<MakeNewProfileMenu>();
   openPanel = newGamePanel.get();
+  panelsProfile = TheProfileStore().currentProfile.name;
 }
 
 void MainMenu::DestroyPanels() {
@@ -169,6 +170,13 @@ int MainMenu::Update() {
   if (nameDialogOpen && nameDialog->Update() == FinishedCode) {
     RefreshTabs();
     nameDialogOpen = false;
+  }
+  // The panels hold what the profile can pay for; a profile that became current some other way
+  // than through the profile panel (the new-profile dialog) needs them built again as well.
+  if (TheProfileStore().currentProfile.name != panelsProfile) {
+    DestroyPanels();
+    BuildPanels();
+    RefreshTabs();
   }
   return 1;
 }

@@ -11,7 +11,8 @@
 //   100  the profile panel asks for the new-profile dialog
 //   101  the profile panel made another profile current
 //   102  the profile panel deleted a profile and made another current
-// On 101 and 102 every panel and dialog is built anew, so all of them show the loaded profile.
+// On 101 and 102, and whenever another profile has become current (a new one was created), every
+// panel and dialog is built anew, so all of them show the current profile.
 //
 // The open tab is shown as a disabled button in ActiveColor. A profile with a game in progress
 // opens on the continue panel; one with less money than the smallest start money on the profile
@@ -71,6 +72,7 @@ class MainMenu : public Screen {
   bool nameDialogOpen = false;
   Timer veilTimer;
   Screen* openPanel = nullptr;
+  std::string panelsProfile;  // the profile the panels were built for
   std::unique_ptr<ContinueGameMenu> continuePanel;
   std::unique_ptr<MakeGameMenu> newGamePanel;
   std::unique_ptr<OptionsMenu> optionsPanel;

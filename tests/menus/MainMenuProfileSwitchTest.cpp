@@ -1,6 +1,7 @@
 #include "MainMenuFixture.h"
 
 #include "menus/MainMenu.h"
+#include "menus/MakeGameMenu.h"
 #include "menus/ProfileMenu.h"
 
 namespace {
@@ -31,6 +32,38 @@ TEST_F(MainMenuProfileSwitchTest, ChangingTheProfileRebuildsThePanelsForIt) {
   EXPECT_FALSE(menu.Buttons.IsEnabled("NewGame"));
   EXPECT_NE(menu.ProfileLine().find("Bob"), std::string::npos);
   EXPECT_NE(menu.ProfileLine().find(TheTextTable().GetText("Bankrot")), std::string::npos);
+}
+
+// A new profile from the profile panel's "New": the new game panel offers only what its money
+// pays for, not the choices the previous, richer profile had made.
+TEST_F(MainMenuProfileSwitchTest, ANewProfileGetsPanelsOfItsOwn) {
+  SetMoney(50000);
+  TheProfileStore().params.startMoneyIndex = 1;
+  TheProfileStore().params.betSizeIndex = 4;
+  SaveProfile();
+
+  MainMenu menu;
+  ASSERT_EQ(menu.NewGamePanel()->Params().startMoneyIndex, 1);
+  Click(menu, 724 + 128, 455 + 32);  // the "Profile" tab
+  menu.Update();
+  Click(menu, 200, 160);  // "New"
+  menu.Update();
+  ASSERT_TRUE(menu.NameDialogOpen());
+  for (char c : std::string("Bob")) menu.HandleMessage(Msg::Char, MessageParam(c), 1);
+  Click(menu, 330, 410);  // "Create"
+  menu.Update();
+  ASSERT_FALSE(menu.NameDialogOpen());
+  ASSERT_EQ(TheProfileStore().currentProfile.name, "Bob");
+
+  Click(menu, 724 + 128, 275 + 32);  // the "NewGame" tab
+  menu.Update();
+  ASSERT_EQ(menu.OpenPanel(), static_cast<Screen*>(menu.NewGamePanel()));
+  MakeGameMenu& panel = *menu.NewGamePanel();
+  EXPECT_EQ(panel.Params().startMoneyIndex, 0);
+  EXPECT_EQ(panel.Params().betSizeIndex, 0);
+  EXPECT_FALSE(panel.Buttons.IsEnabled("GameParam.startmoney1")) << "5000 cannot pay 10000";
+  EXPECT_TRUE(panel.Buttons.IsEnabled("BetSize1"));
+  EXPECT_FALSE(panel.Buttons.IsEnabled("BetSize2"));
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ int Help::Update() {
       topic = t;
       page = 0;
     }
-  if (name == BackButton) Requests().startTable = true;
+  // A game that has ended is not continued: the way back then leads to the main menu.
+  if (name == BackButton) (HasGameToContinue() ? Requests().startTable : Requests().mainMenu) = true;
 
   if (!name.empty()) {
     for (const std::string& button : topicButtons) {

@@ -3,7 +3,8 @@
 // Omaha, a glossary) shown page by page, with rows of example cards drawn from the card set the
 // player chose. A topic button on the right opens a topic at its first page; "NextPage",
 // "PrevPage" and "InBegin" page through it; "BackToGameHelpButton" raises the startTable request,
-// which rebuilds the table from its saved game.
+// which rebuilds the table from its saved game, or when the game has ended (nothing to continue)
+// the mainMenu request.
 //
 // Every visit starts on the first page of the hand rankings. The screen plays music track 1 while
 // it lives and halts the music when it is destroyed.

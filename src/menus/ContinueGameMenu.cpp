@@ -66,7 +66,7 @@ void ContinueGameMenu::Draw() {
 }
 
 int ContinueGameMenu::Update() {
-  if (Buttons.TakePressed() == "Start") Requests().startTable = true;
+  if (Buttons.TakePressed() == "Start" && HasGameToContinue()) Requests().startTable = true;
   return 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The panel behind the main menu's "ContinueGame" tab, offered while the current profile has a
 // game in progress: the saved game's parameters, read-only, laid out as in the new game panel,
-// and "Start", which only asks the main loop for a table (the table then resumes the saved game).
+// and "Start", which only asks the main loop for a table (the table then resumes the saved game);
+// a saved game that has ended is never started.
 // The value buttons are made from the store's parameters at construction; they can be hovered
 // and pressed without effect.
 #include "gfx/SpriteSheet.h"

@@ -93,7 +93,7 @@ void MainMenu::RefreshTabs() {
     Buttons.SetEnabled(tab, true);
     Buttons.SetColors(tab, TextColor, HoverColor);
   }
-  if (TheProfileStore().savedGame) {
+  if (HasGameToContinue()) {
     openPanel = continuePanel.get();
     Buttons.SetEnabled("ContinueGame", false);
     Buttons.SetColors("ContinueGame", ActiveColor, ActiveColor);
@@ -115,7 +115,7 @@ void MainMenu::RefreshTabs() {
 }
 
 void MainMenu::RecolourTabs(const std::string& pressedTab) {
-  bool savedGame = TheProfileStore().savedGame;
+  bool savedGame = HasGameToContinue();
   for (const char* tab : TabNames) {
     Buttons.SetEnabled(tab, true);
     Buttons.SetColors(tab, TextColor, HoverColor);

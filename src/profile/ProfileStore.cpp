@@ -69,6 +69,8 @@ void SaveProfile(const ProfileStore& store) {
   WriteIfChanged(path, out.Data());
 }
 
+bool HasGameToContinue(const ProfileStore& store) { return store.savedGame && store.savedTable.result == GameRunning; }
+
 void SaveGameInProgress(const TableState& table, ProfileStore& store) {
   store.savedTable = table;
   store.savedGame = true;

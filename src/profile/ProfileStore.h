@@ -51,6 +51,8 @@ void LoadProfile(ProfileStore& store = TheProfileStore());
 // Creates "Data/Profiles" when needed, writes the list and the current profile's file. With an
 // empty list there is no current profile and only the list is written.
 void SaveProfile(const ProfileStore& store = TheProfileStore());
+// Whether the current profile has a game that can be continued: a saved one that has not ended.
+bool HasGameToContinue(const ProfileStore& store = TheProfileStore());
 // Keeps a copy of the table as the game in progress, sets savedGame and saves.
 void SaveGameInProgress(const TableState& table, ProfileStore& store = TheProfileStore());
 // Puts the record into the current profile and into the list entry at the current index (the

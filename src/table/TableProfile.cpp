@@ -1,5 +1,6 @@
 #include "table/TableProfile.h"
 
+#include "base/Log.h"
 #include "profile/ProfileStore.h"
 
 GameParams TableParams() { return TheProfileStore().params; }
@@ -8,15 +9,22 @@ std::string HumanProfileName() { return TheProfileStore().currentProfile.name; }
 
 bool TakeSavedTable(TableState& table) {
   ProfileStore& store = TheProfileStore();
-  if (!store.savedGame || store.savedTable.result != GameRunning) return false;
+  if (!HasGameToContinue(store)) return false;
   table = store.savedTable;
   return true;
 }
 
-void ChargeStartMoney(int32_t amount) {
-  Profile profile = TheProfileStore().currentProfile;
+bool ChargeStartMoney(int32_t amount) {
+  ProfileStore& store = TheProfileStore();
+  if (store.profiles.empty()) return true;
+  Profile profile = store.currentProfile;
+  if (profile.money < amount) {
+    Log::Writef("The profile cannot pay the start money of %i; no game started", int(amount));
+    return false;
+  }
   profile.money -= amount;
   StoreCurrentProfile(profile);
+  return true;
 }
 
 void SaveTableInProgress(const TableState& table) { SaveGameInProgress(table); }
@@ -34,4 +42,6 @@ void RecordGameEnd(bool won, int32_t winnings) {
     profile.money += winnings;
   }
   StoreCurrentProfile(profile);
+  TheProfileStore().savedGame = false;
+  SaveProfile();
 }

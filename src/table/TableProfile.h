@@ -13,12 +13,16 @@ GameParams TableParams();
 std::string HumanProfileName();
 // Copies the saved game into `table` when there is one that has not ended; false otherwise.
 bool TakeSavedTable(TableState& table);
-// A fresh game: the start money leaves the profile's money.
-void ChargeStartMoney(int32_t amount);
+// A fresh game: the start money leaves the profile's money. False, and nothing charged, when the
+// profile has less money than that. Without any profile (tests, benchmarks) there is nothing to
+// charge and the game is played for nothing.
+bool ChargeStartMoney(int32_t amount);
 // Keeps the table as the game in progress and writes the profile.
 void SaveTableInProgress(const TableState& table);
 // A finished game can no longer be continued: the saved-game flag is cleared and the profile
 // written again.
 void ForgetFinishedGame();
 // The end of a game: one more game played, on a win one more won and `winnings` added to the money.
+// The game is no longer one to continue, and the profile is written at once with all of it, so
+// no way out of the table (a closed window included) can offer or pay the game again.
 void RecordGameEnd(bool won, int32_t winnings);

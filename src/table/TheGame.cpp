@@ -190,10 +190,14 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) return;
-  ChargeStartMoney(StartMoney(params));
+  if (ChargeStartMoney(StartMoney(params))) return;
+  // Nothing was paid, so nothing may be played: back to the menu before the first frame plays.
+  unpaid = true;
+  Requests().mainMenu = true;
 }
 
 bool TheGame::BeginFrame() {
+  if (unpaid) return false;
   lastCommand = Buttons.TakePressed();
   if (lastCommand == "Menu" || lastCommand == "Help") {
     LeaveTable(lastCommand == "Menu");
@@ -212,7 +216,7 @@ void TheGame::LeaveTable(bool toMenu) {
     Requests().help = true;
   table.buttonsSnapshot = Buttons;
   SaveTableInProgress(table);
-  if (toMenu && table.result != GameRunning) ForgetFinishedGame();
+  if (table.result != GameRunning) ForgetFinishedGame();
 }
 
 void TheGame::StepBetweenHands() {

@@ -26,7 +26,8 @@ class TheGame : public Screen {
  public:
   // Builds the table: pictures, camera, seats in a random rotation, buttons, then either the
   // saved game of the current profile (when it has not ended) or a fresh game whose start money
-  // is charged to the profile.
+  // is charged to the profile. A profile that cannot pay is charged nothing: the table asks for
+  // the main menu and its Update does nothing.
   TheGame();
   ~TheGame() override = default;
 
@@ -100,6 +101,7 @@ class TheGame : public Screen {
   void RotateRight();
 
   GameParams params;
+  bool unpaid = false;           // the start money could not be paid: the table only leaves
 
  private:
   void RegisterPictures();

@@ -202,6 +202,7 @@ TEST_F(HelpScreenTest, TheWayBackRaisesStartTableAndTheMusicStopsWithTheScreen) 
   EXPECT_EQ(music.plays, 1);
   EXPECT_TRUE(music.playing);
 
+  TheProfileStore().savedGame = true;  // the table saved its game when it opened the help
   help->Draw();
   Press("BackToGameHelpButton");
   EXPECT_TRUE(Requests().startTable);
@@ -211,6 +212,25 @@ TEST_F(HelpScreenTest, TheWayBackRaisesStartTableAndTheMusicStopsWithTheScreen) 
   help.reset();
   EXPECT_FALSE(music.playing);
   EXPECT_TRUE(TheMusicPlayer().IsMusicOn()) << "halting keeps the music switch";
+}
+
+// The help opened from a finished game (or without any game) leads back to the main menu: a new
+// table there would start a new paid game.
+TEST_F(HelpScreenTest, TheWayBackFromAFinishedGameLeadsToTheMenu) {
+  struct Case {
+    bool saved;
+    int32_t result;
+  };
+  for (Case c : {Case{true, GameWon}, Case{true, GameLost}, Case{false, GameRunning}}) {
+    ResetScreenRequests();
+    TheProfileStore().savedGame = c.saved;
+    TheProfileStore().savedTable.result = c.result;
+    help = std::make_unique<Help>();
+    help->Draw();
+    Press("BackToGameHelpButton");
+    EXPECT_FALSE(Requests().startTable) << c.saved << " " << c.result;
+    EXPECT_TRUE(Requests().mainMenu) << c.saved << " " << c.result;
+  }
 }
 
 TEST_F(HelpScreenTest, EveryVisitStartsOnTheFirstPageOfTheHands) {

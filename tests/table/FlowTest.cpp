@@ -156,4 +156,58 @@ TEST_F(FlowTest, ATableContinuesTheSavedGameUnlessItHasEnded) {
   EXPECT_EQ(TheProfileStore().currentProfile.money, NewProfileMoney - StartMoney(params));
 }
 
+// However the player leaves a game that has ended, the profile on disk holds its outcome and no
+// game to continue.
+class FinishedGameExit : public TableTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FinishedGameExit, LeavesNothingToContinue) {
+  ASSERT_TRUE(CreateProfile("Ann"));
+  MakeTable(HoldemKind, 2);
+  ASSERT_EQ(TheProfileStore().currentProfile.money, NewProfileMoney - 1000);
+  game->Buttons.Press("Menu");  // a game in progress is saved first
+  Frame();
+  ASSERT_TRUE(HasGameToContinue());
+  ResetScreenRequests();
+  MakeTable(HoldemKind, 2);
+  for (Player& seat : game->table.players) seat.money = seat.IsHuman() ? 2000 : 0;
+  ASSERT_TRUE(RunUntil([&] { return game->table.result != GameRunning; }));
+  const std::string way = GetParam();
+  if (way == "Close") {
+    screen.reset();
+  } else {
+    game->Buttons.Press(way);
+    Frame();
+  }
+  EXPECT_FALSE(HasGameToContinue());
+  ProfileStore onDisk;
+  LoadProfile(onDisk);
+  EXPECT_FALSE(HasGameToContinue(onDisk));
+  EXPECT_FALSE(onDisk.savedGame);
+  EXPECT_EQ(onDisk.currentProfile.money, NewProfileMoney - 1000 + 2000);
+  EXPECT_EQ(onDisk.currentProfile.gamesWon, 1);
+  ResetScreenRequests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FinishedGameExit, ::testing::Values("Menu", "Help", "Close"));
+
+// A table that cannot be paid for is not played: a profile of 500 with a finished game left in its
+// file (as older versions saved it on the way to the help) stays at 500.
+TEST_F(FlowTest, ATableTheProfileCannotPayForGoesBackToTheMenu) {
+  ASSERT_TRUE(CreateProfile("Ann"));
+  Profile poor = TheProfileStore().currentProfile;
+  poor.money = 500;
+  StoreCurrentProfile(poor);
+  TableState finished;
+  finished.result = GameLost;
+  SaveGameInProgress(finished);
+  ASSERT_FALSE(HasGameToContinue());
+  MakeTable(HoldemKind, 2);
+  EXPECT_EQ(TheProfileStore().currentProfile.money, 500);
+  EXPECT_TRUE(Requests().mainMenu);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(game->table.phase, 0) << "no hand is dealt";
+  EXPECT_FALSE(game->Buttons.Button("Deal").visible);
+  ResetScreenRequests();
+}
+
 }  // namespace

@@ -113,10 +113,13 @@ class GameEnd : public TableTest, public ::testing::WithParamInterface<EndCase> 
 TEST_P(GameEnd, RecordsTheOutcomeInTheTableAndTheProfile) {
   const EndCase& c = GetParam();
   ASSERT_TRUE(CreateProfile("Ann"));
+  Profile rich = TheProfileStore().currentProfile;
+  rich.money = 12000;
+  StoreCurrentProfile(rich);
   params.startMoneyIndex = 1;
   MakeTable(HoldemKind, 6);
   const int32_t moneyBefore = TheProfileStore().currentProfile.money;
-  EXPECT_EQ(moneyBefore, NewProfileMoney - 10000);
+  EXPECT_EQ(moneyBefore, 12000 - 10000);
   for (Player& seat : game->table.players) seat.money = seat.IsHuman() == c.humanBroke ? 0 : 60000;
   EXPECT_TRUE(game->CheckGameEnd());
   EXPECT_EQ(game->table.result, c.result);
@@ -126,6 +129,11 @@ TEST_P(GameEnd, RecordsTheOutcomeInTheTableAndTheProfile) {
   EXPECT_EQ(profile.gamesPlayed, 1);
   EXPECT_EQ(profile.gamesWon, c.gamesWon);
   EXPECT_EQ(TheProfileStore().profiles[0], profile);
+  // Written at once, and never to be continued, however the table is left afterwards.
+  ProfileStore onDisk;
+  LoadProfile(onDisk);
+  EXPECT_EQ(onDisk.currentProfile, profile);
+  EXPECT_FALSE(HasGameToContinue(onDisk));
 }
 
 INSTANTIATE_TEST_SUITE_P(Showdown, GameEnd,

@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "cards/HandMask.h"
 #include "profile/ProfileStore.h"
+#include "table/TableInvariants.h"
 #include "table/TheGame.h"
 #include "ui/ScreenRequests.h"
 
@@ -35,12 +36,6 @@ void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
     buttons.Press("Raise");
   else
     buttons.Press(RaiseCommands[choice() % 5]);
-}
-
-int64_t ChipsOnTable(const TableState& table) {
-  int64_t chips = table.pot.Unawarded();
-  for (const Player& seat : table.players) chips += int64_t(seat.money) + seat.bet;
-  return chips;
 }
 
 // The first broken rule of the table's state, or "".
@@ -71,15 +66,52 @@ struct GameOutcome {
   std::string failure;
 };
 
-GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& clock) {
+// The profile's money before game number `game`: the start money and now and then a little more,
+// so that some games leave it at exactly 0 while they are played.
+void FundProfile(const GameParams& params, int64_t game) {
+  Profile profile = TheProfileStore().currentProfile;
+  profile.money = StartMoney(params) + int32_t(game % 3) * 500;
+  StoreCurrentProfile(profile);
+}
+
+int32_t ProfileMoney() { return TheProfileStore().currentProfile.money; }
+
+// The money rules of one frame: while the game runs the table's chips and the profile's money
+// keep their sum, and once it has ended the payout matches the outcome.
+std::string BrokenMoneyRules(const TableState& table, int64_t total) {
+  std::string broken = table.result == GameRunning ? BrokenMoneyRule(table, ProfileMoney(), total)
+                                                   : BrokenPayoutRule(table, ProfileMoney(), total);
+  if (broken.empty()) broken = BrokenPotRule(table);
+  if (broken.empty()) broken = BrokenAllInRule(table);
+  return broken;
+}
+
+// Leaves a finished game one of three ways, by the game's number: "Menu", "Help" or closing the
+// window (the screen is destroyed). None may leave a game to continue.
+std::string LeaveFinishedGame(std::unique_ptr<Screen>& screen, int64_t game) {
+  if (game % 3 == 2) {
+    screen.reset();
+  } else {
+    static_cast<TheGame&>(*screen).Buttons.Press(game % 3 == 0 ? "Menu" : "Help");
+    screen->Update();
+  }
+  ResetScreenRequests();
+  return HasGameToContinue() ? "a finished game can be continued" : "";
+}
+
+GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock) {
   SeedRandom(seed);
   TheProfileStore().params = params;
+  FundProfile(params, number);
   std::unique_ptr<Screen> screen = MakeTableScreen(params.kind);
   TheGame& game = static_cast<TheGame&>(*screen);
   std::minstd_rand choice(seed | 1u);
   const int64_t chips = ChipsOnTable(game.table);
+  const int64_t total = chips + ProfileMoney();
   GameOutcome outcome;
-  for (; outcome.frames < FrameLimit && game.table.result == GameRunning; ++outcome.frames) {
+  outcome.failure = BrokenMoneyRule(game.table, ProfileMoney(), total);
+  for (; outcome.failure.empty() && outcome.frames < FrameLimit && game.table.result == GameRunning;
+       ++outcome.frames) {
     PressLikeAUser(game, choice);
     // A click on the bare table every other frame or so: the computers are hurried and the
     // pending waits end; the other frames wait as the table's timers say.
@@ -92,14 +124,11 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& cl
     game.Update();
     if (phaseBefore == 1 && game.table.phase == 2) ++outcome.hands;
     outcome.failure = BrokenRule(game.table, chips);
+    if (outcome.failure.empty()) outcome.failure = BrokenMoneyRules(game.table, total);
     if (!outcome.failure.empty()) break;
   }
   outcome.result = game.table.result;
-  // Leaving a finished game through "Menu" saves it and marks it as not to be continued, so the
-  // next game starts fresh.
-  game.Buttons.Press("Menu");
-  game.Update();
-  if (TheProfileStore().savedGame && outcome.result != GameRunning) outcome.failure = "a finished game stays saved";
+  if (outcome.failure.empty() && outcome.result != GameRunning) outcome.failure = LeaveFinishedGame(screen, number);
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
   return outcome;
 }
@@ -122,11 +151,12 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed) {
   ManualClock clock;
   ScopedClock clockScope(clock);
   ResetProfileStore();
+  CreateProfile("Simulator");
   SimulationReport report;
   const auto started = std::chrono::steady_clock::now();
   for (int64_t g = 0; g < games; ++g) {
     const GameParams params = SimulatedParams(g, seed);
-    GameOutcome outcome = PlayOneGame(params, seed + uint32_t(g) * 7919u, clock);
+    GameOutcome outcome = PlayOneGame(params, seed + uint32_t(g) * 7919u, g, clock);
     ++report.games;
     report.hands += outcome.hands;
     report.frames += outcome.frames;

@@ -7,12 +7,18 @@
 #include <sstream>
 #include <unistd.h>
 
-ScopedTempDir::ScopedTempDir() {
-  char pattern[] = "/tmp/poker-test-XXXXXX";
-  char* dir = mkdtemp(pattern);
+ScopedTempDir::ScopedTempDir() : ScopedTempDir("/tmp") {}
+
+ScopedTempDir::ScopedTempDir(const std::string& parent) {
+  std::string pattern = parent + "/poker-test-XXXXXX";
+  char* dir = mkdtemp(pattern.data());
   path_ = dir ? dir : "/tmp";
   previous_ = std::filesystem::current_path().string();
   std::filesystem::current_path(path_);
+}
+
+std::string MemoryTempParent() {
+  return ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
 ScopedTempDir::~ScopedTempDir() {

@@ -6,6 +6,8 @@
 class ScopedTempDir {
  public:
   ScopedTempDir();
+  // The directory is made under `parent` instead of /tmp.
+  explicit ScopedTempDir(const std::string& parent);
   ~ScopedTempDir();
   ScopedTempDir(const ScopedTempDir&) = delete;
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
@@ -19,6 +21,10 @@ class ScopedTempDir {
   std::string path_;
   std::string previous_;
 };
+
+// A parent for a ScopedTempDir in memory (/dev/shm) where there is one, else /tmp: every profile
+// write is flushed to the disk, which makes long runs that save often wait on the disk.
+std::string MemoryTempParent();
 
 // Writes bytes to a file (relative to the working directory); true on success.
 bool WriteTestFile(const std::string& path, const std::string& bytes);

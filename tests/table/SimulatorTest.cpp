@@ -7,7 +7,7 @@
 namespace {
 
 TEST(SimulatorTest, WholeGamesOfEveryVariantKeepTheTableRules) {
-  ScopedTempDir dir;
+  ScopedTempDir dir(MemoryTempParent());
   const SimulationReport report = SimulateGames(300, 42);
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
   EXPECT_EQ(report.games, 300);

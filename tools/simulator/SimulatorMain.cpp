@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1u;
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path scratch = fs::temp_directory_path() / ("poker_simulator_" + std::to_string(::getpid()));
+  // The game flushes every profile write to the disk; in memory a long run does not wait on it.
+  const fs::path base = ::access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path scratch = base / ("poker_simulator_" + std::to_string(::getpid()));
   fs::create_directories(scratch, error);
   const fs::path previous = fs::current_path();
   fs::current_path(scratch, error);

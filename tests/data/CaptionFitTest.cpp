@@ -86,6 +86,14 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
     if (!button.caption.empty()) ExpectFits(button, button.caption);
 }
 
+// The new-profile dialog's word on a taken name stays inside its 800-unit frame.
+TEST_P(CaptionFitTest, NameTakenMessage) {
+  TextTable& t = TheTextTable();
+  const std::string text = t.GetText("PROFILENAMETAKEN");
+  ASSERT_FALSE(text.empty());
+  EXPECT_LE(MeasureText(text, float(t.GetNumber("PROFILENAMETAKEN"))), 780.0f) << GetParam() << ": " << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionFitTest, ::testing::Values("RUS", "ENG"));
 
 }  // namespace

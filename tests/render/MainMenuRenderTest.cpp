@@ -1,6 +1,8 @@
 // The real program's main menu on the offscreen driver, with a profile on disk: the menu
 // background, the title, the six tabs with their pictures and captions, and the profile line.
 #include "menus/MainMenu.h"
+#include "menus/MakeNewProfileMenu.h"
+#include "menus/ProfileMenu.h"
 #include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
 #include "ui/ScreenRequests.h"
@@ -49,6 +51,49 @@ TEST(MainMenuRenderTest, TitleTabsAndProfileLine) {
     if (Brightness(frame.At(x, 745)) > 3 * 200) ++white;
   EXPECT_GT(white, 10) << "the profile line";
   if (HasFailure()) frame.SavePng(::testing::TempDir() + "main-menu.png");
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// A taken name: the dialog stays open and a line in red under its frame says why.
+TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
+  GameDriver game;
+  {
+    ProfileStore store;
+    ResetProfileStore(store);
+    ASSERT_TRUE(CreateProfile("Vera", store));
+  }
+  ASSERT_EQ(game.Start(), 0);
+  game.Frames(80);
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  auto click = [&](Screen& screen, const char* name) {
+    const ScreenButton& b = screen.Buttons.Button(name);
+    game.Click(b.x + b.hitWidth / 2, b.y + b.hitHeight / 2);
+    game.Frames(2);
+  };
+  click(*menu, "Profile");
+  click(*menu->ProfilePanel(), "New");
+  ASSERT_TRUE(menu->NameDialogOpen());
+  game.Type("Vera");
+  game.Frames(70);  // the veil has come in
+  auto redUnderTheFrame = [](const FrameImage& frame) {
+    int red = 0;
+    for (int y = 462; y < 490; y += 2)
+      for (int x = 150; x < 874; x += 2) {
+        const uint32_t c = frame.At(x, y);
+        const int r = int(c & 255), g = int((c >> 8) & 255), b = int((c >> 16) & 255);
+        if (r > 150 && r - g > 60 && r - b > 60) ++red;
+      }
+    return red;
+  };
+  FrameImage before = game.CaptureFrame();
+  EXPECT_EQ(redUnderTheFrame(before), 0) << "nothing to say yet";
+  click(*menu->NameDialog(), "YES");
+  ASSERT_TRUE(menu->NameDialogOpen()) << "the dialog stays open";
+  FrameImage after = game.CaptureFrame();
+  EXPECT_GT(redUnderTheFrame(after), 40) << "the message is drawn";
+  if (HasFailure() || getenv("I13_SAVE")) after.SavePng(::testing::TempDir() + "name-taken.png");
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
 }

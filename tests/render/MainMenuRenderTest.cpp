@@ -93,7 +93,7 @@ TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
   ASSERT_TRUE(menu->NameDialogOpen()) << "the dialog stays open";
   FrameImage after = game.CaptureFrame();
   EXPECT_GT(redUnderTheFrame(after), 40) << "the message is drawn";
-  if (HasFailure() || getenv("I13_SAVE")) after.SavePng(::testing::TempDir() + "name-taken.png");
+  if (HasFailure()) after.SavePng(::testing::TempDir() + "name-taken.png");
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -5,11 +5,27 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Files.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
 
 namespace {
 const char* const OptionsFileName = "options.ini";
+
+struct RunDisplayMode {
+  bool forced = false;
+  bool fullScreen = false;        // the mode of this run
+  bool playerFullScreen = false;  // what the player chose, as read from the file
+} RunMode;
+}  // namespace
+
+void UseFullScreenForThisRun(bool fullScreen) {
+  RunMode.forced = true;
+  RunMode.fullScreen = fullScreen;
+  RunMode.playerFullScreen = GetAppWindow().fullScreen;
+  AppWindow window = GetAppWindow();
+  window.fullScreen = fullScreen;
+  SetAppWindow(window);
 }
 
 GameOptions DecodeOptions(const unsigned char* bytes, int count) {
@@ -30,8 +46,9 @@ void EncodeOptions(const GameOptions& options, unsigned char out[3]) {
 
 void LoadOptions() {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(OptionsFileName, bytes)) {
+  if (!ReadWholeFile(WritablePath(OptionsFileName), bytes)) {
     Log::Write("Can't Load option.ini");
+    if (RunMode.forced) UseFullScreenForThisRun(RunMode.fullScreen);
     return;
   }
   GameOptions options = DecodeOptions(bytes.data(), int(bytes.size() < 3 ? bytes.size() : 3));
@@ -40,6 +57,7 @@ void LoadOptions() {
   AppWindow window = GetAppWindow();
   window.fullScreen = options.fullScreen;
   SetAppWindow(window);
+  if (RunMode.forced) UseFullScreenForThisRun(RunMode.fullScreen);
 }
 
 GameOptions CurrentOptions() {
@@ -52,6 +70,8 @@ GameOptions CurrentOptions() {
 
 void SaveOptions() {
   unsigned char bytes[3];
-  EncodeOptions(CurrentOptions(), bytes);
-  if (!WriteFileAtomic(OptionsFileName, std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
+  GameOptions options = CurrentOptions();
+  if (RunMode.forced && options.fullScreen == RunMode.fullScreen) options.fullScreen = RunMode.playerFullScreen;
+  EncodeOptions(options, bytes);
+  if (!WriteFileAtomic(WritablePath(OptionsFileName), std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
 }

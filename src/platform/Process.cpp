@@ -21,14 +21,6 @@ std::string ExecutablePath() {
 }
 }  // namespace
 
-bool EnterExecutableDirectory() {
-  std::string path = ExecutablePath();
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  return chdir(folder.c_str()) == 0;
-}
-
 void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchArguments = arguments; }
 
 void RelaunchSelf() {

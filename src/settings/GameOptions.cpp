@@ -19,14 +19,19 @@ struct RunDisplayMode {
 } RunMode;
 }  // namespace
 
-void UseFullScreenForThisRun(bool fullScreen) {
-  RunMode.forced = true;
-  RunMode.fullScreen = fullScreen;
-  RunMode.playerFullScreen = GetAppWindow().fullScreen;
+void UseFullScreenForThisRun(std::optional<bool> fullScreen) {
+  RunMode.forced = fullScreen.has_value();
+  RunMode.fullScreen = fullScreen.value_or(false);
+}
+
+namespace {
+void SetFullScreenFlag(bool playerChoice) {
+  RunMode.playerFullScreen = playerChoice;
   AppWindow window = GetAppWindow();
-  window.fullScreen = fullScreen;
+  window.fullScreen = RunMode.forced ? RunMode.fullScreen : playerChoice;
   SetAppWindow(window);
 }
+}  // namespace
 
 GameOptions DecodeOptions(const unsigned char* bytes, int count) {
   // A byte past the end reads as the end-of-file value, which is not 0.
@@ -48,16 +53,13 @@ void LoadOptions() {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(WritablePath(OptionsFileName), bytes)) {
     Log::Write("Can't Load option.ini");
-    if (RunMode.forced) UseFullScreenForThisRun(RunMode.fullScreen);
+    if (RunMode.forced) SetFullScreenFlag(GetAppWindow().fullScreen);
     return;
   }
   GameOptions options = DecodeOptions(bytes.data(), int(bytes.size() < 3 ? bytes.size() : 3));
   SetMusicOn(options.MusicOn);
   SetSoundOn(options.SoundOn);
-  AppWindow window = GetAppWindow();
-  window.fullScreen = options.fullScreen;
-  SetAppWindow(window);
-  if (RunMode.forced) UseFullScreenForThisRun(RunMode.fullScreen);
+  SetFullScreenFlag(options.fullScreen);
 }
 
 GameOptions CurrentOptions() {

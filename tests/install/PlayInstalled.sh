@@ -20,18 +20,23 @@ until xprop -id "$window" _NET_WM_ICON 2> /dev/null | grep -q 'Icon (64 x 64)'; 
 done
 
 list=$XDG_DATA_HOME/poker-table/Data/Profiles/list.dat
-tries=0
+attempt=0
 while [ ! -f "$list" ]; do
   # The first start asks for a name; typed with the pointer over the window, which has the focus
-  # without a window manager. Repeated until the profile is there, as a slow machine may still be
-  # loading when the first keys arrive.
+  # without a window manager, then confirmed with the dialog's "YES" (its centre at 334, 412 of the
+  # 1024 by 768 window). Tried again only when no profile appeared within five seconds, as a slow
+  # machine may still be loading when the first keys arrive.
+  attempt=$((attempt + 1))
+  [ "$attempt" -le 5 ] || fail "the profile was not written to $list"
   xdotool mousemove --window "$window" 512 300
   xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 Ann
   xdotool mousemove --window "$window" 334 412 click 1
-  tries=$((tries + 1))
-  [ "$tries" -le 20 ] || fail "the profile was not written to $list"
-  sleep 1
+  wait=0
+  while [ ! -f "$list" ] && [ "$wait" -lt 10 ]; do
+    sleep 0.5
+    wait=$((wait + 1))
+  done
 done
 kill -TERM "$pid"
 code=0

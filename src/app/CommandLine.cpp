@@ -46,6 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return Fail(line, "option '" + name + "' needs a value");
       value = arguments[++i];
     }
+    if (takesValue && value.empty()) return Fail(line, "option '" + name + "' needs a value");
     if (name == "--help" || name == "-h") {
       line.action = CommandLine::Action::Help;
       return line;

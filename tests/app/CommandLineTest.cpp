@@ -35,6 +35,7 @@ TEST(CommandLineTest, EachOptionABadValueAndAnUnknownOption) {
       {{"--language", "eng", "--fullscreen", "--data", "tree"}, -1, 1, 1, tree, ""},
       {{"--language", "fr"}, 2, -1, -1, "", "poker-table: bad language 'fr' (use rus or eng)\nUsage:"},
       {{"--language"}, 2, -1, -1, "", "poker-table: option '--language' needs a value\nUsage:"},
+      {{"--data="}, 2, -1, -1, "", "poker-table: option '--data' needs a value\nUsage:"},
       {{"--data", "empty"}, 2, -1, -1, "", "poker-table: no Data folder at 'empty'\nUsage:"},
       {{"--data", "missing/Data"}, 2, -1, -1, "", "no Data folder at 'missing/Data'"},
       {{"--fullscreen=yes"}, 2, -1, -1, "", "option '--fullscreen' takes no value"},

@@ -11,6 +11,8 @@
 extern char** environ;
 
 namespace {
+std::vector<std::string> RelaunchArguments;
+
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -19,18 +21,14 @@ std::string ExecutablePath() {
 }
 }  // namespace
 
-bool EnterExecutableDirectory() {
-  std::string path = ExecutablePath();
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  return chdir(folder.c_str()) == 0;
-}
+void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchArguments = arguments; }
 
 void RelaunchSelf() {
   std::string path = ExecutablePath();
   if (path.empty()) return;
-  char* argv[] = {path.data(), nullptr};
+  std::vector<char*> argv{path.data()};
+  for (std::string& argument : RelaunchArguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Log::Write("Can't start a new copy");
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) Log::Write("Can't start a new copy");
 }

@@ -130,6 +130,8 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
   outcome.result = game.table.result;
   if (outcome.failure.empty() && outcome.result != GameRunning) outcome.failure = LeaveFinishedGame(screen, number);
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
+  // A game given up on (a broken rule, or stuck) must not be continued by the next one.
+  if (outcome.result == GameRunning) TheProfileStore().savedGame = false;
   return outcome;
 }
 

@@ -11,3 +11,12 @@ constexpr size_t MaxProfilePathLength = 254;
 // written as %XX (two upper-case hex digits), and the empty name becomes "%". Different names
 // always give different files. "" (with one log line) when the path would exceed 254 bytes.
 std::string ProfileFilePath(const std::string& name);
+
+// The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory".
+std::string HandHistoryDirectory();
+
+// File names (without a folder) of one profile's hand histories, the name escaped as above and
+// converted to UTF-8: "HH<yyyymmdd> <name>.txt" for the hands of one day, "<name>.hands" for the
+// numbering of its hands.
+std::string HandHistoryFileName(const std::string& name, int year, int month, int day);
+std::string HandCounterFileName(const std::string& name);

@@ -3,12 +3,16 @@
 // that goes on after the table was rebuilt, a failed write; the layout's words.
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
+#include "base/Random.h"
+#include "cards/PlayerHand.h"
 #include "handhistory/HandHistory.h"
 #include "handhistory/HandHistoryReader.h"
 #include "handhistory/HandHistoryText.h"
@@ -89,7 +93,9 @@ class HistoryTest : public TableTest {
   }
   ~HistoryTest() override { TheHandHistory().SetWallClock(nullptr); }
 
+  // A fresh game (a saved one is not continued) with the hand's seats, names, stacks and order.
   void Seat(const ScriptedHand& hand) {
+    TheProfileStore().savedGame = false;
     MakeTable(hand.kind, int(hand.seats.size()), hand.betType);
     hand_ = &hand;
     std::vector<Player> order;
@@ -105,17 +111,23 @@ class HistoryTest : public TableTest {
     script.assign(hand.turns.begin(), hand.turns.end());
   }
 
-  // Frames from "Deal" to the end of the hand, the cards stacked as the hand gives them.
-  void PlayHand() {
+  // Frames from "Deal" to the end of the hand, the cards stacked as the hand gives them; or only
+  // until `pause` holds.
+  template <typename Pause>
+  void PlayHand(Pause pause) {
     bool started = false;
     for (int frame = 0; frame < 5000; ++frame) {
       started = started || TheHandHistory().HandInProgress();
-      if (started && !TheHandHistory().HandInProgress()) break;
+      if ((started && !TheHandHistory().HandInProgress()) || pause()) return;
       StackCards();
       PressForTheHuman();
       clock.Advance(0.3);
       game->Update();
     }
+    ADD_FAILURE() << "the hand did not end";
+  }
+  void PlayHand() {
+    PlayHand([] { return false; });
     EXPECT_TRUE(script.empty()) << script.size() << " turns left, the next by " << script.front().name;
   }
 
@@ -185,6 +197,11 @@ class HistoryTest : public TableTest {
 };
 
 class ScriptedHandTest : public HistoryTest, public ::testing::WithParamInterface<ScriptedHand> {
+ protected:
+  ScopedTableAction turns{ScriptedTurn};
+};
+
+class HistoryFileTest : public HistoryTest {
  protected:
   ScopedTableAction turns{ScriptedTurn};
 };
@@ -405,5 +422,158 @@ Seat 6: Carl (small blind) folded before Flop)"},
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),
                          [](const ::testing::TestParamInfo<ScriptedHand>& info) { return info.param.title; });
+
+const ScriptedHand& WonByAFold = Hands[1];
+
+std::vector<std::string> Headers(const std::string& text) {
+  std::vector<std::string> headers;
+  for (size_t at = text.find("PokerStars Hand #"); at != std::string::npos; at = text.find("PokerStars Hand #", at + 1))
+    headers.push_back(text.substr(at, text.find('\n', at) - at));
+  return headers;
+}
+
+std::string TableLine(const std::string& text, size_t hand) {
+  size_t at = 0;
+  for (size_t k = 0; k <= hand; ++k) at = text.find("\nTable '", at + 1);
+  return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// The numbers go on from the profile's file of numbers, which a later run reads again; every new
+// game is a table of its own.
+TEST_F(HistoryFileTest, HandNumbersRiseAcrossTablesAndRunsAndEachGameHasItsTable) {
+  std::filesystem::create_directories("Data/HandHistory");
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory/Hero.hands", "next-hand 500\n"));
+  Seat(WonByAFold);
+  PlayHand();
+  Seat(WonByAFold);
+  PlayHand();
+  const std::string text = Written();
+  const std::vector<std::string> headers = Headers(text);
+  ASSERT_EQ(headers.size(), 2u);
+  EXPECT_EQ(headers[0].substr(0, 22), "PokerStars Hand #500: ");
+  EXPECT_EQ(headers[1].substr(0, 22), "PokerStars Hand #501: ");
+  EXPECT_EQ(TableLine(text, 0), "Table 'Game 500' 8-max Seat #1 is the button");
+  EXPECT_EQ(TableLine(text, 1), "Table 'Game 501' 8-max Seat #1 is the button");
+  // The file keeps a number above every number handed out.
+  int64_t next = 0;
+  ASSERT_EQ(std::sscanf(ReadTestFile("Data/HandHistory/Hero.hands").c_str(), "next-hand %" SCNd64, &next), 1);
+  EXPECT_GT(next, 501);
+}
+
+// Leaving for the help screen in the middle of a hand rebuilds the table from the saved game; the
+// hand goes on and is written once, whole, as if nothing had happened.
+TEST_F(HistoryFileTest, AHandGoesOnWhenTheTableIsRebuiltFromTheSavedGame) {
+  Seat(WonByAFold);
+  PlayHand([&] { return game->table.board.cards.size() == 3 && !game->table.bettingOpen; });
+  ASSERT_TRUE(TheHandHistory().HandInProgress());
+  game->Buttons.Press("Help");
+  game->Update();
+  screen = MakeTableScreen(WonByAFold.kind);
+  game = static_cast<TheGame*>(screen.get());
+  PlayHand();
+  EXPECT_EQ(Written(), std::string(WonByAFold.expected) + "\n\n\n\n");
+}
+
+TEST_F(HistoryFileTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
+  Log::SetEnabledForTesting(true);
+  Log::ResetHeaderForTesting();
+  std::filesystem::create_directories("Data");
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory", "a file where the folder should be"));
+  Seat(WonByAFold);
+  PlayHand();
+  EXPECT_NE(ReadTestFile("file.log").find("Cannot append the hand to the hand history"), std::string::npos);
+  EXPECT_TRUE(RunUntil([&] { return game->Buttons.Button("Deal").visible; }));
+  Log::SetEnabledForTesting(POKER_LOG_ENABLED);
+}
+
+// A computer that loses and throws its cards away unseen: the file says it mucked and never names
+// its cards. Whether it shows or mucks is the table's random choice, so a few deals are played.
+TEST_F(HistoryFileTest, CardsThrownAwayUnseenAreNeverWritten) {
+  const ScriptedHand hand = {"HeadsUpShowdown", HoldemKind, 0, {{6, "Bob", 1000, "7c 2d"}, {2, "Hero", 1000, "Ac Ad"}},
+                             "Kh 8h 3c 4d 5s",
+                             {{"Bob", "call"}, {"Hero", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Hero", "check"},
+                              {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}},
+                             ""};
+  bool mucked = false;
+  for (uint32_t seed = 1; seed <= 8 && !mucked; ++seed) {
+    TheHandHistory().SetFolder("deal" + std::to_string(seed));
+    Seat(hand);
+    SeedRandom(seed);
+    PlayHand();
+    const Player& bob = game->table.players[size_t(IndexOfSeat(6))];
+    const std::string text = ReadTestFile(TheHandHistory().DayFilePath("Hero", July4th));
+    const bool showed = text.find("Bob: shows [7c 2d] (a pair of Fives)") != std::string::npos;
+    EXPECT_NE(showed, bob.mucked) << text;
+    if (!bob.mucked) continue;
+    mucked = true;
+    EXPECT_NE(text.find("Bob: mucks hand\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seat 5: Bob (button) mucked\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("7c"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2d"), std::string::npos) << text;
+  }
+  TheHandHistory().SetFolder("");
+  EXPECT_TRUE(mucked);
+}
+
+TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
+  const struct {
+    const char* cards;
+    const char* name;
+  } cases[] = {
+      {"Ah 9d 7c 4s 2h", "high card Ace"},
+      {"Kh Kd 7c 4s 2h", "a pair of Kings"},
+      {"Ah Ad 8c 8s 2h", "two pair, Aces and Eights"},
+      {"7h 7d 7c 4s 2h", "three of a kind, Sevens"},
+      {"9h Td Jc Qs Kh", "a straight, Nine to King"},
+      {"Ah 2d 3c 4s 5h", "a straight, Ace to Five"},
+      {"Ah 9h 7h 4h 2h", "a flush, Ace high"},
+      {"Kh Kd Kc 4s 4h", "a full house, Kings full of Fours"},
+      {"2h 2d 2c 2s Ah", "four of a kind, Deuces"},
+      {"5h 6h 7h 8h 9h", "a straight flush, Five to Nine"},
+      {"Th Jh Qh Kh Ah", "a Royal Flush"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EnglishHandName(HandValueOf(Cards(c.cards), {}, false)), c.name) << c.cards;
+    EXPECT_EQ(LayoutHandName(Cards(c.cards), {}, false), c.name) << "the reader agrees: " << c.cards;
+  }
+  EXPECT_EQ(EnglishHandName(0), "");
+}
+
+// The hands' times are US Eastern time, daylight saving by the US rules: from 2 a.m. on the second
+// Sunday of March to 2 a.m. on the first Sunday of November.
+TEST(HandHistoryTextTest, TimesAreEasternTimeWithDaylightSaving) {
+  const struct {
+    int64_t utc;
+    const char* eastern;
+  } cases[] = {
+      {1772953199, "2026/03/08 1:59:59"},   // 06:59:59 UTC, the last second of standard time
+      {1772953200, "2026/03/08 3:00:00"},   // 07:00:00 UTC
+      {July4th, "2026/07/04 12:30:05"},
+      {1793512799, "2026/11/01 1:59:59"},   // 05:59:59 UTC, the last second of daylight time
+      {1793512800, "2026/11/01 1:00:00"},   // 06:00:00 UTC
+      {1798772400, "2026/12/31 22:00:00"},  // 2027/01/01 03:00 UTC
+  };
+  for (const auto& c : cases) EXPECT_EQ(EasternTime(c.utc), c.eastern) << c.utc;
+}
+
+TEST(HandHistoryTextTest, GameNamesAndStakes) {
+  const struct {
+    GameKind kind;
+    int32_t betType;
+    const char* game;
+    const char* stakes;
+  } cases[] = {
+      {HoldemKind, 0, "Hold'em Limit", "$100/$200"},        {HoldemKind, 1, "Hold'em No Limit", "$50/$100"},
+      {OmahaKind, 0, "Omaha Limit", "$100/$200"},           {OmahaKind, 1, "Omaha No Limit", "$50/$100"},
+      {StudKind, 0, "7 Card Stud Limit", "$100/$200"},      {StudKind, 1, "7 Card Stud No Limit", "$100/$200"},
+  };
+  for (const auto& c : cases) {
+    GameParams params;
+    params.kind = c.kind;
+    params.betType = c.betType;
+    EXPECT_EQ(GameName(params), c.game);
+    EXPECT_EQ(StakesText(params, 100), c.stakes) << c.game;
+  }
+}
 
 }  // namespace

@@ -109,8 +109,9 @@ void HandRecord::WriteBoardStreet(const TableState& table) {
     case 0: {
       body_ += "*** HOLE CARDS ***\n";
       const Player* human = PlayerAt(table, HumanSeat);
-      if (human && !human->folded && !human->cards.empty())
-        body_ += "Dealt to " + Find(HumanSeat)->name + " " + Bracketed(human->cards) + "\n";
+      const Seat* seat = Find(HumanSeat);
+      if (human && seat && !human->folded && !human->cards.empty())
+        body_ += "Dealt to " + seat->name + " " + Bracketed(human->cards) + "\n";
       break;
     }
     case 1: body_ += "*** FLOP *** " + Bracketed(Slice(board, 0, 3)) + "\n"; break;

@@ -11,6 +11,8 @@
 extern char** environ;
 
 namespace {
+std::string RelaunchProgram;
+
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -27,10 +29,21 @@ bool EnterExecutableDirectory() {
   return chdir(folder.c_str()) == 0;
 }
 
-void RelaunchSelf() {
-  std::string path = ExecutablePath();
-  if (path.empty()) return;
+bool RelaunchSelf() {
+  std::string path = RelaunchProgram.empty() ? ExecutablePath() : RelaunchProgram;
+  // posix_spawn reports a failed exec of the new process too, so false covers a missing or
+  // unrunnable executable.
+  if (path.empty()) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
   char* argv[] = {path.data(), nullptr};
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Log::Write("Can't start a new copy");
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
+  return true;
 }
+
+void SetRelaunchProgram(const std::string& path) { RelaunchProgram = path; }

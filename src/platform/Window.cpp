@@ -147,7 +147,15 @@ bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   // follows the drawable, so the picture is drawn at the display's own resolution.
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   // Full screen on the desktop's own mode: no mode switch, and the picture is scaled into it.
+  // The window is made at the display's size from the start: without a window manager to honour
+  // the full-screen state (a bare X server) it would otherwise keep the smaller size while SDL
+  // reports the display's.
   flags |= fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  SDL_DisplayMode desktop{};
+  if (fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   SDL_Window* window =
       SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window && w.multisample > 0) {

@@ -1,5 +1,14 @@
+#include "base/CodePage.h"
+#include "menus/MainMenu.h"
+#include "menus/MakeNewProfileMenu.h"
 #include "platform/AppWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+#include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
+#include "text/TextTable.h"
+#include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +51,102 @@ TEST(WindowTest, MouseInAResizedWindowMapsToLogicalUnits) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(WindowTest, FullScreenThatCannotBeHadOpensAWindow) {
+TEST(WindowTest, FullScreenThatCannotBeHadRunsInAWindowAndKeepsThePlayersChoice) {
   GameDriver game;
-  // A full-screen mode the virtual display does not offer.
-  WriteTestFile("options.ini", std::string("\x01\x01\x01", 3));
-  AppWindowRecord().width = 1000;
-  AppWindowRecord().height = 700;
+  WriteTestFile("options.ini", std::string("\x01\x00\x01", 3));
+  PlatformRefuseFullScreen(true);
   ASSERT_EQ(game.Start(), 0);
-  EXPECT_NE(AppWindowRecord().window, nullptr);
-  EXPECT_FALSE(AppWindowRecord().fullScreen);
+  PlatformRefuseFullScreen(false);
+  EXPECT_NE(AppWindowRecord().window, nullptr) << "the game starts in a window";
+  EXPECT_FALSE(AppWindowRecord().shownFullScreen);
+  int w = 0, h = 0;
+  PlatformGetWindowSize(w, h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+  game.Frames(3);
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
-  AppWindowRecord() = AppWindow{};
+  EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x00\x01", 3)) << "the player still asks for full screen";
+}
+
+// The virtual display (1280 by 1024) has no 1024 by 768 mode: full screen runs on its own mode,
+// with the picture scaled to 1280 by 960 between bars of 32 above and below.
+TEST(WindowTest, FullScreenIsTheDesktopModeWithThePictureBetweenBars) {
+  GameDriver game;
+  WriteTestFile("options.ini", std::string("\x01\x01\x01", 3));
+  ASSERT_EQ(game.Start(), 0);
+  ASSERT_TRUE(AppWindowRecord().shownFullScreen);
+  game.Frames(70);
+  FrameImage frame = game.CaptureFrame();
+  ASSERT_EQ(frame.width, 1280);
+  ASSERT_EQ(frame.height, 1024);
+  auto pixel = [&](int x, int y) {
+    const unsigned char* p = &frame.rgba[(size_t(y) * 1280 + size_t(x)) * 4];
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+  };
+  for (int x = 0; x < 1280; x += 7) {
+    for (int y : {0, 31, 992, 1023}) EXPECT_EQ(pixel(x, y), 0u) << "bar at " << x << "," << y;
+    for (int y : {32, 991}) EXPECT_NE(pixel(x, y), 0u) << "picture at " << x << "," << y;
+  }
+  if (HasFailure()) frame.SavePng(::testing::TempDir() + "full-screen-bars.png");
+
+  // The first start opens the new-profile dialog: a name and a click at "YES" make the profile.
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->NameDialogOpen());
+  game.Type("Ann");
+  game.Frames(2);
+  const ScreenButton& yes = menu->NameDialog()->Buttons.Button("YES");
+  game.Click(yes.x + yes.hitWidth / 2, yes.y + yes.hitHeight / 2);
+  game.Frames(2);
+  EXPECT_FALSE(menu->NameDialogOpen()) << "the click at the button's centre pressed it";
+  EXPECT_EQ(TheProfileStore().profiles.size(), 1u);
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x01\x01", 3));
+}
+
+struct ShownMessage {
+  std::string title, text;
+  int count = 0;
+};
+ShownMessage LastMessage;
+void RecordMessage(const std::string& title, const std::string& text) {
+  LastMessage.title = title;
+  LastMessage.text = text;
+  ++LastMessage.count;
+}
+
+TEST(WindowTest, ARelaunchThatCannotStartSaysSoInAMessageBox) {
+  struct Case {
+    const char* program;
+    bool boxShown;
+  } cases[] = {
+      {"/nonexistent/poker", true},
+      {"/bin/true", false},
+  };
+  PlatformSetMessageBoxHandler(RecordMessage);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    LastMessage = ShownMessage{};
+    GameDriver game;
+    ASSERT_EQ(game.Start(), 0);
+    game.Frames(2);
+    SetRelaunchProgram(c.program);
+    RelaunchRequested = true;
+    RequestStop(true);
+    EXPECT_EQ(game.Finish(), 0);
+    if (c.boxShown) {
+      ASSERT_EQ(LastMessage.count, 1);
+      EXPECT_EQ(LastMessage.title, Cp1251ToUtf8(TheTextTable().GetText("RelaunchFailedTitle")));
+      EXPECT_EQ(LastMessage.text, Cp1251ToUtf8(TheTextTable().GetText("RelaunchFailed")));
+      EXPECT_FALSE(LastMessage.text.empty()) << "the game's own text says it";
+    } else {
+      EXPECT_EQ(LastMessage.count, 0) << "a new copy started: nothing to say";
+    }
+  }
+  SetRelaunchProgram("");
+  PlatformSetMessageBoxHandler(nullptr);
 }
 
 }  // namespace

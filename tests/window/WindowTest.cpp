@@ -55,8 +55,9 @@ TEST(WindowTest, FullScreenThatCannotBeHadRunsInAWindowAndKeepsThePlayersChoice)
   GameDriver game;
   WriteTestFile("options.ini", std::string("\x01\x00\x01", 3));
   PlatformRefuseFullScreen(true);
-  ASSERT_EQ(game.Start(), 0);
+  int started = game.Start();
   PlatformRefuseFullScreen(false);
+  ASSERT_EQ(started, 0);
   EXPECT_NE(AppWindowRecord().window, nullptr) << "the game starts in a window";
   EXPECT_FALSE(AppWindowRecord().shownFullScreen);
   int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include "menus/MakeNewProfileMenu.h"
 #include "platform/AppWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureFit.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
 #include "profile/ProfileStore.h"
@@ -70,41 +71,73 @@ TEST(WindowTest, FullScreenThatCannotBeHadRunsInAWindowAndKeepsThePlayersChoice)
   EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x00\x01", 3)) << "the player still asks for full screen";
 }
 
-// The virtual display (1280 by 1024) has no 1024 by 768 mode: full screen runs on its own mode,
-// with the picture scaled to 1280 by 960 between bars of 32 above and below.
-TEST(WindowTest, FullScreenIsTheDesktopModeWithThePictureBetweenBars) {
-  GameDriver game;
-  WriteTestFile("options.ini", std::string("\x01\x01\x01", 3));
-  ASSERT_EQ(game.Start(), 0);
-  ASSERT_TRUE(AppWindowRecord().shownFullScreen);
-  game.Frames(70);
-  FrameImage frame = game.CaptureFrame();
-  ASSERT_EQ(frame.width, 1280);
-  ASSERT_EQ(frame.height, 1024);
-  auto pixel = [&](int x, int y) {
-    const unsigned char* p = &frame.rgba[(size_t(y) * 1280 + size_t(x)) * 4];
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+// The picture keeps its shape between black bars, and a click at a button's centre presses it:
+// full screen on the virtual display's own mode (1280 by 1024, which has no 1024 by 768 mode), and
+// a window the player drags to 16:9.
+TEST(WindowTest, OtherShapesShowThePictureBetweenBarsAndTakeItsClicks) {
+  struct Case {
+    const char* name;
+    bool fullScreen;
+    int resizeWidth, resizeHeight;  // 0: not resized
+    int width, height;              // the drawable then
+  } cases[] = {
+      {"full screen", true, 0, 0, 1280, 1024},
+      {"a window resized to 16:9", false, 1280, 720, 1280, 720},
   };
-  for (int x = 0; x < 1280; x += 7) {
-    for (int y : {0, 31, 992, 1023}) EXPECT_EQ(pixel(x, y), 0u) << "bar at " << x << "," << y;
-    for (int y : {32, 991}) EXPECT_NE(pixel(x, y), 0u) << "picture at " << x << "," << y;
-  }
-  if (HasFailure()) frame.SavePng(::testing::TempDir() + "full-screen-bars.png");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameDriver game;
+    const std::string options = c.fullScreen ? std::string("\x01\x01\x01", 3) : std::string("\x01\x01\x00", 3);
+    WriteTestFile("options.ini", options);
+    ASSERT_EQ(game.Start(), 0);
+    EXPECT_EQ(AppWindowRecord().shownFullScreen, c.fullScreen);
+    if (c.resizeWidth > 0)
+      SDL_SetWindowSize(static_cast<SDL_Window*>(AppWindowRecord().window), c.resizeWidth, c.resizeHeight);
+    game.Frames(70);
+    FrameImage frame = game.CaptureFrame();
+    ASSERT_EQ(frame.width, c.width);
+    ASSERT_EQ(frame.height, c.height);
+    auto pixel = [&](int x, int y) {
+      const unsigned char* p = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+      return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    };
+    // The picture's edges, one pixel in, are drawn; the bars beyond them are black.
+    const PictureRect r = FitPicture(c.width, c.height, 1024, 768);
+    ASSERT_TRUE(r.x > 0 || r.y > 0) << "this shape has bars";
+    const int right = r.x + r.width - 1, bottom = r.y + r.height - 1;
+    for (int x = r.x; x <= right; x += 7) {
+      EXPECT_NE(pixel(x, r.y), 0u) << "picture's top edge at " << x;
+      EXPECT_NE(pixel(x, bottom), 0u) << "picture's bottom edge at " << x;
+      if (r.y > 0) {
+        EXPECT_EQ(pixel(x, r.y - 1) | pixel(x, 0) | pixel(x, bottom + 1) | pixel(x, c.height - 1), 0u)
+            << "bars above and below at " << x;
+      }
+    }
+    for (int y = r.y; y <= bottom; y += 7) {
+      EXPECT_NE(pixel(r.x, y), 0u) << "picture's left edge at " << y;
+      EXPECT_NE(pixel(right, y), 0u) << "picture's right edge at " << y;
+      if (r.x > 0) {
+        EXPECT_EQ(pixel(r.x - 1, y) | pixel(0, y) | pixel(right + 1, y) | pixel(c.width - 1, y), 0u)
+            << "bars left and right at " << y;
+      }
+    }
+    if (HasFailure()) frame.SavePng(::testing::TempDir() + "shape-" + std::to_string(c.width) + ".png");
 
-  // The first start opens the new-profile dialog: a name and a click at "YES" make the profile.
-  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(menu->NameDialogOpen());
-  game.Type("Ann");
-  game.Frames(2);
-  const ScreenButton& yes = menu->NameDialog()->Buttons.Button("YES");
-  game.Click(yes.x + yes.hitWidth / 2, yes.y + yes.hitHeight / 2);
-  game.Frames(2);
-  EXPECT_FALSE(menu->NameDialogOpen()) << "the click at the button's centre pressed it";
-  EXPECT_EQ(TheProfileStore().profiles.size(), 1u);
-  RequestStop(true);
-  EXPECT_EQ(game.Finish(), 0);
-  EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x01\x01", 3));
+    // The first start opens the new-profile dialog: a name and a click at "YES" make the profile.
+    auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->NameDialogOpen());
+    game.Type("Ann");
+    game.Frames(2);
+    const ScreenButton& yes = menu->NameDialog()->Buttons.Button("YES");
+    game.Click(yes.x + yes.hitWidth / 2, yes.y + yes.hitHeight / 2);
+    game.Frames(2);
+    EXPECT_FALSE(menu->NameDialogOpen()) << "the click at the button's centre pressed it";
+    EXPECT_EQ(TheProfileStore().profiles.size(), 1u);
+    RequestStop(true);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(ReadTestFile("options.ini"), options);
+  }
 }
 
 struct ShownMessage {

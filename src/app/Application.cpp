@@ -26,10 +26,12 @@
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
+int TextLanguage = POKER_TEXT_LANGUAGE;
+
 namespace {
 
 const char* TextDirectory() {
-  switch (POKER_TEXT_LANGUAGE) {
+  switch (TextLanguage) {
     case 0: return "Data/Text/RUS/";
     case 1: return "Data/Text/ENG/";
     default: return "";

@@ -11,6 +11,10 @@ constexpr int ExitNormal = 0;
 constexpr int ExitNoWindowClass = 1;  // the video system could not be brought up
 constexpr int ExitNoRender = 2;       // no window or no rendering context
 
+// The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
+// choice unless the command line names another language for this run.
+extern int TextLanguage;
+
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released).
 int StartUp();

@@ -9,7 +9,9 @@ struct AppWindow {
   uint16_t width = 1024;     // logical width; also the window and full-screen mode width
   uint16_t height = 768;     // logical height
   uint8_t colorBits = 32;
-  bool fullScreen = false;   // the player's choice, from "options.ini"; takes effect when the window is made
+  // The display mode asked for: the player's choice from "options.ini" (or the command line's for
+  // this run); takes effect when the window is made, and stays as asked when it cannot be had.
+  bool fullScreen = false;
   bool shownFullScreen = false;  // the window of this run covers the display (full screen was asked for and had)
   uint8_t multisample = 0;   // requested samples; 0 for none
   uint8_t maxSamples = 0;    // highest sample count found when multisampling was requested

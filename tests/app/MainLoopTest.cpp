@@ -2,12 +2,14 @@
 #include "app/ScreenFactory.h"
 #include "platform/AppWindow.h"
 #include "profile/ProfileStore.h"
+#include "support/TempDir.h"
 #include "text/TextTable.h"
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,26 @@ TEST_F(MainLoopTest, StopBeforeStartGameLoadsNothing) {
   EXPECT_EQ(CurrentScreen, nullptr);
   EXPECT_TRUE(Calls.empty());
   EXPECT_EQ(TheTextTable().Size(), 0u);
+}
+
+// The command line's --language picks the text folder for the run.
+TEST_F(MainLoopTest, TextLanguageChoosesTheTextFolder) {
+  ScopedTempDir dir;
+  std::filesystem::create_directories("Data/Text/RUS");
+  std::filesystem::create_directories("Data/Text/ENG");
+  WriteTestFile("Data/Text/RUS/text.dat", "Word\t20\tslovo\n");
+  WriteTestFile("Data/Text/ENG/text.dat", "Word\t20\tword\n");
+  const int buildLanguage = TextLanguage;
+  for (auto [language, expected] : {std::pair{0, "slovo"}, std::pair{1, "word"}}) {
+    TextLanguage = language;
+    TheTextTable().Clear();
+    RequestStop(false);
+    StartGame();
+    EXPECT_EQ(TheTextTable().GetText("Word"), expected) << language;
+    CurrentScreen.reset();
+  }
+  TextLanguage = buildLanguage;
+  TheTextTable().Clear();
 }
 
 TEST(MouseMappingTest, ClientPositionsScaleToTheLogicalScreen) {

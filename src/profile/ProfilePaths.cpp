@@ -47,7 +47,7 @@ std::string ProfileFilePath(const std::string& name) {
 }
 
 std::string HandHistoryDirectory() {
-  const std::filesystem::path beside = std::filesystem::path(ProfileDirectory).parent_path();
+  const std::filesystem::path beside = std::filesystem::path(ProfileDirectory()).parent_path();
   return (beside / "HandHistory").string();
 }
 

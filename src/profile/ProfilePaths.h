@@ -15,7 +15,8 @@ constexpr size_t MaxProfilePathLength = 254;
 // 254 bytes (the limit counts that relative path, so a name fits wherever the folder is).
 std::string ProfileFilePath(const std::string& name);
 
-// The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory".
+// The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory"
+// in the writable folder.
 std::string HandHistoryDirectory();
 
 // File names (without a folder) of one profile's hand histories, the name escaped as above and

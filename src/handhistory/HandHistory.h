@@ -12,8 +12,8 @@
 // so a hand survives the table being rebuilt from the saved game in the same run (after the help
 // screen or the menu). A hand that cannot be continued, or that never ends, is not written.
 //
-// Writing is one append (flushed) and one small file per hand, at the end of the hand; a failure
-// writes one log line and the game goes on.
+// Writing is one append (flushed) at the end of each hand, and the small file of numbers once in
+// a hundred hands; a failure writes one log line and the game goes on.
 #include <cstdint>
 #include <optional>
 #include <string>

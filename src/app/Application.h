@@ -23,7 +23,8 @@ int StartUp();
 void MainLoopPass();
 
 // After the loop: settings written, window closed (which deletes the current screen), a new copy
-// started when one was asked for. Returns the exit code.
+// started when one was asked for; when that copy cannot be started a message box says so and
+// how to start again. Returns the exit code.
 int ShutDown();
 
 // Takes every waiting message and hands it to WindowProc.
@@ -41,6 +42,7 @@ void StartGame();
 // The window procedure: close handling, the logical mouse position, the music event, forwarding.
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
 
-// The logical mouse position of a client position in a client area of the given size: the logical
-// size divided by the client size times the position, truncated towards zero.
+// The logical mouse position of a client position in a client area of the given size (window
+// units): through the uniform scale and the centring of the picture (SurfaceToLogical), clamped
+// to the picture's edge on the bars. Nothing changes for an empty client area.
 void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY);

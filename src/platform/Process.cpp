@@ -11,6 +11,7 @@
 extern char** environ;
 
 namespace {
+std::string RelaunchProgram;
 std::vector<std::string> RelaunchArguments;
 
 std::string ExecutablePath() {
@@ -23,12 +24,23 @@ std::string ExecutablePath() {
 
 void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchArguments = arguments; }
 
-void RelaunchSelf() {
-  std::string path = ExecutablePath();
-  if (path.empty()) return;
+bool RelaunchSelf() {
+  std::string path = RelaunchProgram.empty() ? ExecutablePath() : RelaunchProgram;
+  if (path.empty()) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
   std::vector<char*> argv{path.data()};
   for (std::string& argument : RelaunchArguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  // posix_spawn reports a failed exec of the new process too, so false covers a missing or
+  // unrunnable executable.
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) Log::Write("Can't start a new copy");
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
+  return true;
 }
+
+void SetRelaunchProgram(const std::string& path) { RelaunchProgram = path; }

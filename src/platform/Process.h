@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-// Starts a new process of this executable with the relaunch arguments (none unless set); the
-// result is not checked.
-void RelaunchSelf();
+// Starts a new process of this executable with the relaunch arguments (none unless set) and does
+// not wait for it. False (after logging "Can't start a new copy") when the new process could not
+// be started, for example because the executable is gone or may not be run.
+bool RelaunchSelf();
 
 // The arguments a new copy is started with: the choices of this run that the copy keeps.
 void SetRelaunchArguments(const std::vector<std::string>& arguments);
+
+// For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
+void SetRelaunchProgram(const std::string& path);

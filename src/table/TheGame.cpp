@@ -8,6 +8,7 @@
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
+#include "handhistory/HandHistory.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -141,8 +142,9 @@ void TheGame::CreateButtons() {
   if (params.betType == 1) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "x2", 25, AmountText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "x2", 25, AmountText, ActionHover, "RaiseAdd");
+    // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).
+    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "", 25, AmountText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "", 25, AmountText, ActionHover, "RaiseAdd");
     Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
                       int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
   }
@@ -189,11 +191,17 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 }
 
 void TheGame::ContinueOrStart() {
-  if (TakeSavedTable(table)) return;
-  if (ChargeStartMoney(StartMoney(params))) return;
-  // Nothing was paid, so nothing may be played: back to the menu before the first frame plays.
-  unpaid = true;
-  Requests().mainMenu = true;
+  if (TakeSavedTable(table)) {
+    TheHandHistory().TableOpened(table, true, HumanProfileName());
+    return;
+  }
+  if (!ChargeStartMoney(StartMoney(params))) {
+    // Nothing was paid, so nothing may be played: back to the menu before the first frame plays.
+    unpaid = true;
+    Requests().mainMenu = true;
+    return;
+  }
+  TheHandHistory().TableOpened(table, false, HumanProfileName());
 }
 
 bool TheGame::BeginFrame() {

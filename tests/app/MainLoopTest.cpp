@@ -164,6 +164,17 @@ TEST(MouseMappingTest, ClientPositionsScaleToTheLogicalScreen) {
       {512, 384, 100, 50, 200, 100},
       {2048, 1536, 3, -1, 1, 0},  // halves truncated towards zero
       {1280, 960, 1279, 959, 1023, 767},
+      // 16:9: the picture is 960 by 720 between bars of 160 on either side.
+      {1280, 720, 160, 0, 0, 0},
+      {1280, 720, 640, 360, 512, 384},
+      {1280, 720, 100, 300, 0, 320},     // on the left bar: the picture's left edge
+      {1280, 720, 1279, 719, 1023, 766},  // on the right bar
+      // A wide window keeps the aspect too: a picture of 667 by 500 from x 166.
+      {1000, 500, 600, 100, 666, 153},
+      // A tall one: 800 by 600 between bars of 200 above and below.
+      {800, 1000, 400, 150, 512, 0},
+      {800, 1000, 400, 500, 512, 384},
+      {800, 1000, 400, 900, 512, 767},
   };
   for (const Case& c : cases) {
     int16_t mx = -5, my = -5;

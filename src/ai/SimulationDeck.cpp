@@ -88,8 +88,10 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
   uint32_t dealt = 0;
   uint32_t trialEnd = perTrial;
   uint32_t misses = 0;
+  // The generator's state stays in a register for the loop instead of going through memory.
+  RandomSequence random(RandomState());
   while (dealt < total) {
-    const uint32_t value = uint32_t(NextRandom());
+    const uint32_t value = uint32_t(random.Next());
     if (value >= valueLimit) [[unlikely]]
       continue;
     const uint32_t place = uint32_t((uint64_t(factor * value) * places) >> 32);
@@ -100,7 +102,9 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
     misses = (misses + 1) & (free - 1);
     if (misses == missLimit) [[unlikely]] {
       taken = takenNow;
+      SetRandomState(random.State());
       out[dealt++] = TakeByScan();
+      random = RandomSequence(RandomState());
       takenNow = taken;
       misses = 0;
     }
@@ -109,4 +113,5 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
       trialEnd += perTrial;
     }
   }
+  SetRandomState(random.State());
 }

@@ -83,12 +83,14 @@ bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const Hand
   return true;
 }
 
-// The same on the evaluator's card-by-card path: the board's key is made once and shared.
+// The same on the evaluator's card-by-card path: the board's key is made once and shared. Every
+// opponent is evaluated: the lookups then overlap, where stopping at the first better hand would
+// wait for each one and often guess its outcome wrong.
 bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandKey& board) {
-  for (int k = 0; k < opponents; ++k) {
-    if (EvaluateHandKey(WithCard(WithCard(board, holes[2 * k]), holes[2 * k + 1])) > mine) return false;
-  }
-  return true;
+  HandValue best = 0;
+  for (int k = 0; k < opponents; ++k)
+    best = std::max(best, EvaluateHandKey(WithCard(WithCard(board, holes[2 * k]), holes[2 * k + 1])));
+  return best <= mine;
 }
 
 HandKey KeyOf(uint64_t bits) {

@@ -44,9 +44,11 @@ namespace handeval {
 constexpr uint64_t FlushBits = uint64_t(0x8888) << 32;
 constexpr int SuitPatterns = 1 << 13;   // the ranks 2 to 14 of one suit
 
-// The key of each card by its bit number in HandMask::bits, and 0 for number 64 (no card at all).
-inline constexpr std::array<uint64_t, 65> CardKeys = [] {
-  std::array<uint64_t, 65> keys{};
+// The key of each card by its bit number in HandMask::bits; 0 for the numbers of no card, among
+// them 63, which stands for no card at all.
+constexpr uint64_t NoCardBit = uint64_t(1) << 63;
+inline constexpr std::array<uint64_t, 64> CardKeys = [] {
+  std::array<uint64_t, 64> keys{};
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 2; rank <= 14; ++rank)
       keys[std::size_t(16 * suit + rank)] = HandKeyRankConstants[rank - 2] | uint64_t(1) << (32 + 4 * suit);
@@ -70,7 +72,7 @@ inline uint32_t SuitWord(uint64_t bits, int suit) { return uint32_t(bits >> (16 
 
 // A blank card (bit 0) adds nothing.
 inline HandKey WithCard(HandKey hand, uint64_t cardBit) {
-  hand.key += handeval::CardKeys[std::size_t(std::countr_zero(cardBit))];
+  hand.key += handeval::CardKeys[std::size_t(std::countr_zero(cardBit | handeval::NoCardBit))];
   hand.bits |= cardBit;
   return hand;
 }
@@ -80,7 +82,7 @@ inline HandKey Joined(const HandKey& a, const HandKey& b) { return {a.key + b.ke
 
 inline HandValue EvaluateHandKey(const HandKey& hand) {
   if (const uint64_t flush = hand.key & handeval::FlushBits) [[unlikely]] {
-    const int suit = (std::countr_zero(flush) - 35) / 4;
+    const int suit = int(unsigned(std::countr_zero(flush) - 35) / 4);
     return handeval::TheTables.flush[handeval::SuitWord(hand.bits, suit)];
   }
   return handeval::ValueOfRankKey(uint32_t(hand.key));
@@ -93,7 +95,7 @@ inline HandValue EvaluateHandBits(uint64_t bits) {
   const uint32_t counters = 0x3333 + uint32_t(std::popcount(w0)) + (uint32_t(std::popcount(w1)) << 4) +
                             (uint32_t(std::popcount(w2)) << 8) + (uint32_t(std::popcount(w3)) << 12);
   if (const uint32_t flush = counters & 0x8888) [[unlikely]]
-    return TheTables.flush[SuitWord(bits, (std::countr_zero(flush) - 3) / 4)];
+    return TheTables.flush[SuitWord(bits, int(unsigned(std::countr_zero(flush) - 3) / 4))];
   const uint32_t* k = TheTables.suitRankKey;
   return ValueOfRankKey(k[w0] + k[w1] + k[w2] + k[w3]);
 }

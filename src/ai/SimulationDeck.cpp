@@ -113,10 +113,10 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
   const uint32_t factor = modFactor;
   const uint64_t reference = takenInReference;
   const uint32_t attemptLimit = 4 * places;
-  // The generator's state stays in a register for the loop instead of going through memory.
-  RandomSequence random(RandomState());
+  // The generator's state stays in registers for the loop instead of going through memory.
+  RandomLookahead random(RandomState());
   for (uint32_t trial = 0; trial < trials; ++trial, out += perTrial) {
-    const RandomSequence atStart = random;
+    const RandomLookahead atStart = random;
     uint64_t takenNow = reference;
     uint32_t dealt = 0;
     uint32_t attempts = 0;
@@ -133,8 +133,9 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
         break;
     }
     if (attempts == attemptLimit) [[unlikely]] {
-      random = atStart;
-      DealTrialExactly(out, perTrial, random);
+      RandomSequence exact(atStart.State());
+      DealTrialExactly(out, perTrial, exact);
+      random = RandomLookahead(exact.State());
     }
   }
   SetRandomState(random.State());

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/cards/HandTestSupport.h"
 #include "base/Random.h"
 #include "cards/Deck.h"
 #include "cards/HandEvaluator.h"
+#include "cards/HandTestSupport.h"
 
 namespace {
 
@@ -98,14 +98,19 @@ BENCHMARK(BM_EnumerateAll7Masks)->Unit(benchmark::kMillisecond);
 void BM_Evaluate7RandomKeys(benchmark::State& state) {
   if (!PrepareHandEvaluator()) state.SkipWithError("the evaluator's tables are missing");
   const std::vector<HandMask> masks = RandomMasks(7, 1 << 16);
-  std::vector<uint64_t> cards;
+  // Each card as a one-card hand made once, and each hand as seven card numbers, so that a hand
+  // is seven additions.
+  HandKey oneCard[52];
+  for (int k = 0; k < 52; ++k) oneCard[k] = WithCard(HandKey(), CardBit(LowestRank + k / 4, k % 4));
+  std::vector<uint8_t> cards;
   for (const HandMask& m : masks)
-    for (uint64_t bits = m.bits; bits; bits &= bits - 1) cards.push_back(bits & -bits);
+    for (int k = 0; k < 52; ++k)
+      if (m.bits & oneCard[k].bits) cards.push_back(uint8_t(k));
   HandValue sum = 0;
   for (auto _ : state) {
     for (size_t k = 0; k < cards.size(); k += 7) {
-      HandKey hand;
-      for (size_t c = k; c < k + 7; ++c) hand = WithCard(hand, cards[c]);
+      HandKey hand = oneCard[cards[k]];
+      for (size_t c = k + 1; c < k + 7; ++c) hand = Joined(hand, oneCard[cards[c]]);
       sum += EvaluateHandKey(hand);
     }
     benchmark::DoNotOptimize(sum);

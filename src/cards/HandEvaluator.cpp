@@ -167,7 +167,7 @@ bool BuildTables(handeval::Tables& t) {
     uint32_t key = 0;
     for (int r = 0; r < HandKeyRanks; ++r)
       if (ranks & (1u << r)) key += HandKeyRankConstants[r];
-    t.suitRankKey[ranks] = key;
+    t.suitRankKey[ranks] = key | (n >= 5 ? handeval::FlushFlag : 0);
   }
   std::vector<bool> filled(HandKeyEntries, false);
   if (CollectPatterns(LowestRank, 0, 0, 0, 0, t, filled)) return true;
@@ -189,6 +189,14 @@ const bool ReadyAtStart = BuildOnce();
 handeval::Tables handeval::TheTables;
 
 bool PrepareHandEvaluator() { return BuildOnce(); }
+
+HandValue handeval::FlushValueOfBits(uint64_t bits) {
+  for (int suit = 0; suit < 4; ++suit) {
+    const uint32_t word = SuitWord(bits, suit);
+    if (std::popcount(word) >= 5) return TheTables.flush[word];
+  }
+  return 0;
+}
 
 HandValue EvaluateHand(const HandMask& mask) {
   const uint64_t bits = mask.bits & ValidBits;

@@ -9,7 +9,7 @@
 // straights (ace to five). An empty mask is worth 0.
 //
 // It allocates nothing, is safe to call from any thread, and is table-driven for up to seven
-// cards (about 400 KB of tables, built before main() starts in a few milliseconds; larger sets and
+// cards (about 400 KB of tables, built before main() starts in about 10 ms; larger sets and
 // masks whose count is below their number of cards follow the rules step by step). Bits outside
 // ranks 2 to 14 are ignored.
 #include <array>
@@ -58,8 +58,11 @@ inline constexpr std::array<uint64_t, 64> CardKeys = [] {
 struct Tables {
   HandValue ranks[HandKeyEntries];      // no flush: by the entry of the rank key
   HandValue flush[SuitPatterns];        // by the ranks of the suit that holds five or more
-  uint32_t suitRankKey[SuitPatterns];   // the rank key of one suit's ranks
+  // The rank key of one suit's ranks, with FlushFlag when they are five or more: four of them add
+  // up to the hand's rank key (below 2^25), with the flag when one suit holds five.
+  uint32_t suitRankKey[SuitPatterns];
 };
+constexpr uint32_t FlushFlag = 0x80000000u;
 extern Tables TheTables;
 
 inline HandValue ValueOfRankKey(uint32_t rankKey) {
@@ -88,14 +91,16 @@ inline HandValue EvaluateHandKey(const HandKey& hand) {
   return handeval::ValueOfRankKey(uint32_t(hand.key));
 }
 
+namespace handeval {
+HandValue FlushValueOfBits(uint64_t bits);
+}
+
 // The same for a mask of at most seven cards of ranks 2 to 14, the count left aside.
 inline HandValue EvaluateHandBits(uint64_t bits) {
   using namespace handeval;
-  const uint32_t w0 = SuitWord(bits, 0), w1 = SuitWord(bits, 1), w2 = SuitWord(bits, 2), w3 = SuitWord(bits, 3);
-  const uint32_t counters = 0x3333 + uint32_t(std::popcount(w0)) + (uint32_t(std::popcount(w1)) << 4) +
-                            (uint32_t(std::popcount(w2)) << 8) + (uint32_t(std::popcount(w3)) << 12);
-  if (const uint32_t flush = counters & 0x8888) [[unlikely]]
-    return TheTables.flush[SuitWord(bits, int(unsigned(std::countr_zero(flush) - 3) / 4))];
   const uint32_t* k = TheTables.suitRankKey;
-  return ValueOfRankKey(k[w0] + k[w1] + k[w2] + k[w3]);
+  const uint32_t key = k[SuitWord(bits, 0)] + k[SuitWord(bits, 1)] + k[SuitWord(bits, 2)] + k[SuitWord(bits, 3)];
+  if (key & FlushFlag) [[unlikely]]
+    return FlushValueOfBits(bits);
+  return ValueOfRankKey(key);
 }

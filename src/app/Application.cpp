@@ -12,6 +12,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
+#include "gfx/RenderBackend.h"
 #include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
@@ -33,7 +34,12 @@ const char* TextDirectory() {
   }
 }
 
+// Set when a screen presented a frame of its own during this pass (a computer player shows the
+// table before it thinks).
+bool PresentedDuringPass = false;
+
 void PresentCurrentScreen() {
+  PresentedDuringPass = true;
   SetColor(0xFFFFFFFFu);
   if (CurrentScreen) CurrentScreen->Draw();
   SetProjectionMode(1);
@@ -114,6 +120,7 @@ void StartGame() {
 void RunFrame() {
   ScreenRequests& requests = Requests();
   bool skipToFrameEnd = false;
+  PresentedDuringPass = false;
   if (requests.startTable) {
     requests.startTable = false;
     CurrentScreen.reset();
@@ -131,6 +138,9 @@ void RunFrame() {
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
   }
+  // The pass has shown one frame already: its own picture is put on screen by the next pass, a
+  // frame later, so that one pass never fills the window twice.
+  if (PresentedDuringPass) DeferNextPresent();
   SetProjectionMode(1);
   EndFrame();
 }

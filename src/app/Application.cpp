@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/AppWindowSetup.h"
@@ -32,6 +35,20 @@ const char* TextDirectory() {
     case 1: return "Data/Text/ENG/";
     default: return "";
   }
+}
+
+// When the environment names POKER_REPORT_FIRST_FRAME, the program prints the seconds from its
+// start to the end of its first frame of the main menu, and stops after that frame.
+const auto ProcessStart = std::chrono::steady_clock::now();
+bool FirstFrameReported = false;
+
+void ReportFirstFrame() {
+  FirstFrameReported = true;
+  if (!std::getenv("POKER_REPORT_FIRST_FRAME")) return;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - ProcessStart).count();
+  std::printf("first menu frame %.3f s\n", seconds);
+  std::fflush(stdout);
+  RequestStop(true);
 }
 
 // Set when a screen presented a frame of its own during this pass (a computer player shows the
@@ -143,6 +160,8 @@ void RunFrame() {
   if (PresentedDuringPass) DeferNextPresent();
   SetProjectionMode(1);
   EndFrame();
+  // The first frame after start-up is the main menu's.
+  if (!FirstFrameReported) ReportFirstFrame();
 }
 
 void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam) {

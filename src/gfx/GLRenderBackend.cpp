@@ -64,13 +64,65 @@ unsigned GLRenderBackend::CreateTexture(const TextureImage& image, bool mipmaps)
     glTexImage2D(GL_TEXTURE_2D, 0, image.components, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
                  image.pixels);
   }
+  bool opaque = image.components == 3;
+  if (!opaque) {
+    const int rowBytes = (image.width * 4 + 3) / 4 * 4;
+    opaque = true;
+    for (int y = 0; y < image.height && opaque; ++y) {
+      const uint8_t* row = image.pixels + size_t(y) * size_t(rowBytes);
+      for (int x = 0; x < image.width; ++x)
+        if (row[x * 4 + 3] != 255) {
+          opaque = false;
+          break;
+        }
+    }
+  }
+  if (opaque_.size() <= texture) opaque_.resize(texture + 1, false);
+  opaque_[texture] = opaque;
+  bound_ = texture;
   return texture;
 }
 
-void GLRenderBackend::BindTexture(unsigned texture) { glBindTexture(GL_TEXTURE_2D, texture); }
-void GLRenderBackend::Color(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
-void GLRenderBackend::Begin(Primitive p) { glBegin(p == Primitive::Quads ? GL_QUADS : GL_LINE_LOOP); }
-void GLRenderBackend::End() { glEnd(); }
+void GLRenderBackend::SyncWithContext() {
+  blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
+  texture2D_ = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+  lighting_ = glIsEnabled(GL_LIGHTING) == GL_TRUE;
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  bound_ = unsigned(texture);
+  GLfloat color[4] = {1, 1, 1, 1};
+  glGetFloatv(GL_CURRENT_COLOR, color);
+  alpha_ = color[3];
+  blendSuspended_ = false;
+}
+
+void GLRenderBackend::BindTexture(unsigned texture) {
+  bound_ = texture;
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GLRenderBackend::Color(float r, float g, float b, float a) {
+  alpha_ = a;
+  glColor4f(r, g, b, a);
+}
+
+void GLRenderBackend::Begin(Primitive p) {
+  // Texture 0 (or texturing off) draws in the colour alone.
+  const bool opaqueTexels = !texture2D_ || OpaqueTexture(bound_);
+  if (p == Primitive::Quads && blend_ && !lighting_ && alpha_ >= 1.0f && opaqueTexels) {
+    glDisable(GL_BLEND);
+    blendSuspended_ = true;
+  }
+  glBegin(p == Primitive::Quads ? GL_QUADS : GL_LINE_LOOP);
+}
+
+void GLRenderBackend::End() {
+  glEnd();
+  if (blendSuspended_) {
+    glEnable(GL_BLEND);
+    blendSuspended_ = false;
+  }
+}
 void GLRenderBackend::TexCoord(float s, float t) { glTexCoord2f(s, t); }
 void GLRenderBackend::Vertex(float x, float y) { glVertex2f(x, y); }
 void GLRenderBackend::Vertex(float x, float y, float z) { glVertex3f(x, y, z); }
@@ -99,8 +151,23 @@ void GLRenderBackend::LookAt(double eyeX, double eyeY, double eyeZ, double targe
   gluLookAt(eyeX, eyeY, eyeZ, targetX, targetY, targetZ, upX, upY, upZ);
 }
 
-void GLRenderBackend::Enable(Capability c) { glEnable(CapabilityOf(c)); }
-void GLRenderBackend::Disable(Capability c) { glDisable(CapabilityOf(c)); }
+namespace {
+void Track(Capability c, bool on, bool& blend, bool& texture2D, bool& lighting) {
+  if (c == Capability::Blend) blend = on;
+  if (c == Capability::Texture2D) texture2D = on;
+  if (c == Capability::Lighting) lighting = on;
+}
+}  // namespace
+
+void GLRenderBackend::Enable(Capability c) {
+  Track(c, true, blend_, texture2D_, lighting_);
+  glEnable(CapabilityOf(c));
+}
+
+void GLRenderBackend::Disable(Capability c) {
+  Track(c, false, blend_, texture2D_, lighting_);
+  glDisable(CapabilityOf(c));
+}
 void GLRenderBackend::DepthMask(bool write) { glDepthMask(write ? GL_TRUE : GL_FALSE); }
 void GLRenderBackend::DepthFunc(CompareFunc f) { glDepthFunc(CompareOf(f)); }
 void GLRenderBackend::AlphaFunc(CompareFunc f, float reference) { glAlphaFunc(CompareOf(f), reference); }

@@ -32,8 +32,12 @@ RetainedFrameBackend* RetainedInForce() {
 }  // namespace
 
 RenderBackend& Renderer() { return Current ? *Current : DefaultBackend(); }
-void UseOpenGLRenderer() { Current = &OpenGLBackend(); }
+void UseOpenGLRenderer() {
+  OpenGLBackend().SyncWithContext();
+  Current = &OpenGLBackend();
+}
 void UseRetainedOpenGLRenderer() {
+  OpenGLBackend().SyncWithContext();
   Retained().emplace(OpenGLBackend());
   Current = &*Retained();
 }

@@ -5,7 +5,10 @@
 //
 // A quad that can only come out opaque (an opaque texture or none, an opaque colour, no lighting)
 // is drawn with blending switched off for it: the same pixels, without reading the frame back.
-// The colour must not change inside a primitive for this to hold (the game's drawing never does).
+// A flat quad of a picture with a transparent margin (no mipmaps, blending on, no depth written)
+// is drawn as it is but scissored to the window rectangle of the part of the picture that is not
+// fully transparent, plus two texels and a pixel: the pixels left out would not have changed. The colour must not change inside a primitive for
+// either to hold (the game's drawing never does).
 #include <vector>
 
 #include "gfx/RenderBackend.h"
@@ -59,7 +62,23 @@ class GLRenderBackend : public RenderBackend {
     return texture == 0 || (texture < opaque_.size() && opaque_[texture]);
   }
 
+  struct ContentBox {
+    bool trimmed = false;  // a transparent margin worth leaving out
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  };
+  struct QuadVertex {
+    float x, y, s, t;
+  };
+  void EmitQuad();
+
   std::vector<bool> opaque_;  // by texture number: every texel has full alpha
+  std::vector<ContentBox> content_;  // by texture number
+  bool depthTest_ = false;
+  bool depthMask_ = true;
+  bool collecting_ = false;
+  int collected_ = 0;
+  QuadVertex quad_[4] = {};
+  float s_ = 0, t_ = 0;
   unsigned bound_ = 0;
   float alpha_ = 1.0f;
   bool blend_ = false;

@@ -4,6 +4,7 @@
 #include "menus/MainMenu.h"
 #include "platform/Window.h"
 #include "profile/ProfileStore.h"
+#include "table/TheGame.h"
 #include "support/GameDriver.h"
 #include "ui/ScreenRequests.h"
 
@@ -71,6 +72,33 @@ TEST_F(StillMenuTest, InputThatChangesThePictureIsShownInTheNextFrame) {
   // A move that changes nothing on screen presents nothing.
   game.MoveMouse(853, 185 + 90 * 4 + 33);
   EXPECT_EQ(PresentsDuring(1), 0);
+}
+
+// A computer shows the table before it thinks; the rest of that pass is shown by the next one,
+// so no pass fills the window twice.
+TEST_F(StillMenuTest, NoPassAtTheTablePresentsMoreThanOneFrame) {
+  game.Click(852, 307);  // back to the new game panel
+  game.Frames(2);
+  Screen* panel = static_cast<MainMenu*>(CurrentScreen.get())->OpenPanel();
+  const ScreenButton& start = panel->Buttons.Button("Start");
+  game.Click(start.x + start.hitWidth / 2, start.y + start.hitHeight / 2);
+  game.Frames(3);
+  auto* table = dynamic_cast<TheGame*>(CurrentScreen.get());
+  ASSERT_NE(table, nullptr);
+  for (int i = 0; i < 300 && !table->Buttons.Button("Deal").visible; ++i) game.Frames(1);
+  const ScreenButton& deal = table->Buttons.Button("Deal");
+  ASSERT_TRUE(deal.visible);
+  game.Click(deal.x + deal.hitWidth / 2, deal.y + deal.hitHeight / 2);
+  bool thinkingSeen = false;
+  int moving = 0;
+  for (int pass = 0; pass < 600; ++pass) {
+    int shown = PresentsDuring(1);
+    ASSERT_LE(shown, 1) << "pass " << pass;
+    moving += shown;
+    for (const Player& seat : table->table.players) thinkingSeen = thinkingSeen || seat.thinking;
+  }
+  EXPECT_TRUE(thinkingSeen) << "a computer decided";
+  EXPECT_GT(moving, 60) << "the dealt cards flew frame by frame";
 }
 
 }  // namespace

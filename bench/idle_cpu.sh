@@ -3,6 +3,7 @@
 # software renderer, two of its threads unless LP_NUM_THREADS says otherwise), whole-process CPU
 # seconds per wall second on each screen.
 # Usage: bench/idle_cpu.sh [path/to/poker]   (default: build/poker beside this script's folder)
+# Needs python3, libXtst (XTest, for the synthetic clicks and keys) and xvfb-run.
 # IDLE_SECONDS: the stretch measured on each screen (10); IDLE_SHOTS: a folder that receives a
 # picture of each screen (X window dumps) to check that the input reached it.
 set -eu

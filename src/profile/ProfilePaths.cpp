@@ -39,3 +39,12 @@ std::string ProfileFilePath(const std::string& name) {
   }
   return path;
 }
+
+std::string ProfileListBackupPath(unsigned n) {
+  std::string path = std::string(ProfileListPath) + ".bak";
+  return n == 0 ? path : path + "." + std::to_string(n);
+}
+
+std::string ProfileCommitMarkerPath() { return std::string(ProfileDirectory) + "/save.commit"; }
+
+std::string ProfileLockPath() { return std::string(ProfileDirectory) + "/game.lock"; }

@@ -21,12 +21,12 @@ bool CreateAppWindow(const char* title, void* instance) {
   bool created = PlatformCreateGLWindow();
   if (!created && window.fullScreen) {
     // The mode was offered but the full-screen window could not be made: try a window.
-    Log::Write("Switch to FullScreen Mode Failed.");
+    Log::Warning("Switch to FullScreen Mode Failed.");
     window.fullScreen = false;
     created = PlatformCreateGLWindow();
   }
   if (!created) {
-    Log::Write("ERROR! Can't create OpenGL window");
+    Log::Warning("ERROR! Can't create OpenGL window");
     DestroyAppWindow();
     return false;
   }

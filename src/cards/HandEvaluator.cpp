@@ -245,7 +245,7 @@ bool BuildTables() {
   for (int attempt = 0; attempt < 64; ++attempt, multiplier += 0x6A09E667F3BCC908ull) {
     if (PlacePatterns(patterns, multiplier | 1, t)) return true;
   }
-  Log::Write("EvaluateHand: no perfect hash found for the rank patterns");
+  Log::Warning("EvaluateHand: no perfect hash found for the rank patterns");
   return false;
 }
 

@@ -24,7 +24,7 @@ unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   if (!ReadWholeFile(path, bytes)) return 0;
   BitmapFile bitmap;
   if (!bitmap.Decode(bytes)) {
-    Log::Writef("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
+    Log::Warningf("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
     return 0;
   }
   unsigned texture = CreateTexture(bitmap.components, bitmap.width, bitmap.height, bitmap.pixels, mipmaps);

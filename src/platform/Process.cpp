@@ -32,5 +32,5 @@ void RelaunchSelf() {
   if (path.empty()) return;
   char* argv[] = {path.data(), nullptr};
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Log::Write("Can't start a new copy");
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Log::Warning("Can't start a new copy");
 }

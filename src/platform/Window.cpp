@@ -92,7 +92,7 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
 bool PlatformInitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Writef("SDL video: %s", SDL_GetError());
+    Log::Warningf("SDL video: %s", SDL_GetError());
     return false;
   }
   return true;
@@ -107,7 +107,7 @@ bool PlatformSetDisplayMode() {
   wanted.h = w.height;
   SDL_DisplayMode closest{};
   if (!SDL_GetClosestDisplayMode(0, &wanted, &closest) || closest.w != w.width || closest.h != w.height) {
-    Log::Write("Switch to FullScreen Mode Failed.");
+    Log::Warning("Switch to FullScreen Mode Failed.");
     return false;
   }
   return true;
@@ -116,7 +116,7 @@ bool PlatformSetDisplayMode() {
 bool PlatformCreateGLWindow() {
   AppWindow& w = AppWindowRecord();
   if (!PlatformInitVideo()) {
-    Log::Write("ERROR! Can't Create Window");
+    Log::Warning("ERROR! Can't Create Window");
     return false;
   }
   SDL_GL_ResetAttributes();
@@ -145,7 +145,7 @@ bool PlatformCreateGLWindow() {
                               flags);
   }
   if (!window) {
-    Log::Write("ERROR! Can't Create Window");
+    Log::Warning("ERROR! Can't Create Window");
     return false;
   }
   if (w.fullScreen) {
@@ -156,12 +156,12 @@ bool PlatformCreateGLWindow() {
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    Log::Write("ERROR! Can't Set Rendering Contex");
+    Log::Warning("ERROR! Can't Set Rendering Contex");
     SDL_DestroyWindow(window);
     return false;
   }
   if (SDL_GL_MakeCurrent(window, context) != 0) {
-    Log::Write("ERROR! Can't Set Make Rendering Contex Current");
+    Log::Warning("ERROR! Can't Set Make Rendering Contex Current");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     return false;

@@ -79,20 +79,23 @@ void WriteProfileData(ByteWriter& out, const ProfileStore& store) {
 void ReadProfileData(ByteReader& in, ProfileStore& store) {
   int32_t version = in.I32();
   if (in.Failed() || version != ProfileFileVersion) {
-    Log::Writef("Profile file of version %d not read", version);
+    Log::Warningf("Profile file of version %d not read", version);
     return;
   }
   GameParams params;
   ReadGameParams(in, params);
   if (in.Failed()) {
-    Log::Write("Profile file game parameters do not fit; using the defaults");
+    Log::Warning("Profile file game parameters do not fit; using the defaults");
     return;
   }
   store.params = params;
   uint8_t flag = in.U8();
   if (in.Failed() || flag > 1) {
-    Log::Write("Profile file saved-game flag damaged; no game in progress");
+    Log::Warning("Profile file saved-game flag damaged; no game in progress");
     return;
   }
-  if (flag == 1) store.savedGame = ReadSavedTable(in, store.savedTable);
+  if (flag == 1) {
+    store.savedGame = ReadSavedTable(in, store.savedTable);
+    if (!store.savedGame) Log::Warning("The saved game of this profile cannot be read; it is dropped");
+  }
 }

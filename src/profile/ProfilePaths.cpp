@@ -34,7 +34,7 @@ std::string EscapeFileName(const std::string& name) {
 std::string ProfileFilePath(const std::string& name) {
   std::string path = std::string(ProfileDirectory) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
   if (path.size() > MaxProfilePathLength) {
-    Log::Writef("Profile file name too long: %zu bytes", path.size());
+    Log::Warningf("Profile file name too long: %zu bytes", path.size());
     return {};
   }
   return path;

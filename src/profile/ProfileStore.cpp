@@ -121,12 +121,12 @@ void StoreCurrentProfile(const Profile& profile, ProfileStore& store) {
 
 bool CreateProfile(const std::string& name, ProfileStore& store) {
   if (name.size() >= ProfileNameWidth || name.find('\0') != std::string::npos) {
-    Log::Write("Profile name cannot be stored; no profile created");
+    Log::Warning("Profile name cannot be stored; no profile created");
     return false;
   }
   for (const Profile& existing : store.profiles) {
     if (existing.name == name) {
-      Log::Writef("A profile named %s exists already; no profile created", name.c_str());
+      Log::Warningf("A profile named %s exists already; no profile created", name.c_str());
       return false;
     }
   }
@@ -145,7 +145,7 @@ bool CreateProfile(const std::string& name, ProfileStore& store) {
 
 void DeleteProfile(int index, ProfileStore& store) {
   if (index < 0 || size_t(index) >= store.profiles.size()) {
-    Log::Writef("No profile %d to delete", index);
+    Log::Warningf("No profile %d to delete", index);
     return;
   }
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);

@@ -53,5 +53,5 @@ GameOptions CurrentOptions() {
 void SaveOptions() {
   unsigned char bytes[3];
   EncodeOptions(CurrentOptions(), bytes);
-  if (!WriteFileAtomic(OptionsFileName, std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
+  if (!WriteFileAtomic(OptionsFileName, std::vector<uint8_t>(bytes, bytes + 3))) Log::Warning("Can't Save options.ini");
 }

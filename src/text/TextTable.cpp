@@ -70,7 +70,7 @@ void TextTable::LoadFromMemory(const std::string& contents) {
 void TextTable::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) {
-    Log::Writef("Can't find text resource file %s", path.c_str());
+    Log::Warningf("Can't find text resource file %s", path.c_str());
     return;
   }
   LoadFromMemory(std::string(bytes.begin(), bytes.end()));

@@ -10,6 +10,7 @@ namespace {
 const char* const LogFileName = "file.log";
 bool LogEnabled = POKER_LOG_ENABLED;
 bool LogHeaderPending = true;
+bool StandardErrorEnabled = true;
 
 struct LocalTime {
   unsigned year, month, day, hour, minute, second, millisecond;
@@ -64,7 +65,9 @@ void Writef(const char* format, ...) {
   Write(buffer);
 }
 
-void ToStandardError(const std::string& text) { std::fprintf(stderr, "poker: %s\n", text.c_str()); }
+void ToStandardError(const std::string& text) {
+  if (StandardErrorEnabled) std::fprintf(stderr, "poker: %s\n", text.c_str());
+}
 
 void Warning(const std::string& text) {
   ToStandardError(text);
@@ -83,5 +86,6 @@ void Warningf(const char* format, ...) {
 bool IsEnabled() { return LogEnabled; }
 void SetEnabledForTesting(bool enabled) { LogEnabled = enabled; }
 void ResetHeaderForTesting() { LogHeaderPending = true; }
+void SetStandardErrorForTesting(bool enabled) { StandardErrorEnabled = enabled; }
 
 }  // namespace Log

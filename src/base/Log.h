@@ -28,6 +28,8 @@ bool IsEnabled();
 // Test hooks: switch logging on or off for this process and make the next write start a fresh
 // file again. Not used by the game.
 void SetEnabledForTesting(bool enabled);
+// Fuzz targets feed damaged input by the million: their warnings would only bury the findings.
+void SetStandardErrorForTesting(bool enabled);
 void ResetHeaderForTesting();
 
 }  // namespace Log

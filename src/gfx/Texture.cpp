@@ -21,7 +21,10 @@ unsigned CreateTexture(int components, int width, int height, const uint8_t* pix
 unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   ShowLoadingFrame();
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return 0;
+  if (!ReadWholeFile(path, bytes)) {
+    Log::Warningf("Texture not loaded: %s (cannot read the file)", path.c_str());
+    return 0;
+  }
   BitmapFile bitmap;
   if (!bitmap.Decode(bytes)) {
     Log::Warningf("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());

@@ -22,7 +22,8 @@ unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   ShowLoadingFrame();
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) {
-    Log::Warningf("Texture not loaded: %s (cannot read the file)", path.c_str());
+    // Said on standard error only: the log keeps its lines as they were.
+    Log::ToStandardError("Texture not loaded: " + path + " (cannot read the file)");
     return 0;
   }
   BitmapFile bitmap;

@@ -9,6 +9,7 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Clock.h"
+#include "base/CodePage.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "gfx/Draw.h"
@@ -18,6 +19,7 @@
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureFit.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
 #include "profile/ProfileLock.h"
@@ -28,10 +30,12 @@
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
+int TextLanguage = POKER_TEXT_LANGUAGE;
+
 namespace {
 
 const char* TextDirectory() {
-  switch (POKER_TEXT_LANGUAGE) {
+  switch (TextLanguage) {
     case 0: return "Data/Text/RUS/";
     case 1: return "Data/Text/ENG/";
     default: return "";
@@ -51,13 +55,27 @@ const char* const TextFiles[] = {"glossary.dat", "help.dat", "text.dat", "names.
 // stops here changes nothing on disk.
 void FailStart(const std::string& line, const std::string& box) {
   Log::ToStandardError(line);
-  ShowErrorMessage("Poker", box);
+  PlatformShowMessageBox("Poker", box);
 }
 
 std::string JoinLines(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) text += "\n" + item;
   return text;
+}
+
+// The player asked for the other display mode and this copy is ending: he must learn that no new
+// copy follows, and that his choice is kept for the next start.
+void ShowRelaunchFailure() {
+  TextTable& texts = TheTextTable();
+  std::string title = Cp1251ToUtf8(texts.GetText("RelaunchFailedTitle"));
+  std::string text = Cp1251ToUtf8(texts.GetText("RelaunchFailed"));
+  // Without its texts the game still says it in English rather than end without a word.
+  if (title.empty()) title = "Poker";
+  if (text.empty())
+    text = "The game could not start again in the new display mode. Your choice is saved: start the game again "
+           "and it opens in that mode.";
+  PlatformShowMessageBox(title, text);
 }
 
 template <typename Make>
@@ -91,7 +109,7 @@ int StartUp() {
   switch (LockProfileFolder()) {
     case ProfileFolderLock::Held: break;
     case ProfileFolderLock::HeldElsewhere:
-      FailStart(std::string("ERROR! Another copy of the game is using ") + ProfileDirectory + ". Exiting!",
+      FailStart("ERROR! Another copy of the game is using " + ProfileDirectory() + ". Exiting!",
                 "Poker is running already.\n\nOnly one copy of the game can use the saved profiles at a "
                 "time. Please switch to the open game window.");
       return ExitAlreadyRunning;
@@ -138,7 +156,7 @@ int ShutDown() {
   Log::Write("Normal Exit");
   // The new copy must find the folder free.
   UnlockProfileFolder();
-  if (RelaunchRequested) RelaunchSelf();
+  if (RelaunchRequested && !RelaunchSelf()) ShowRelaunchFailure();
   return ExitNormal;
 }
 
@@ -192,10 +210,8 @@ void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam)
 }
 
 void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY) {
-  if (clientWidth <= 0 || clientHeight <= 0) return;
   const AppWindow& window = AppWindowRecord();
-  mouseX = int16_t(double(window.width) / clientWidth * x);
-  mouseY = int16_t(double(window.height) / clientHeight * y);
+  SurfaceToLogical(clientWidth, clientHeight, window.width, window.height, x, y, mouseX, mouseY);
 }
 
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
@@ -205,7 +221,11 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
     ReleaseMusic();
     return 0;
   }
-  if (message == Msg::MouseMove) {
+  // Msg::Size: a resize moves and scales the picture in the window (the viewport follows the
+  // drawable at the next projection switch), so it is a change that needs the next frame drawn,
+  // even on a screen where nothing else moved. Screens ignore it.
+  // The press is placed too: a click need not follow a move to the same point.
+  if (message == Msg::MouseMove || message == Msg::LeftButtonDown) {
     int clientWidth = 0, clientHeight = 0;
     PlatformGetWindowSize(clientWidth, clientHeight);
     MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);

@@ -15,6 +15,10 @@ constexpr int ExitNoRender = 2;       // no window or no rendering context
 constexpr int ExitNoData = 3;         // the Data tree or one of its text files is missing
 constexpr int ExitAlreadyRunning = 4; // another copy of the game uses the same profile folder
 
+// The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
+// choice unless the command line names another language for this run.
+extern int TextLanguage;
+
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released). Before anything else it
 // checks that the Data tree and the four text files are there, and takes the profile folder's lock
@@ -26,7 +30,8 @@ int StartUp();
 void MainLoopPass();
 
 // After the loop: settings written, window closed (which deletes the current screen), the profile
-// folder's lock let go, a new copy started when one was asked for. Returns the exit code.
+// folder's lock let go, a new copy started when one was asked for; when that copy cannot be
+// started a message box says so and how to start again. Returns the exit code.
 int ShutDown();
 
 // Takes every waiting message and hands it to WindowProc.
@@ -49,6 +54,7 @@ void StartGame();
 // The window procedure: close handling, the logical mouse position, the music event, forwarding.
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
 
-// The logical mouse position of a client position in a client area of the given size: the logical
-// size divided by the client size times the position, truncated towards zero.
+// The logical mouse position of a client position in a client area of the given size (window
+// units): through the uniform scale and the centring of the picture (SurfaceToLogical), clamped
+// to the picture's edge on the bars. Nothing changes for an empty client area.
 void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY);

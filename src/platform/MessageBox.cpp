@@ -2,21 +2,19 @@
 
 #include <SDL.h>
 
-namespace {
-std::function<void(const std::string&, const std::string&)>& Hook() {
-  static std::function<void(const std::string&, const std::string&)> hook;
-  return hook;
-}
-}  // namespace
+#include "base/Log.h"
 
-void ShowErrorMessage(const std::string& title, const std::string& text) {
-  if (Hook()) {
-    Hook()(title, text);
+namespace {
+MessageBoxHandler Handler = nullptr;
+}
+
+void PlatformShowMessageBox(const std::string& title, const std::string& text) {
+  if (Handler) {
+    Handler(title, text);
     return;
   }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+    Log::ToStandardError(title + ": " + text);
 }
 
-void SetErrorMessageHookForTesting(std::function<void(const std::string&, const std::string&)> hook) {
-  Hook() = std::move(hook);
-}
+void PlatformSetMessageBoxHandler(MessageBoxHandler handler) { Handler = handler; }

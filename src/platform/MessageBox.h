@@ -1,12 +1,13 @@
 #pragma once
-// A modal error box for failures that end the program before or outside its window.
-#include <functional>
+// A message for the player in a box of its own, for the moments when the game's own screens
+// cannot show it (the window is gone or was never made). Title and text are UTF-8.
 #include <string>
 
-// Shows `text` (UTF-8) under `title` with an OK button and returns when the player has closed it,
-// or at once when no box can be shown (no display): the caller also writes the text to standard
-// error.
-void ShowErrorMessage(const std::string& title, const std::string& text);
+// Shows the box and waits until the player closes it. Without a display the text goes to standard
+// error instead (never to the log file, which may belong to another running copy).
+void PlatformShowMessageBox(const std::string& title, const std::string& text);
 
-// Tests: the hook receives title and text instead of a box being shown; nullptr shows boxes again.
-void SetErrorMessageHookForTesting(std::function<void(const std::string&, const std::string&)> hook);
+// For tests: a handler that receives every message instead of the box (which would wait for a
+// click); null restores the box.
+using MessageBoxHandler = void (*)(const std::string& title, const std::string& text);
+void PlatformSetMessageBoxHandler(MessageBoxHandler handler);

@@ -16,7 +16,7 @@ FileLock& TheLock() {
 ProfileFolderLock LockProfileFolder() {
   TheLock().Release();
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory, error);
+  std::filesystem::create_directories(ProfileDirectory(), error);
   switch (TheLock().Acquire(ProfileLockPath())) {
     case FileLock::Result::Held: return ProfileFolderLock::Held;
     case FileLock::Result::Busy: return ProfileFolderLock::HeldElsewhere;

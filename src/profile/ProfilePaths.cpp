@@ -1,12 +1,12 @@
 #include "profile/ProfilePaths.h"
 
 #include "base/CodePage.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 
-const char ProfileDirectory[] = "Data/Profiles";
-const char ProfileListPath[] = "Data/Profiles/list.dat";
-
 namespace {
+
+const char ProfileFolderName[] = "Data/Profiles";
 
 bool NeedsEscape(unsigned char c, bool first) {
   return c < 0x20 || c == 0x7F || c == '%' || c == '/' || (first && c == '.');
@@ -31,20 +31,23 @@ std::string EscapeFileName(const std::string& name) {
 
 }  // namespace
 
+std::string ProfileDirectory() { return WritablePath(ProfileFolderName); }
+std::string ProfileListPath() { return WritablePath(std::string(ProfileFolderName) + "/list.dat"); }
+
 std::string ProfileFilePath(const std::string& name) {
-  std::string path = std::string(ProfileDirectory) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
+  std::string path = std::string(ProfileFolderName) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
   if (path.size() > MaxProfilePathLength) {
     Log::Warningf("Profile file name too long: %zu bytes", path.size());
     return {};
   }
-  return path;
+  return WritablePath(path);
 }
 
 std::string ProfileListBackupPath(unsigned n) {
-  std::string path = std::string(ProfileListPath) + ".bak";
+  std::string path = ProfileListPath() + ".bak";
   return n == 0 ? path : path + "." + std::to_string(n);
 }
 
-std::string ProfileCommitMarkerPath() { return std::string(ProfileDirectory) + "/save.commit"; }
+std::string ProfileCommitMarkerPath() { return ProfileDirectory() + "/save.commit"; }
 
-std::string ProfileLockPath() { return std::string(ProfileDirectory) + "/game.lock"; }
+std::string ProfileLockPath() { return ProfileDirectory() + "/game.lock"; }

@@ -40,9 +40,9 @@ void AddList(const ProfileStore& store, std::vector<FileReplacement>& files) {
   WriteProfileListData(out, store);
   std::vector<uint8_t> old;
   bool exists = false;
-  if (Unchanged(ProfileListPath, out.Data(), old, exists)) return;
+  if (Unchanged(ProfileListPath(), out.Data(), old, exists)) return;
   if (exists && !KeepDamagedList(old)) return;
-  files.push_back({ProfileListPath, out.Data()});
+  files.push_back({ProfileListPath(), out.Data()});
 }
 
 void Commit(const std::vector<FileReplacement>& files) {
@@ -62,7 +62,7 @@ void ResetProfileStore(ProfileStore& store) { store = ProfileStore(); }
 
 void ReadProfileList(ProfileStore& store) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(ProfileListPath, bytes)) {
+  if (!ReadWholeFile(ProfileListPath(), bytes)) {
     store.profiles.clear();
     store.currentIndex = 0;
     store.currentProfile = Profile();
@@ -70,7 +70,7 @@ void ReadProfileList(ProfileStore& store) {
   }
   ByteReader in(bytes);
   if (!ReadProfileListData(in, store))
-    Log::Warningf("Profile list %s was damaged; it is kept as a backup before it is next written", ProfileListPath);
+    Log::Warningf("Profile list %s was damaged; it is kept as a backup before it is next written", ProfileListPath().c_str());
 }
 
 void WriteProfileList(const ProfileStore& store) {
@@ -93,7 +93,7 @@ void LoadProfile(ProfileStore& store) {
 
 void SaveProfile(const ProfileStore& store) {
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory, error);
+  std::filesystem::create_directories(ProfileDirectory(), error);
   std::vector<FileReplacement> files;
   AddList(store, files);
   std::string path = store.profiles.empty() ? std::string() : ProfileFilePath(store.currentProfile.name);

@@ -42,26 +42,33 @@ std::map<std::string, std::string> Snapshot() {
 struct CapturedBox {
   std::string title, text;
 };
+CapturedBox Box;
+int BoxPipe = -1;  // in the second copy: where its box text goes
+
+void RecordBox(const std::string& title, const std::string& text) {
+  Box = {title, text};
+  if (BoxPipe >= 0) {
+    ssize_t ignored = write(BoxPipe, text.data(), text.size());
+    (void)ignored;
+  }
+}
 
 class StartUpFailureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetErrorMessageHookForTesting([this](const std::string& title, const std::string& text) {
-      box.title = title;
-      box.text = text;
-    });
+    Box = {};
+    PlatformSetMessageBoxHandler(RecordBox);
   }
   void TearDown() override {
-    SetErrorMessageHookForTesting(nullptr);
+    PlatformSetMessageBoxHandler(nullptr);
     Log::SetEnabledForTesting(POKER_LOG_ENABLED);
     Log::ResetHeaderForTesting();
   }
   ScopedTempDir dir;
-  CapturedBox box;
 };
 
 TEST_F(StartUpFailureTest, MissingDataEndsTheStartWithABoxNamingIt) {
-  const std::string language = POKER_TEXT_LANGUAGE == 1 ? "Data/Text/ENG/" : "Data/Text/RUS/";
+  const std::string language = TextLanguage == 1 ? "Data/Text/ENG/" : "Data/Text/RUS/";
   struct Case {
     const char* what;
     std::vector<std::string> present;  // files to create
@@ -83,16 +90,16 @@ TEST_F(StartUpFailureTest, MissingDataEndsTheStartWithABoxNamingIt) {
       ASSERT_TRUE(WriteTestFile(path, "KEY\t1\ttext\n"));
     }
     const auto before = Snapshot();
-    box = {};
+    Box = {};
     testing::internal::CaptureStderr();
     EXPECT_EQ(StartUp(), ExitNoData) << c.what;
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(box.title, "Poker") << c.what;
+    EXPECT_EQ(Box.title, "Poker") << c.what;
     for (const std::string& name : c.named) {
-      EXPECT_NE(box.text.find(name), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_NE(Box.text.find(name), std::string::npos) << c.what << ": " << Box.text;
       EXPECT_NE(err.find(name), std::string::npos) << c.what << ": " << err;
     }
-    for (const std::string& name : c.notNamed) EXPECT_EQ(box.text.find(name), std::string::npos) << c.what;
+    for (const std::string& name : c.notNamed) EXPECT_EQ(Box.text.find(name), std::string::npos) << c.what;
     EXPECT_EQ(Snapshot(), before) << c.what << ": a failed start wrote files";
   }
 }
@@ -117,10 +124,7 @@ TEST_F(StartUpFailureTest, SecondCopyLeavesEveryFileUntouched) {
     unsetenv("WAYLAND_DISPLAY");
     Log::SetEnabledForTesting(true);
     Log::ResetHeaderForTesting();
-    SetErrorMessageHookForTesting([&](const std::string&, const std::string& text) {
-      ssize_t ignored = write(pipeEnds[1], text.data(), text.size());
-      (void)ignored;
-    });
+    BoxPipe = pipeEnds[1];
     int code = StartUp();
     _exit(code);
   }

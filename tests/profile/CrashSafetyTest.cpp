@@ -76,7 +76,7 @@ TEST(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewFiles) {
     EXPECT_TRUE(loaded.savedGame) << "round " << round;
     EXPECT_EQ(loaded.currentProfile.name, "Ann");
 
-    std::vector<uint8_t> list = FileBytes(ProfileListPath), profile = FileBytes(profilePath);
+    std::vector<uint8_t> list = FileBytes(ProfileListPath()), profile = FileBytes(profilePath);
     EXPECT_TRUE(list == old.list || list == next.list) << "round " << round << ": list of " << list.size() << " bytes";
     EXPECT_TRUE(profile == old.profile || profile == next.profile)
         << "round " << round << ": profile of " << profile.size() << " bytes";
@@ -86,7 +86,7 @@ TEST(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewFiles) {
     (profile == old.profile ? sawOld : sawNext) += 1;
 
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(ProfileDirectory))
+    for (const auto& entry : std::filesystem::directory_iterator(ProfileDirectory()))
       if (entry.path().filename() != "list.dat" && entry.path().filename() != "Ann.sav")
         left.push_back(entry.path().filename().string());
     EXPECT_TRUE(left.empty()) << "round " << round << ": " << left.front() << " was left behind";

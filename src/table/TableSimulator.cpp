@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "cards/HandMask.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "table/TheGame.h"
 #include "ui/ScreenRequests.h"
@@ -104,7 +105,35 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& cl
   return outcome;
 }
 
+std::string& HistoryFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// The hand history for one run, as SetSimulationHistoryFolder asked; the settings of the game's
+// own history come back afterwards.
+class SimulationHistory {
+ public:
+  SimulationHistory() : wasEnabled_(TheHandHistory().Enabled()), folder_(TheHandHistory().FolderSetting()) {
+    TheHandHistory().SetEnabled(!HistoryFolder().empty());
+    TheHandHistory().SetFolder(HistoryFolder());
+    if (!HistoryFolder().empty()) TheProfileStore().currentProfile.name = "Hero";
+  }
+  ~SimulationHistory() {
+    TheHandHistory().SetEnabled(wasEnabled_);
+    TheHandHistory().SetFolder(folder_);
+  }
+  SimulationHistory(const SimulationHistory&) = delete;
+  SimulationHistory& operator=(const SimulationHistory&) = delete;
+
+ private:
+  bool wasEnabled_;
+  std::string folder_;
+};
+
 }  // namespace
+
+void SetSimulationHistoryFolder(const std::string& folder) { HistoryFolder() = folder; }
 
 GameParams SimulatedParams(int64_t game, uint32_t seed) {
   std::minstd_rand draw(uint32_t(game) * 2654435761u + seed + 1u);
@@ -122,6 +151,7 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed) {
   ManualClock clock;
   ScopedClock clockScope(clock);
   ResetProfileStore();
+  SimulationHistory history;
   SimulationReport report;
   const auto started = std::chrono::steady_clock::now();
   for (int64_t g = 0; g < games; ++g) {

@@ -30,3 +30,8 @@ GameParams SimulatedParams(int64_t game, uint32_t seed);
 
 // Plays `games` games; the same seed plays the same games.
 SimulationReport SimulateGames(int64_t games, uint32_t seed);
+
+// Where the runs that follow write the hand history of their games: "" (the default) for
+// nowhere, else a folder, which gets the files of a profile called "Hero" (handhistory/
+// HandHistory.h). The games played are the same either way.
+void SetSimulationHistoryFolder(const std::string& folder);

@@ -1,5 +1,6 @@
 #include "profile/SavedTable.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int32_t HighestSeat = 9;  // the human is seat 2, the seven computers 3 to 9
 constexpr int32_t MaxContributions = 1024;  // far more than the betting rounds of a hand can make
+// Table space reaches about 1200 units from the centre (the camera); cards and seats never go
+// far beyond it, and within this bound every projection and conversion to int stays defined.
+constexpr float PlausibleMagnitude = 10000.0f;
+// A round ends after a few passes and a few dozen raises at most; these only keep the counters
+// from overflowing.
+constexpr int32_t MaxRoundCount = 1 << 20;
+constexpr int32_t MaxHandsAtStake = 10;   // the most hands between doublings
+constexpr int32_t MaxStake = 1 << 29;
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
@@ -121,6 +130,89 @@ bool ReadCounters(ByteReader& in, TableState& table) {
          table.stake >= 0 && InRange(table.result, GameRunning, GameLost);
 }
 
+bool Plausible(float v) { return std::isfinite(v) && std::fabs(v) <= PlausibleMagnitude; }
+bool Plausible(const Float3& v) { return Plausible(v.x) && Plausible(v.y) && Plausible(v.z); }
+
+bool CardFits(const Card& card) {
+  return Plausible(card.position) && Plausible(card.scale) && Plausible(card.rotation) &&
+         Plausible(card.fromPosition) && Plausible(card.toPosition) && Plausible(card.fromScale) &&
+         Plausible(card.toScale);
+}
+
+bool CardsFit(const std::vector<Card>& cards) {
+  for (const Card& card : cards)
+    if (!CardFits(card)) return false;
+  return true;
+}
+
+// The stored block of a seat or of the board, apart from its seat number and action.
+bool BlockFits(const Player& p) {
+  return Plausible(p.position) && Plausible(p.cardScale) && Plausible(p.tilt) && std::isfinite(p.maxCards) &&
+         p.maxCards >= 1 && p.maxCards <= float(MaxSavedCards) && InRange(p.bet, 0, MaxSavedChips) &&
+         InRange(p.money, 0, MaxSavedChips) && InRange(p.moneyAtHandStart, 0, MaxSavedChips) &&
+         CardsFit(p.cards) && CardsFit(p.boardCards) && CardsFit(p.discards);
+}
+
+const char* CheckSeats(const TableState& table) {
+  uint32_t seatsTaken = 0;
+  int64_t chips = 0;
+  for (const Player& seat : table.players) {
+    if (seatsTaken >> seat.seat & 1u) return "seat numbers";
+    seatsTaken |= 1u << seat.seat;
+    if (!BlockFits(seat)) return "seat";
+    chips += int64_t(seat.money) + seat.bet;
+  }
+  if (table.result == GameRunning && !(seatsTaken >> HumanSeat & 1u)) return "human seat";
+  if (!BlockFits(table.board)) return "board";
+  for (const SidePot& pot : table.pot.sidePots) {
+    if (pot.cap > MaxSavedChips || pot.amount > MaxSavedChips) return "side pot";
+    chips += pot.amount;
+  }
+  if (table.pot.total > MaxSavedChips || chips > MaxSavedChips) return "chips";
+  return nullptr;
+}
+
+// The fields of a whole table against each other, after every item has been read.
+const char* CheckTable(const TableState& table) {
+  const int32_t seats = int32_t(table.players.size());
+  // The indices may stand one past the last seat: the betting step wraps them itself before it
+  // looks a seat up. A closer past the last seat could never be reached, and the round would
+  // never end.
+  if (table.current > seats || table.closer > seats || (table.bettingOpen && table.closer >= seats))
+    return "turn indices";
+  if (table.passes > MaxRoundCount || table.raises > MaxRoundCount) return "round counters";
+  if (table.handsAtStake > MaxHandsAtStake || !InRange(table.stake, 1, MaxStake)) return "stake";
+  if (!CardsFit(table.deck.cards)) return "deck";
+  return CheckSeats(table);
+}
+
+// Ends what could never end: an unknown animation state, a timer that would not run out in time.
+// Returns how many cards needed it.
+int RepairAnimations(std::vector<Card>& cards) {
+  int repaired = 0;
+  for (Card& card : cards) {
+    bool changed = false;
+    if (!InRange(card.animState, CardIdle, CardTurning)) {
+      card.animState = CardIdle;
+      changed = true;
+    }
+    for (Timer* timer : {&card.moveTimer, &card.delayTimer}) {
+      if (timer->EndsWithin(MaxCardWaitSeconds)) continue;
+      timer->Expire();
+      changed = true;
+    }
+    repaired += changed;
+  }
+  return repaired;
+}
+
+int RepairAnimations(TableState& table) {
+  int repaired = RepairAnimations(table.deck.cards) + RepairAnimations(table.board.cards);
+  for (Player& seat : table.players)
+    repaired += RepairAnimations(seat.cards) + RepairAnimations(seat.boardCards) + RepairAnimations(seat.discards);
+  return repaired;
+}
+
 const char* ReadItems(ByteReader& in, TableState& table) {
   if (!ReadCounters(in, table)) return "counters";
   if (!ReadCardList(in, table.deck.cards)) return "deck";
@@ -140,11 +232,11 @@ const char* ReadItems(ByteReader& in, TableState& table) {
   table.pot.total = in.I32();
   if (in.Failed() || table.pot.total < 0) return "pot total";
   int32_t sidePotCount = in.I32();
-  if (in.Failed() || !InRange(sidePotCount, 0, seatCount + 1)) return "side pot count";
+  if (in.Failed() || !InRange(sidePotCount, 0, MaxSavedSidePots)) return "side pot count";
   table.pot.sidePots.resize(size_t(sidePotCount));
   for (SidePot& pot : table.pot.sidePots)
     if (!ReadSidePot(in, pot)) return "side pot";
-  return nullptr;
+  return CheckTable(table);
 }
 
 }  // namespace
@@ -180,6 +272,15 @@ bool ReadSavedTable(ByteReader& in, TableState& table) {
     Log::Writef("Saved game dropped: its %s does not fit", fault);
     return false;
   }
+  if (int repaired = RepairAnimations(read))
+    Log::Writef("Saved game: %d card animations could not end and were ended", repaired);
   table = std::move(read);
   return true;
+}
+
+bool SavedTableFitsGame(const TableState& table, const GameParams& params) {
+  const int32_t gameOver = GameOverPhaseOf(params.kind);
+  if (table.phase <= gameOver && (table.phase != gameOver || table.result != GameRunning)) return true;
+  Log::Writef("Saved game dropped: phase %d is no step of game kind %d", table.phase, params.kind);
+  return false;
 }

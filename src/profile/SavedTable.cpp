@@ -113,6 +113,18 @@ bool ReadSidePot(ByteReader& in, SidePot& pot) {
   return !in.Failed() && pot.cap >= 0 && pot.amount >= 0;
 }
 
+void WriteCounters(ByteWriter& out, const TableState& table) {
+  out.I32(table.current);
+  out.I32(table.passes);
+  out.I32(table.phase);
+  out.Bool(table.bettingOpen);
+  out.I32(table.closer);
+  out.I32(table.raises);
+  out.I32(table.handsAtStake);
+  out.I32(table.stake);
+  out.I32(table.result);
+}
+
 // The counters of items 1 to 9. The indices may stand one past the last seat: the betting step
 // wraps them itself before it looks a seat up.
 bool ReadCounters(ByteReader& in, TableState& table) {
@@ -242,15 +254,7 @@ const char* ReadItems(ByteReader& in, TableState& table) {
 }  // namespace
 
 void WriteSavedTable(ByteWriter& out, const TableState& table) {
-  out.I32(table.current);
-  out.I32(table.passes);
-  out.I32(table.phase);
-  out.Bool(table.bettingOpen);
-  out.I32(table.closer);
-  out.I32(table.raises);
-  out.I32(table.handsAtStake);
-  out.I32(table.stake);
-  out.I32(table.result);
+  WriteCounters(out, table);
   WriteCardList(out, table.deck.cards);
 
   out.I32(int32_t(table.buttonsSnapshot.buttons.size()));
@@ -283,4 +287,68 @@ bool SavedTableFitsGame(const TableState& table, const GameParams& params) {
   if (table.phase <= gameOver && (table.phase != gameOver || table.result != GameRunning)) return true;
   Log::Writef("Saved game dropped: phase %d is no step of game kind %d", table.phase, params.kind);
   return false;
+}
+
+namespace {
+
+template <typename Write>
+std::vector<uint8_t> BytesOf(Write write) {
+  ByteWriter out;
+  write(out);
+  return out.Data();
+}
+
+std::string CardListDifference(const std::vector<Card>& a, const std::vector<Card>& b, const std::string& name) {
+  if (a.size() != b.size()) return name + " count";
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (BytesOf([&](ByteWriter& out) { a[i].Write(out); }) != BytesOf([&](ByteWriter& out) { b[i].Write(out); }))
+      return name + " card " + std::to_string(i);
+  }
+  return "";
+}
+
+std::string SeatDifference(const Player& a, const Player& b, const std::string& name, bool board) {
+  if (BytesOf([&](ByteWriter& out) { a.WriteBlock(out); }) != BytesOf([&](ByteWriter& out) { b.WriteBlock(out); }))
+    return name;
+  std::string difference = CardListDifference(a.cards, b.cards, name);
+  if (board || !difference.empty()) return difference;
+  difference = CardListDifference(a.boardCards, b.boardCards, name + " boardCards");
+  if (!difference.empty()) return difference;
+  return CardListDifference(a.discards, b.discards, name + " discards");
+}
+
+}  // namespace
+
+std::string FirstStoredDifference(const TableState& a, const TableState& b) {
+  if (BytesOf([&](ByteWriter& out) { WriteCounters(out, a); }) != BytesOf([&](ByteWriter& out) { WriteCounters(out, b); }))
+    return "counters";
+  std::string difference = CardListDifference(a.deck.cards, b.deck.cards, "deck");
+  if (!difference.empty()) return difference;
+
+  const auto& buttonsA = a.buttonsSnapshot.buttons;
+  const auto& buttonsB = b.buttonsSnapshot.buttons;
+  if (buttonsA.size() != buttonsB.size()) return "button count";
+  for (auto ia = buttonsA.begin(), ib = buttonsB.begin(); ia != buttonsA.end(); ++ia, ++ib) {
+    auto entry = [](const auto& button) {
+      return BytesOf([&](ByteWriter& out) { WriteButtonEntry(out, button.first, button.second); });
+    };
+    if (entry(*ia) != entry(*ib)) return "button " + ia->first;
+  }
+
+  if (a.players.size() != b.players.size()) return "seat count";
+  for (size_t i = 0; i < a.players.size(); ++i) {
+    difference = SeatDifference(a.players[i], b.players[i], "seat " + std::to_string(i), false);
+    if (!difference.empty()) return difference;
+  }
+  difference = SeatDifference(a.board, b.board, "board", true);
+  if (!difference.empty()) return difference;
+
+  if (a.pot.total != b.pot.total) return "pot total";
+  if (a.pot.sidePots.size() != b.pot.sidePots.size()) return "side pot count";
+  for (size_t i = 0; i < a.pot.sidePots.size(); ++i) {
+    if (BytesOf([&](ByteWriter& out) { WriteSidePot(out, a.pot.sidePots[i]); }) !=
+        BytesOf([&](ByteWriter& out) { WriteSidePot(out, b.pot.sidePots[i]); }))
+      return "side pot " + std::to_string(i);
+  }
+  return "";
 }

@@ -13,6 +13,7 @@
 //   15 int32 count, then each side pot: int32 count and the contributors (int32 each), int32 cap,
 //      int32 amount, byte closed.
 #include <cstdint>
+#include <string>
 
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
@@ -64,3 +65,8 @@ bool ReadSavedTable(ByteReader& in, TableState& table);
 // step of the variant's flow, and a game in its game-over phase has a result. False with one log
 // line otherwise.
 bool SavedTableFitsGame(const TableState& table, const GameParams& params);
+
+// The first item of the stored form in which two tables differ, named for a person ("counters",
+// "deck card 3", "seat 1 discards", "button Call", "side pot 0", ...); "" when every stored field
+// is equal, whatever the fields that are not stored hold.
+std::string FirstStoredDifference(const TableState& a, const TableState& b);

@@ -251,6 +251,36 @@ TEST_F(SavedTableTest, ThePhaseMustBeAStepOfTheVariant) {
   }
 }
 
+TEST_F(SavedTableTest, TheFirstStoredDifferenceIsNamed) {
+  struct Case {
+    const char* what;
+    std::function<void(TableState&)> change;
+    const char* difference;
+  } cases[] = {
+      {"nothing", [](TableState&) {}, ""},
+      {"the raise count", [](TableState& t) { ++t.raises; }, "counters"},
+      {"a deck card's delay", [](TableState& t) { t.deck.cards[4].delayTimer.start += 1; }, "deck card 4"},
+      {"a deck card less", [](TableState& t) { t.deck.cards.pop_back(); }, "deck count"},
+      {"a button's caption", [](TableState& t) { t.buttonsSnapshot.buttons["Call"].caption = "x"; }, "button Call"},
+      {"a seat's bet", [](TableState& t) { ++t.players[1].bet; }, "seat 1"},
+      {"a seat's discard", [](TableState& t) { t.players[2].discards[1].dimmed ^= true; }, "seat 2 discards card 1"},
+      {"a board card's pose", [](TableState& t) { t.board.cards[0].rotation.z = 7; }, "board card 0"},
+      {"a side pot's contributors", [](TableState& t) { t.pot.sidePots[1].contributors.push_back(3); }, "side pot 1"},
+      // Fields that are not stored.
+      {"a seat's thinking", [](TableState& t) { t.players[0].thinking = true; }, ""},
+      {"a seat's full name", [](TableState& t) { t.players[0].name = "Somebody"; }, ""},
+      {"the board's discards", [](TableState& t) { t.board.discards.clear(); }, ""},
+      {"the pot's award", [](TableState& t) { t.pot.awarding = true; }, ""},
+  };
+  const TableState original = MakeSampleTable();
+  for (const Case& c : cases) {
+    TableState changed = original;
+    c.change(changed);
+    EXPECT_EQ(FirstStoredDifference(original, changed), c.difference) << c.what;
+    EXPECT_EQ(FirstStoredDifference(changed, original), c.difference) << c.what;
+  }
+}
+
 TEST_F(SavedTableTest, DamagedBytesAreRefused) {
   const std::vector<uint8_t> good = Stored(MakeSampleTable());
   const size_t firstButton = 33 + 4 + 200 * 30 + 4;

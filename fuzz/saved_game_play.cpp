@@ -10,9 +10,15 @@
 // byte, which reach the checks of every field far more often than random files do.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "base/ByteStream.h"
 #include "base/Clock.h"
@@ -28,6 +34,63 @@ constexpr int PlayFrames = 120;
 constexpr int EnoughSteps = 3;
 // Longer than any wait of the game: a card's delay of up to a minute, then its move and turn.
 constexpr int FreezeFrames = 90;
+
+std::filesystem::path& ScratchFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void RemoveScratchFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(ScratchFolder(), error);
+}
+
+// A path given on the command line, made absolute before the working folder changes.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+// "-flag=path" with its path made absolute, for the flags that name files.
+std::string AbsoluteFlag(const std::string& arg) {
+  for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-seed_inputs="}) {
+    const std::string prefix = flag;
+    if (arg.compare(0, prefix.size(), prefix) != 0) continue;
+    // An artifact prefix may end in the start of a file name; it stays as it is.
+    const std::string value = arg.substr(prefix.size());
+    return prefix + (value.empty() ? value : Absolute(value));
+  }
+  return arg;
+}
+
+}  // namespace
+
+// The table saves its game as it plays; it must do so in a scratch folder, never in the one the
+// fuzzer runs in. The paths of the command line (corpus folders, inputs, artifacts) are made
+// absolute first, so the fuzzer still finds them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> args;
+  static std::vector<char*> pointers;
+  for (int i = 0; i < *argc; ++i) {
+    const std::string arg = (*argv)[i];
+    args.push_back(i == 0 || arg.empty() ? arg : arg[0] == '-' ? AbsoluteFlag(arg) : Absolute(arg));
+  }
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  *argv = pointers.data();
+
+  namespace fs = std::filesystem;
+  std::error_code error;
+  ScratchFolder() = fs::temp_directory_path(error) / ("poker_fuzz_saved_game_" + std::to_string(::getpid()));
+  fs::create_directories(ScratchFolder(), error);
+  fs::current_path(ScratchFolder(), error);
+  if (error) __builtin_trap();
+  std::atexit(RemoveScratchFolder);
+  return 0;
+}
+
+namespace {
 
 ManualClock& TheClock() {
   static ManualClock clock;

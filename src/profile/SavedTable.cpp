@@ -208,8 +208,10 @@ int RepairAnimations(std::vector<Card>& cards) {
       card.animState = CardIdle;
       changed = true;
     }
+    // The move step resumes a paused move timer; nothing resumes a paused delay, which would hold
+    // its card back for ever.
     for (Timer* timer : {&card.moveTimer, &card.delayTimer}) {
-      if (timer->EndsWithin(MaxCardWaitSeconds)) continue;
+      if (timer->EndsWithin(MaxCardWaitSeconds) && !(timer == &card.delayTimer && timer->IsPaused())) continue;
       timer->Expire();
       changed = true;
     }

@@ -54,7 +54,8 @@ void WriteSavedTable(ByteWriter& out, const TableState& table);
 //  - stacks, bets, pot amounts and caps 0 to MaxSavedChips, and all the chips together too.
 // Otherwise logs one line, leaves `table` untouched and returns false. Two things are repaired
 // instead, with one log line: a card whose animation state is unknown is left idle where it
-// lies, and a card timer that could not run out within MaxCardWaitSeconds is run out, so no
+// lies, and a card timer that could not run out within MaxCardWaitSeconds (or a paused delay,
+// which nothing resumes) is run out, so no
 // animation, and no betting waiting on it, can go on for ever.
 // Fields that are not stored (timers, sprites, names other than displayName, the board's
 // boardCards and discards, the snapshot's hovered and pressed) keep their constructed values;

@@ -208,6 +208,7 @@ TEST_F(SavedTableTest, AnimationsThatCouldNotEndAreEnded) {
       {"an infinite delay", [](Card& c) { c.delayTimer.duration = HUGE_VAL; }},
       {"a move paused at -1e12 s", [](Card& c) { c.delayTimer.duration = 0; c.moveTimer.paused = true; c.moveTimer.pausedElapsed = -1e12; }},
       {"a delay started at minus infinity", [](Card& c) { c.delayTimer.start = -HUGE_VAL; }},
+      {"a paused delay", [](Card& c) { c.delayTimer.paused = true; c.delayTimer.pausedElapsed = 0.25; }},
   };
   for (const Case& c : cases) {
     // The first card of the deck flies with a pending turn-over (variant 1 of the sample).

@@ -9,7 +9,8 @@ PACKAGES=(
   libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   libcairo2-dev libfreetype-dev fonts-dejavu-core libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev
 )
 

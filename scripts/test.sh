@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything and runs every test: the unit tests, the rendering
-# tests on SDL's offscreen driver, the window tests under a virtual X server, and the same suite
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every
-# fuzz target.
+# tests on SDL's offscreen driver, the window tests and the installed program under a virtual X
+# server; then the desktop entry, the metainfo and the Debian package (lintian) are checked; then
+# the same suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a
+# short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -13,6 +14,7 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+./scripts/check-package.sh build
 
 if [ "${POKER_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON \

@@ -10,20 +10,18 @@
 #include "platform/Window.h"
 
 bool CreateAppWindow(const char* title, void* instance) {
-  if (!PlatformSetDisplayMode()) {
-    // A mode the machine cannot give must not lock the player out: run in a window instead.
-    AppWindowRecord().fullScreen = false;
-  }
   AppWindow& window = AppWindowRecord();
+  // The player's choice stays as he made it: a full screen this machine cannot give shows the
+  // game in a window for this run only, and "options.ini" keeps asking for full screen.
+  bool fullScreen = PlatformSetDisplayMode(window.fullScreen) && window.fullScreen;
   window.title = title;
   window.instance = instance;
   if (window.multisample > 0) window.maxSamples = uint8_t(PlatformProbeMaxSamples());
-  bool created = PlatformCreateGLWindow();
-  if (!created && window.fullScreen) {
-    // The mode was offered but the full-screen window could not be made: try a window.
+  bool created = PlatformCreateGLWindow(fullScreen);
+  if (!created && fullScreen) {
+    // The display has a mode but the full-screen window could not be made: try a window.
     Log::Write("Switch to FullScreen Mode Failed.");
-    window.fullScreen = false;
-    created = PlatformCreateGLWindow();
+    created = PlatformCreateGLWindow(false);
   }
   if (!created) {
     Log::Write("ERROR! Can't create OpenGL window");

@@ -2,7 +2,9 @@
 // The window with its rendering context, and the first graphics loaded into it.
 
 // Makes the window (full screen or framed) and its GL context, sets up the drawing state, shows the
-// loading picture and loads the fonts. A full-screen mode that cannot be had falls back to a window.
+// loading picture and loads the fonts. Full screen is on the desktop's own mode; when it cannot be
+// had the game runs in a window for this run, and the record's fullScreen (the player's choice)
+// is left as it was; shownFullScreen tells what was made.
 // False, with the cause logged and everything released, when no window or context can be made.
 bool CreateAppWindow(const char* title, void* instance);
 

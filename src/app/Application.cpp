@@ -7,6 +7,7 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Clock.h"
+#include "base/CodePage.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "gfx/Draw.h"
@@ -15,6 +16,8 @@
 #include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureFit.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
 #include "profile/ProfileStore.h"
@@ -23,10 +26,12 @@
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
+int TextLanguage = POKER_TEXT_LANGUAGE;
+
 namespace {
 
 const char* TextDirectory() {
-  switch (POKER_TEXT_LANGUAGE) {
+  switch (TextLanguage) {
     case 0: return "Data/Text/RUS/";
     case 1: return "Data/Text/ENG/";
     default: return "";
@@ -38,6 +43,20 @@ void PresentCurrentScreen() {
   if (CurrentScreen) CurrentScreen->Draw();
   SetProjectionMode(1);
   EndFrame();
+}
+
+// The player asked for the other display mode and this copy is ending: he must learn that no new
+// copy follows, and that his choice is kept for the next start.
+void ShowRelaunchFailure() {
+  TextTable& texts = TheTextTable();
+  std::string title = Cp1251ToUtf8(texts.GetText("RelaunchFailedTitle"));
+  std::string text = Cp1251ToUtf8(texts.GetText("RelaunchFailed"));
+  // Without its texts the game still says it in English rather than end without a word.
+  if (title.empty()) title = "Poker";
+  if (text.empty())
+    text = "The game could not start again in the new display mode. Your choice is saved: start the game again "
+           "and it opens in that mode.";
+  PlatformShowMessageBox(title, text);
 }
 
 template <typename Make>
@@ -84,7 +103,7 @@ int ShutDown() {
   SetFramePresenter(nullptr);
   PlatformShowCursor();
   Log::Write("Normal Exit");
-  if (RelaunchRequested) RelaunchSelf();
+  if (RelaunchRequested && !RelaunchSelf()) ShowRelaunchFailure();
   return ExitNormal;
 }
 
@@ -141,10 +160,8 @@ void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam)
 }
 
 void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY) {
-  if (clientWidth <= 0 || clientHeight <= 0) return;
   const AppWindow& window = AppWindowRecord();
-  mouseX = int16_t(double(window.width) / clientWidth * x);
-  mouseY = int16_t(double(window.height) / clientHeight * y);
+  SurfaceToLogical(clientWidth, clientHeight, window.width, window.height, x, y, mouseX, mouseY);
 }
 
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
@@ -154,7 +171,11 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
     ReleaseMusic();
     return 0;
   }
-  if (message == Msg::MouseMove) {
+  // Msg::Size: a resize moves and scales the picture in the window (the viewport follows the
+  // drawable at the next projection switch), so it is a change that needs the next frame drawn,
+  // even on a screen where nothing else moved. Screens ignore it.
+  // The press is placed too: a click need not follow a move to the same point.
+  if (message == Msg::MouseMove || message == Msg::LeftButtonDown) {
     int clientWidth = 0, clientHeight = 0;
     PlatformGetWindowSize(clientWidth, clientHeight);
     MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);

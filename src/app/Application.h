@@ -11,6 +11,10 @@ constexpr int ExitNormal = 0;
 constexpr int ExitNoWindowClass = 1;  // the video system could not be brought up
 constexpr int ExitNoRender = 2;       // no window or no rendering context
 
+// The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
+// choice unless the command line names another language for this run.
+extern int TextLanguage;
+
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released).
 int StartUp();
@@ -19,7 +23,8 @@ int StartUp();
 void MainLoopPass();
 
 // After the loop: settings written, window closed (which deletes the current screen), a new copy
-// started when one was asked for. Returns the exit code.
+// started when one was asked for; when that copy cannot be started a message box says so and
+// how to start again. Returns the exit code.
 int ShutDown();
 
 // Takes every waiting message and hands it to WindowProc.
@@ -37,6 +42,7 @@ void StartGame();
 // The window procedure: close handling, the logical mouse position, the music event, forwarding.
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
 
-// The logical mouse position of a client position in a client area of the given size: the logical
-// size divided by the client size times the position, truncated towards zero.
+// The logical mouse position of a client position in a client area of the given size (window
+// units): through the uniform scale and the centring of the picture (SurfaceToLogical), clamped
+// to the picture's edge on the bars. Nothing changes for an empty client area.
 void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t& mouseX, int16_t& mouseY);

@@ -1,9 +1,52 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "base/GameFolders.h"
 #include "platform/Process.h"
+#include "settings/GameOptions.h"
 #include "ui/ScreenRequests.h"
 
-int main() {
-  EnterExecutableDirectory();
+namespace {
+
+std::string ProgramName(const char* argv0) {
+  std::string name = argv0 ? argv0 : POKER_PROGRAM_NAME;
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// Data from the build folder or the install, the writable files beside the program or under XDG.
+void EnterFolders(const CommandLine& line) {
+  FolderInputs inputs;
+  inputs.executableFolder = ExecutableFolder();
+  inputs.installedDataFromBin = POKER_INSTALL_DATA_FROM_BIN;
+  inputs.programName = POKER_PROGRAM_NAME;
+  inputs.xdgDataHome = std::getenv("XDG_DATA_HOME");
+  inputs.home = HomeFolder();
+  inputs.dataOverride = line.dataRoot;
+  if (inputs.executableFolder.empty()) return;
+  EnterGameFolders(ChooseGameFolders(inputs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  std::string out, err;
+  int exitCode = CommandLineExit(line, program, out, err);
+  if (exitCode >= 0) {
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    return exitCode;
+  }
+  EnterFolders(line);
+  if (line.textLanguage >= 0) TextLanguage = line.textLanguage;
+  if (line.fullScreen >= 0) UseFullScreenForThisRun(line.fullScreen == 1);
+  SetRelaunchArguments(line.relaunchArguments);
   int code = StartUp();
   if (code != ExitNormal) return code;
   while (!IsStopRequested()) MainLoopPass();

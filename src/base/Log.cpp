@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/GameFolders.h"
+
 namespace {
 
 const char* const LogFileName = "file.log";
@@ -27,7 +29,7 @@ LocalTime Now() {
 }
 
 void WriteHeader() {
-  std::FILE* file = std::fopen(LogFileName, "w");
+  std::FILE* file = std::fopen(WritablePath(LogFileName).c_str(), "w");
   if (!file) return;
   LocalTime t = Now();
   std::fprintf(file, "----------------------------------------\n");
@@ -47,7 +49,7 @@ void Write(const std::string& text) {
     LogHeaderPending = false;
     WriteHeader();
   }
-  std::FILE* file = std::fopen(LogFileName, "a");
+  std::FILE* file = std::fopen(WritablePath(LogFileName).c_str(), "a");
   if (!file) return;
   LocalTime t = Now();
   std::fprintf(file, "%02u:%02u:%02u.%03u %s\n", t.hour, t.minute, t.second, t.millisecond, text.c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// The diagnostic log "file.log" in the working directory: one time-stamped line per event.
+// The diagnostic log "file.log" in the writable folder (base/GameFolders.h): one time-stamped line per event.
 // Logging is a build-time choice (POKER_LOG, off by default); while it is off nothing is written
 // and the file is never created or touched.
 #include <string>

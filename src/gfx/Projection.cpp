@@ -3,6 +3,7 @@
 #include "gfx/Draw.h"
 #include "gfx/RenderBackend.h"
 #include "platform/AppWindow.h"
+#include "platform/PictureFit.h"
 #include "platform/Window.h"
 
 namespace {
@@ -12,15 +13,20 @@ Camera TheCamera;
 float LightPosition[4] = {0, 200, -200, 0};
 float LightAmbient[4] = {0.1f, 0.1f, 0.1f, 1.0f};
 
-void SetFullViewport(RenderBackend& r) {
+// The logical picture scaled uniformly into the drawable (its pixels, which a high-density
+// display has more of than the window has units) and centred; the bars around it keep the black
+// of the frame's clear. The viewport's y counts from the bottom.
+void SetPictureViewport(RenderBackend& r) {
+  const AppWindow& w = AppWindowRecord();
   int width = 0, height = 0;
   PlatformGetDrawableSize(width, height);
   if (width <= 0 || height <= 0) {
     // No window: the logical size stands in for the drawable.
-    width = AppWindowRecord().width;
-    height = AppWindowRecord().height;
+    width = w.width;
+    height = w.height;
   }
-  r.Viewport(0, 0, width, height);
+  PictureRect picture = FitPicture(width, height, w.width, w.height);
+  r.Viewport(picture.x, height - picture.y - picture.height, picture.width, picture.height);
 }
 
 void SetupFlat(RenderBackend& r) {
@@ -69,7 +75,7 @@ void SetProjectionMode(uint8_t mode) {
     return;
   }
   SetColor(OpaqueWhite);
-  SetFullViewport(r);
+  SetPictureViewport(r);
   if (mode == 1) SetupFlat(r);
   if (mode == 2) SetupPerspective(r);
   CurrentMode = mode;
@@ -100,8 +106,8 @@ void SetLight(const float position[4], float ambientLevel) {
 
 bool ProjectToScreen(int x, int y, int z, double& windowX, double& windowY) {
   SetProjectionMode(2);
-  // The projection is taken on a viewport of the logical size without changing the GL viewport,
-  // so a window stretched to another size keeps drawing over its whole drawable.
+  // The projection is taken on a viewport of the logical size without changing the GL viewport:
+  // the real viewport is the same picture scaled uniformly, so logical units come out.
   const AppWindow& w = AppWindowRecord();
   const int viewport[4] = {0, 0, w.width, w.height};
   double windowZ = 0;

@@ -17,8 +17,9 @@ struct Camera {
 };
 
 // Switches projection. Asking for the mode already current only resets the model-view matrix and
-// the colour (and re-applies the camera in mode 2). Otherwise it sets the viewport to the whole
-// drawable and the mode's matrices and state; values other than 1 and 2 only set colour and
+// the colour (and re-applies the camera in mode 2). Otherwise it sets the viewport to the logical
+// picture's place in the drawable (platform/PictureFit.h: uniform scale, centred, black bars) and
+// the mode's matrices and state; values other than 1 and 2 only set colour and
 // viewport. The colour is opaque white afterwards in every case.
 void SetProjectionMode(uint8_t mode);
 // 255 until the first SetProjectionMode, then the last mode asked for.
@@ -34,6 +35,7 @@ const Camera& CurrentCamera();
 void SetLight(const float position[4], float ambientLevel);
 
 // Projects a world point of the perspective scene (switching to mode 2) onto the logical screen:
-// window coordinates in logical units with the origin at the bottom-left, y upwards. False (and
+// window coordinates in logical units with the origin at the bottom-left, y upwards, whatever the
+// drawable's size (FitPicture places them on the drawable). False (and
 // 0, 0) when the point does not project.
 bool ProjectToScreen(int x, int y, int z, double& windowX, double& windowY);

@@ -12,7 +12,9 @@ HelpLayout LayOutHelpTopic(TextTable& table, const std::string& prefix, TextMeas
   int y = HelpTopY;
   for (int n = 1; n <= HelpMaxLines; ++n) {
     std::string key = prefix + std::to_string(n);
-    WrappedHelpText wrapped = WrapHelpText(table, key, measure);
+    // The alignment in force is the one of the lines before: a line is wrapped to fit the column
+    // as it will be placed.
+    WrappedHelpText wrapped = WrapHelpText(table, key, measure, HelpLineWidth(align));
     HelpTag tag = ParseHelpTag(wrapped.text);
     if (tag == HelpTag::EndOfText) break;
     if (pageHeight + wrapped.height > HelpPageHeight || tag == HelpTag::EndOfPage) {

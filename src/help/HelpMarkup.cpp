@@ -42,6 +42,11 @@ bool IsAlignmentTag(HelpTag tag) {
   return tag == HelpTag::ToCenter || tag == HelpTag::ToLeft || tag == HelpTag::ToRight;
 }
 
+float HelpLineWidth(int align) {
+  if (align == AlignCenter) return float(2 * (HelpRightX - HelpCenterX));
+  return float(HelpRightX - HelpLeftX);
+}
+
 void ApplyAlignmentTag(HelpTag tag, int& align, int& x) {
   switch (tag) {
     case HelpTag::ToCenter:

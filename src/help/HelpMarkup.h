@@ -30,10 +30,16 @@ HelpTag ParseHelpTag(const std::string& text);
 bool IsExampleHand(HelpTag tag);
 bool IsAlignmentTag(HelpTag tag);
 
-// The help page's text column: left edge, centre and right edge in logical units.
+// The help page's text column: left edge, centre and right edge in logical units. The column
+// ends before the title picture in the top right corner (its drawing starts near x 625), so no
+// line of either language runs into it.
 constexpr int HelpLeftX = 80;
 constexpr int HelpCenterX = 367;
-constexpr int HelpRightX = 664;
+constexpr int HelpRightX = 615;
+
+// The widest a line may be at `align` (a TextAlign) and stay within the column: from its x to
+// the column's far edge, and for a centred line twice the room to the right edge.
+float HelpLineWidth(int align);
 
 // For an alignment tag: its TextAlign value and the x it aligns on; other tags leave both alone.
 void ApplyAlignmentTag(HelpTag tag, int& align, int& x);

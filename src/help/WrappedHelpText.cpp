@@ -3,7 +3,7 @@
 #include "gfx/TextDrawing.h"
 #include "text/TextTable.h"
 
-WrappedHelpText WrapHelpText(TextTable& table, const std::string& key, TextMeasure measure) {
+WrappedHelpText WrapHelpText(TextTable& table, const std::string& key, TextMeasure measure, float width) {
   WrappedHelpText out;
   out.text = table.GetText(key);
   if (out.text.empty() || out.text[0] != '<') out.text.insert(0, "  ");
@@ -22,7 +22,7 @@ WrappedHelpText WrapHelpText(TextTable& table, const std::string& key, TextMeasu
     size_t wordStart = first ? begin : begin - 1;
     float w = measure(out.text.substr(wordStart, end - wordStart), float(size));
     lineWidth += w;
-    if (lineWidth > HelpWrapWidth && !first && lineHasWord) {
+    if (lineWidth > width && !first && lineHasWord) {
       out.text[wordStart] = '\n';
       lineWidth = w;
       out.height += size;
@@ -36,4 +36,6 @@ WrappedHelpText WrapHelpText(TextTable& table, const std::string& key, TextMeasu
   return out;
 }
 
-WrappedHelpText WrapHelpText(const std::string& key) { return WrapHelpText(TheTextTable(), key, MeasureText); }
+WrappedHelpText WrapHelpText(const std::string& key, float width) {
+  return WrapHelpText(TheTextTable(), key, MeasureText, width);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The one window of the game: its logical size (1024 by 768 units, whatever the real size), the
-// display mode and the platform handles. Also the mouse position in logical units.
+// display mode and the platform handles. Also the mouse position in logical units. The logical
+// picture is scaled uniformly into the window and centred with black bars (platform/PictureFit.h).
 #include <cstdint>
 #include <string>
 
@@ -8,7 +9,10 @@ struct AppWindow {
   uint16_t width = 1024;     // logical width; also the window and full-screen mode width
   uint16_t height = 768;     // logical height
   uint8_t colorBits = 32;
-  bool fullScreen = false;   // from "options.ini"; takes effect when the window is made
+  // The display mode asked for: the player's choice from "options.ini" (or the command line's for
+  // this run); takes effect when the window is made, and stays as asked when it cannot be had.
+  bool fullScreen = false;
+  bool shownFullScreen = false;  // the window of this run covers the display (full screen was asked for and had)
   uint8_t multisample = 0;   // requested samples; 0 for none
   uint8_t maxSamples = 0;    // highest sample count found when multisampling was requested
   std::string title;

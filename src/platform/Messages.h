@@ -8,6 +8,7 @@ using MessageLong = intptr_t;    // lParam
 
 namespace Msg {
 constexpr uint32_t Destroy = 2;
+constexpr uint32_t Size = 5;  // the window's size changed; lParam packs width and height like a position
 constexpr uint32_t Close = 16;
 constexpr uint32_t KeyDown = 0x0100;
 constexpr uint32_t Char = 0x0102;

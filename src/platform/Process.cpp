@@ -11,6 +11,9 @@
 extern char** environ;
 
 namespace {
+std::string RelaunchProgram;
+std::vector<std::string> RelaunchArguments;
+
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -19,18 +22,25 @@ std::string ExecutablePath() {
 }
 }  // namespace
 
-bool EnterExecutableDirectory() {
-  std::string path = ExecutablePath();
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  return chdir(folder.c_str()) == 0;
+void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchArguments = arguments; }
+
+bool RelaunchSelf() {
+  std::string path = RelaunchProgram.empty() ? ExecutablePath() : RelaunchProgram;
+  if (path.empty()) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
+  std::vector<char*> argv{path.data()};
+  for (std::string& argument : RelaunchArguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  // posix_spawn reports a failed exec of the new process too, so false covers a missing or
+  // unrunnable executable.
+  pid_t pid;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    Log::Write("Can't start a new copy");
+    return false;
+  }
+  return true;
 }
 
-void RelaunchSelf() {
-  std::string path = ExecutablePath();
-  if (path.empty()) return;
-  char* argv[] = {path.data(), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Log::Write("Can't start a new copy");
-}
+void SetRelaunchProgram(const std::string& path) { RelaunchProgram = path; }

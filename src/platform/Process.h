@@ -1,9 +1,16 @@
 #pragma once
-// The program's own process: its folder and a new copy of itself.
+// The program's own process: a new copy of itself. (Its folders, and the working directory, are
+// chosen by base/GameFolders.h.)
+#include <string>
+#include <vector>
 
-// Makes the folder of the running executable the working directory, so that "Data" is the one
-// beside the program however it was started. False when the folder cannot be found or entered.
-bool EnterExecutableDirectory();
+// Starts a new process of this executable with the relaunch arguments (none unless set) and does
+// not wait for it. False (after logging "Can't start a new copy") when the new process could not
+// be started, for example because the executable is gone or may not be run.
+bool RelaunchSelf();
 
-// Starts a new process of this executable with no arguments; the result is not checked.
-void RelaunchSelf();
+// The arguments a new copy is started with: the choices of this run that the copy keeps.
+void SetRelaunchArguments(const std::vector<std::string>& arguments);
+
+// For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
+void SetRelaunchProgram(const std::string& path);

@@ -21,6 +21,7 @@ bool PacingEnabled = true;
 int FastSwaps = 0;
 std::chrono::steady_clock::time_point LastSwap;
 SwapObserver BeforeSwap = nullptr;
+bool FullScreenRefused = false;
 
 uint32_t VirtualKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
@@ -54,6 +55,8 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({Msg::Close, 0, 0});
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        out.push_back({Msg::Size, 0, PackMousePosition(e.window.data1, e.window.data2)});
       break;
     case SDL_MOUSEMOTION:
       out.push_back({Msg::MouseMove, 0, PackMousePosition(e.motion.x, e.motion.y)});
@@ -98,24 +101,31 @@ bool PlatformInitVideo() {
   return true;
 }
 
-bool PlatformSetDisplayMode() {
-  AppWindow& w = AppWindowRecord();
-  if (!w.fullScreen) return true;
-  if (!PlatformInitVideo()) return false;
-  SDL_DisplayMode wanted{};
-  wanted.w = w.width;
-  wanted.h = w.height;
-  SDL_DisplayMode closest{};
-  if (!SDL_GetClosestDisplayMode(0, &wanted, &closest) || closest.w != w.width || closest.h != w.height) {
+bool PlatformSetDisplayMode(bool fullScreen) {
+  if (!fullScreen) return true;
+  SDL_DisplayMode desktop{};
+  if (FullScreenRefused || !PlatformInitVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 ||
+      desktop.h <= 0) {
     Log::Write("Switch to FullScreen Mode Failed.");
     return false;
   }
   return true;
 }
 
-bool PlatformCreateGLWindow() {
+void PlatformRefuseFullScreen(bool refuse) { FullScreenRefused = refuse; }
+
+bool PlatformCreateGLWindow(bool fullScreen) {
+  const AppWindow& w = AppWindowRecord();
+  return PlatformCreateGLWindow(fullScreen, w.width, w.height);
+}
+
+bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   AppWindow& w = AppWindowRecord();
   if (!PlatformInitVideo()) {
+    Log::Write("ERROR! Can't Create Window");
+    return false;
+  }
+  if (fullScreen && FullScreenRefused) {
     Log::Write("ERROR! Can't Create Window");
     return false;
   }
@@ -133,26 +143,30 @@ bool PlatformCreateGLWindow() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, w.multisample);
   }
 
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-  flags |= w.fullScreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE;
-  SDL_Window* window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width,
-                                        w.height, flags);
+  // High density: the drawable may have more pixels than the window has units; the viewport
+  // follows the drawable, so the picture is drawn at the display's own resolution.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Full screen on the desktop's own mode: no mode switch, and the picture is scaled into it.
+  // The window is made at the display's size from the start: without a window manager to honour
+  // the full-screen state (a bare X server) it would otherwise keep the smaller size while SDL
+  // reports the display's.
+  flags |= fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  SDL_DisplayMode desktop{};
+  if (fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window && w.multisample > 0) {
     // No multisample format: the ordinary one serves.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height,
-                              flags);
+    window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   }
   if (!window) {
     Log::Write("ERROR! Can't Create Window");
     return false;
-  }
-  if (w.fullScreen) {
-    SDL_DisplayMode mode{};
-    mode.w = w.width;
-    mode.h = w.height;
-    SDL_SetWindowDisplayMode(window, &mode);
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
@@ -168,6 +182,7 @@ bool PlatformCreateGLWindow() {
   }
   w.window = window;
   w.glContext = context;
+  w.shownFullScreen = fullScreen;
   VsyncReported = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
   FastSwaps = 0;
   LastSwap = std::chrono::steady_clock::now();
@@ -208,6 +223,7 @@ void PlatformDestroyWindow() {
   }
   SDL_DestroyWindow(WindowOf());
   w.window = nullptr;
+  w.shownFullScreen = false;
   w.deviceContext = nullptr;
 }
 

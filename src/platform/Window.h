@@ -8,14 +8,23 @@
 // Initialises SDL's video (idempotent); false when no video driver is available.
 bool PlatformInitVideo();
 
-// Full screen: SDL full-screen window of width by height; false (after logging "Switch to
-// FullScreen Mode Failed.") when the mode cannot be had. Windowed: nothing to switch, true.
-bool PlatformSetDisplayMode();
+// Full screen runs on the display's own (desktop) mode, so there is no mode to switch to: true
+// when the display reports that mode. False (after logging "Switch to FullScreen Mode Failed.")
+// when it does not, or when full screen is refused (below). Windowed: nothing to switch, true.
+bool PlatformSetDisplayMode(bool fullScreen);
 
-// Creates the window and a current GL compatibility context as the AppWindow record asks
-// (double buffer, RGBA 8-8-8-8, 16-bit depth, optional multisample). Logs the cause and returns
-// false on failure, leaving nothing behind.
-bool PlatformCreateGLWindow();
+// Creates the window and a current GL compatibility context (double buffer, RGBA 8-8-8-8, 16-bit
+// depth, the AppWindow record's multisample) and records it in the AppWindow record. Full screen:
+// a window over the whole display at the desktop's own mode; windowed: a resizable window of
+// width by height screen units, centred. The record's shownFullScreen tells which one was made.
+// Logs the cause and returns false on failure, leaving nothing behind; a full-screen window that
+// cannot be had is such a failure (the caller may then ask for a window).
+bool PlatformCreateGLWindow(bool fullScreen, int width, int height);
+// The same with the AppWindow record's logical size as the window's size.
+bool PlatformCreateGLWindow(bool fullScreen = false);
+
+// For tests: every full-screen request fails, as on a display that cannot give one.
+void PlatformRefuseFullScreen(bool refuse);
 
 // Releases the context and the window, if any. Leaves full screen with the window.
 void PlatformDestroyWindow();
@@ -46,8 +55,9 @@ void PlatformGetDrawableSize(int& width, int& height);
 void PlatformGetWindowSize(int& width, int& height);
 
 // Drains SDL's event queue into game messages, in order.
-// Window messages: SDL_QUIT and the window's close become Msg::Close; mouse motion and the left
-// button carry the client position in lParam; keys become Msg::KeyDown with virtual key codes
+// Window messages: SDL_QUIT and the window's close become Msg::Close; a change of the window's
+// size becomes Msg::Size with the new size in lParam (packed as a mouse position); mouse motion
+// and the left button carry the client position in lParam; keys become Msg::KeyDown with virtual key codes
 // (right Control with ExtendedKeyBit); typed text becomes one Msg::Char per Windows-1251 byte
 // (characters the code page lacks are dropped), Backspace and Return also a Msg::Char of 8 and 13;
 // an SDL user event becomes the message numbered by its code.

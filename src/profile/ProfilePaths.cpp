@@ -1,12 +1,12 @@
 #include "profile/ProfilePaths.h"
 
 #include "base/CodePage.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 
-const char ProfileDirectory[] = "Data/Profiles";
-const char ProfileListPath[] = "Data/Profiles/list.dat";
-
 namespace {
+
+const char ProfileFolderName[] = "Data/Profiles";
 
 bool NeedsEscape(unsigned char c, bool first) {
   return c < 0x20 || c == 0x7F || c == '%' || c == '/' || (first && c == '.');
@@ -31,11 +31,14 @@ std::string EscapeFileName(const std::string& name) {
 
 }  // namespace
 
+std::string ProfileDirectory() { return WritablePath(ProfileFolderName); }
+std::string ProfileListPath() { return WritablePath(std::string(ProfileFolderName) + "/list.dat"); }
+
 std::string ProfileFilePath(const std::string& name) {
-  std::string path = std::string(ProfileDirectory) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
+  std::string path = std::string(ProfileFolderName) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
   if (path.size() > MaxProfilePathLength) {
     Log::Writef("Profile file name too long: %zu bytes", path.size());
     return {};
   }
-  return path;
+  return WritablePath(path);
 }

@@ -1,13 +1,16 @@
 #pragma once
-// Where profiles live on disk, relative to the working directory.
+// Where profiles live on disk: "Data/Profiles" in the game's writable folder (base/GameFolders.h),
+// which is the working directory in a build folder and the XDG data folder of an installed game.
+// Every file of the profile folder is named through here.
 #include <string>
 
-extern const char ProfileDirectory[];  // "Data/Profiles"
-extern const char ProfileListPath[];   // "Data/Profiles/list.dat"
+std::string ProfileDirectory();  // "Data/Profiles" in the writable folder
+std::string ProfileListPath();   // "Data/Profiles/list.dat" in the writable folder
 constexpr size_t MaxProfilePathLength = 254;
 
-// "Data/Profiles/<name>.sav" with the name (Windows-1251) converted to UTF-8. A name cannot leave
+// "Data/Profiles/<name>.sav" in the writable folder, with the name (Windows-1251) converted to UTF-8. A name cannot leave
 // the folder or make a hidden file: '%', '/', control bytes (NUL included) and a leading '.' are
 // written as %XX (two upper-case hex digits), and the empty name becomes "%". Different names
-// always give different files. "" (with one log line) when the path would exceed 254 bytes.
+// always give different files. "" (with one log line) when "Data/Profiles/<name>.sav" would exceed
+// 254 bytes (the limit counts that relative path, so a name fits wherever the folder is).
 std::string ProfileFilePath(const std::string& name);

@@ -30,7 +30,7 @@ void ResetProfileStore(ProfileStore& store) { store = ProfileStore(); }
 
 void ReadProfileList(ProfileStore& store) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(ProfileListPath, bytes)) {
+  if (!ReadWholeFile(ProfileListPath(), bytes)) {
     store.profiles.clear();
     store.currentIndex = 0;
     store.currentProfile = Profile();
@@ -43,7 +43,7 @@ void ReadProfileList(ProfileStore& store) {
 void WriteProfileList(const ProfileStore& store) {
   ByteWriter out;
   WriteProfileListData(out, store);
-  WriteIfChanged(ProfileListPath, out.Data());
+  WriteIfChanged(ProfileListPath(), out.Data());
 }
 
 void LoadProfile(ProfileStore& store) {
@@ -59,7 +59,7 @@ void LoadProfile(ProfileStore& store) {
 
 void SaveProfile(const ProfileStore& store) {
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory, error);
+  std::filesystem::create_directories(ProfileDirectory(), error);
   WriteProfileList(store);
   if (store.profiles.empty()) return;
   std::string path = ProfileFilePath(store.currentProfile.name);

@@ -5,12 +5,33 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "base/Files.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
 
 namespace {
 const char* const OptionsFileName = "options.ini";
+
+struct RunDisplayMode {
+  bool forced = false;
+  bool fullScreen = false;        // the mode of this run
+  bool playerFullScreen = false;  // what the player chose, as read from the file
+} RunMode;
+}  // namespace
+
+void UseFullScreenForThisRun(std::optional<bool> fullScreen) {
+  RunMode.forced = fullScreen.has_value();
+  RunMode.fullScreen = fullScreen.value_or(false);
 }
+
+namespace {
+void SetFullScreenFlag(bool playerChoice) {
+  RunMode.playerFullScreen = playerChoice;
+  AppWindow window = GetAppWindow();
+  window.fullScreen = RunMode.forced ? RunMode.fullScreen : playerChoice;
+  SetAppWindow(window);
+}
+}  // namespace
 
 GameOptions DecodeOptions(const unsigned char* bytes, int count) {
   // A byte past the end reads as the end-of-file value, which is not 0.
@@ -30,16 +51,15 @@ void EncodeOptions(const GameOptions& options, unsigned char out[3]) {
 
 void LoadOptions() {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(OptionsFileName, bytes)) {
+  if (!ReadWholeFile(WritablePath(OptionsFileName), bytes)) {
     Log::Write("Can't Load option.ini");
+    if (RunMode.forced) SetFullScreenFlag(GetAppWindow().fullScreen);
     return;
   }
   GameOptions options = DecodeOptions(bytes.data(), int(bytes.size() < 3 ? bytes.size() : 3));
   SetMusicOn(options.MusicOn);
   SetSoundOn(options.SoundOn);
-  AppWindow window = GetAppWindow();
-  window.fullScreen = options.fullScreen;
-  SetAppWindow(window);
+  SetFullScreenFlag(options.fullScreen);
 }
 
 GameOptions CurrentOptions() {
@@ -52,6 +72,8 @@ GameOptions CurrentOptions() {
 
 void SaveOptions() {
   unsigned char bytes[3];
-  EncodeOptions(CurrentOptions(), bytes);
-  if (!WriteFileAtomic(OptionsFileName, std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
+  GameOptions options = CurrentOptions();
+  if (RunMode.forced && options.fullScreen == RunMode.fullScreen) options.fullScreen = RunMode.playerFullScreen;
+  EncodeOptions(options, bytes);
+  if (!WriteFileAtomic(WritablePath(OptionsFileName), std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
 }

@@ -141,8 +141,9 @@ void TheGame::CreateButtons() {
   if (params.betType == 1) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "x2", 25, AmountText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "x2", 25, AmountText, ActionHover, "RaiseAdd");
+    // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).
+    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "", 25, AmountText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "", 25, AmountText, ActionHover, "RaiseAdd");
     Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
                       int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
   }

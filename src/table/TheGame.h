@@ -71,8 +71,21 @@ class TheGame : public Screen {
   void ShowActionButtons(int32_t highest, int32_t bet, int32_t stake);
   void SkipAnimations();
 
+  // The "x2" labels of the doubling and halving raise controls. They stand beside their arrow
+  // pictures, on the side the arrow points to ("RaiseMinus2" is mirrored and points left), so
+  // that no label covers an arrow; drawn in the button's caption colours and size while the
+  // button is shown. Boxes in logical units (right and bottom excluded).
+  struct StepLabel {
+    std::string button;
+    float x = 0, y = 0;  // where the text is drawn: its anchor x and its top
+    int align = 0;       // a TextAlign
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::vector<StepLabel> DoubleStepLabels();
+  void DrawDoubleStepLabels();
+
   // Drawing: the background with the outcome of a finished game, the pot panel, the deck, every
-  // seat and the board, the buttons.
+  // seat and the board, the buttons and the labels of the raise controls.
   void DrawTableBase();
 
   // End of hands and games.

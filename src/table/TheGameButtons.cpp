@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 
+#include "gfx/Draw.h"
+#include "gfx/TextDrawing.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 
@@ -7,6 +10,11 @@ namespace {
 
 const char* const ActionButtons[] = {"Raise", "Call", "Fold"};
 const char* const RaiseControls[] = {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2", "Allin"};
+
+const char* const DoubleStepButtons[] = {"RaisePlus2", "RaiseMinus2"};
+const char* const DoubleStepText = "x2";
+// Room between an arrow and its label.
+constexpr float LabelGap = 3;
 
 std::string WithAmount(const char* key, int32_t amount) {
   char text[256];
@@ -59,4 +67,40 @@ void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
     Buttons.SetEnabled(name, true);
     Buttons.SetVisible(name, true);
   }
+}
+
+std::vector<TheGame::StepLabel> TheGame::DoubleStepLabels() {
+  std::vector<StepLabel> labels;
+  if (params.betType != 1) return labels;
+  for (const char* name : DoubleStepButtons) {
+    const ScreenButton& button = Buttons.Button(name);
+    // The picture covers x to x + |width| whichever way it faces; a negative width mirrors it.
+    const float pictureLeft = float(button.x);
+    const float pictureRight = float(button.x + std::abs(button.right - button.x));
+    const bool pointsLeft = button.right < button.x;
+    const float size = float(button.textSize);
+    const float width = MeasureText(DoubleStepText, size);
+    StepLabel label;
+    label.button = name;
+    // Centred on the arrow's height, as a caption would be.
+    label.y = float(button.y + button.hitHeight / 2 - button.textSize / 2);
+    label.align = pointsLeft ? AlignRight : AlignLeft;
+    label.x = pointsLeft ? pictureLeft - LabelGap : pictureRight + LabelGap;
+    label.left = pointsLeft ? label.x - width : label.x;
+    label.right = label.left + width;
+    label.top = label.y;
+    label.bottom = label.y + size;
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+void TheGame::DrawDoubleStepLabels() {
+  for (const StepLabel& label : DoubleStepLabels()) {
+    const ScreenButton& button = Buttons.Button(label.button);
+    if (!button.visible) continue;
+    SetColor(Buttons.hovered == label.button ? button.hoverTextColor : button.textColor);
+    DrawText(DoubleStepText, label.x, label.y, float(button.textSize), label.align, true);
+  }
+  SetColor(OpaqueWhite);
 }

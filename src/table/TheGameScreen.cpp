@@ -20,6 +20,7 @@ void TheGame::Draw() {
   SetProjectionMode(1);
   SetColor(OpaqueWhite);
   Buttons.Draw();
+  DrawDoubleStepLabels();
 }
 
 void TheGame::DrawTableBase() {

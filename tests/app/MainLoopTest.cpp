@@ -2,12 +2,14 @@
 #include "app/ScreenFactory.h"
 #include "platform/AppWindow.h"
 #include "profile/ProfileStore.h"
+#include "support/TempDir.h"
 #include "text/TextTable.h"
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,26 @@ TEST_F(MainLoopTest, StopBeforeStartGameLoadsNothing) {
   EXPECT_EQ(TheTextTable().Size(), 0u);
 }
 
+// The command line's --language picks the text folder for the run.
+TEST_F(MainLoopTest, TextLanguageChoosesTheTextFolder) {
+  ScopedTempDir dir;
+  std::filesystem::create_directories("Data/Text/RUS");
+  std::filesystem::create_directories("Data/Text/ENG");
+  WriteTestFile("Data/Text/RUS/text.dat", "Word\t20\tslovo\n");
+  WriteTestFile("Data/Text/ENG/text.dat", "Word\t20\tword\n");
+  const int buildLanguage = TextLanguage;
+  for (auto [language, expected] : {std::pair{0, "slovo"}, std::pair{1, "word"}}) {
+    TextLanguage = language;
+    TheTextTable().Clear();
+    RequestStop(false);
+    StartGame();
+    EXPECT_EQ(TheTextTable().GetText("Word"), expected) << language;
+    CurrentScreen.reset();
+  }
+  TextLanguage = buildLanguage;
+  TheTextTable().Clear();
+}
+
 TEST(MouseMappingTest, ClientPositionsScaleToTheLogicalScreen) {
   struct Case {
     int clientWidth, clientHeight, x, y, mouseX, mouseY;
@@ -142,6 +164,17 @@ TEST(MouseMappingTest, ClientPositionsScaleToTheLogicalScreen) {
       {512, 384, 100, 50, 200, 100},
       {2048, 1536, 3, -1, 1, 0},  // halves truncated towards zero
       {1280, 960, 1279, 959, 1023, 767},
+      // 16:9: the picture is 960 by 720 between bars of 160 on either side.
+      {1280, 720, 160, 0, 0, 0},
+      {1280, 720, 640, 360, 512, 384},
+      {1280, 720, 100, 300, 0, 320},     // on the left bar: the picture's left edge
+      {1280, 720, 1279, 719, 1023, 766},  // on the right bar
+      // A wide window keeps the aspect too: a picture of 667 by 500 from x 166.
+      {1000, 500, 600, 100, 666, 153},
+      // A tall one: 800 by 600 between bars of 200 above and below.
+      {800, 1000, 400, 150, 512, 0},
+      {800, 1000, 400, 500, 512, 384},
+      {800, 1000, 400, 900, 512, 767},
   };
   for (const Case& c : cases) {
     int16_t mx = -5, my = -5;

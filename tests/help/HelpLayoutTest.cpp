@@ -53,7 +53,7 @@ TEST(WrapHelpTextTest, IndentsTextBreaksAtSpacesAndLeavesMarkUpAlone) {
   for (const Case& c : cases) {
     TextTable table;
     if (!c.text.empty()) table.Insert("Key", c.size, c.text);
-    WrappedHelpText w = WrapHelpText(table, "Key", TenPerByte);
+    WrappedHelpText w = WrapHelpText(table, "Key", TenPerByte, 580);
     if (!c.wrapped.empty()) {
       EXPECT_EQ(w.text, c.wrapped) << c.name;
     }
@@ -64,7 +64,7 @@ TEST(WrapHelpTextTest, IndentsTextBreaksAtSpacesAndLeavesMarkUpAlone) {
 TEST(WrapHelpTextTest, NoWrappedLineIsWiderThanTheColumnUnlessItIsOneWord) {
   TextTable table;
   table.Insert("Key", 20, Repeat("a bb ccc dddd eeeee", 30));
-  WrappedHelpText w = WrapHelpText(table, "Key", TenPerByte);
+  WrappedHelpText w = WrapHelpText(table, "Key", TenPerByte, 580);
   size_t begin = 0, lines = 0;
   while (begin <= w.text.size()) {
     size_t end = w.text.find('\n', begin);
@@ -151,7 +151,7 @@ TEST(HelpLayoutTest, AlignmentCarriesOverToLaterLinesAndPages) {
   } expected[] = {
       {"  left", 0, 80, 0, HelpTag::None},          {"<TO_CENTER>", 0, 367, 2, HelpTag::ToCenter},
       {"  centred", 0, 367, 2, HelpTag::None},      {"  still", 1, 367, 2, HelpTag::None},
-      {"<TO_RIGHT>", 1, 664, 1, HelpTag::ToRight},  {"  right", 1, 664, 1, HelpTag::None},
+      {"<TO_RIGHT>", 1, 615, 1, HelpTag::ToRight},  {"  right", 1, 615, 1, HelpTag::None},
       {"<TO_LEFT>", 1, 80, 0, HelpTag::ToLeft},     {"<PAIR>", 1, 80, 0, HelpTag::Pair},
   };
   ASSERT_EQ(layout.lines.size(), std::size(expected));

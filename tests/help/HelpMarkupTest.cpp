@@ -52,7 +52,7 @@ TEST(HelpMarkupTest, AlignmentTagsSetAlignAndEdgeAndOtherTagsLeaveThem) {
   } cases[] = {
       {HelpTag::ToCenter, AlignCenter, 367},
       {HelpTag::ToLeft, AlignLeft, 80},
-      {HelpTag::ToRight, AlignRight, 664},
+      {HelpTag::ToRight, AlignRight, 615},
       {HelpTag::Pair, -1, -1},
       {HelpTag::None, -1, -1},
   };

@@ -97,7 +97,7 @@ TEST_F(ProfileMenuTest, ButtonsAreGreyedByTheNumberOfProfiles) {
   } cases[] = {{0, true, false}, {1, true, false}, {2, true, true}, {7, true, true}, {8, false, true}};
   for (const Case& c : cases) {
     ResetProfileStore();
-    std::filesystem::remove_all(ProfileDirectory);
+    std::filesystem::remove_all(ProfileDirectory());
     for (int i = 0; i < c.count; ++i) ASSERT_TRUE(CreateProfile("P" + std::to_string(i)));
     ProfileMenu menu;
     EXPECT_EQ(menu.Buttons.IsEnabled("New"), c.newEnabled) << c.count;
@@ -135,7 +135,7 @@ TEST_F(ProfileMenuTest, ConfirmedDeletionMakesTheEntryAtTheAdjustedSelectionCurr
   };
   for (const Case& c : cases) {
     ResetProfileStore();
-    std::filesystem::remove_all(ProfileDirectory);
+    std::filesystem::remove_all(ProfileDirectory());
     MakeProfiles({"Ann", "Bob", "Cid"});
     MakeCurrent(c.current);
     const std::string deleted = TheProfileStore().profiles[c.selected].name;

@@ -65,7 +65,7 @@ TEST(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewFiles) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
 
-    std::vector<uint8_t> list = FileBytes(ProfileListPath), profile = FileBytes(profilePath);
+    std::vector<uint8_t> list = FileBytes(ProfileListPath()), profile = FileBytes(profilePath);
     EXPECT_TRUE(list == old.list || list == next.list) << "round " << round << ": list of " << list.size() << " bytes";
     EXPECT_TRUE(profile == old.profile || profile == next.profile)
         << "round " << round << ": profile of " << profile.size() << " bytes";

@@ -69,7 +69,7 @@ TEST_F(ProfileStoreTest, FirstStartWithoutTheFolderHasNoProfiles) {
 
   SaveProfile(store);
   EXPECT_TRUE(std::filesystem::is_directory("Data/Profiles"));
-  EXPECT_EQ(ReadBytes(ProfileListPath), std::vector<uint8_t>(8, 0));
+  EXPECT_EQ(ReadBytes(ProfileListPath()), std::vector<uint8_t>(8, 0));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Data/Profiles"), {}), 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProfileStoreTest, CreateProfileBesideTwoOthers) {
   EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.begin() + 1308), params.Data());
   EXPECT_EQ(file[1308], 0);
 
-  std::vector<uint8_t> list = ReadBytes(ProfileListPath);
+  std::vector<uint8_t> list = ReadBytes(ProfileListPath());
   ASSERT_EQ(list.size(), 8u + 3 * 44);
   EXPECT_EQ(I32At(list, 0), 2);
   EXPECT_EQ(I32At(list, 4), 3);
@@ -139,7 +139,7 @@ TEST_F(ProfileStoreTest, StoredRecordsHaveTheirFixedOffsets) {
 
 TEST_F(ProfileStoreTest, DeletingAnEarlierEntryLeavesTheIndexToTheCaller) {
   CreateThree();
-  std::vector<uint8_t> listBefore = ReadBytes(ProfileListPath);
+  std::vector<uint8_t> listBefore = ReadBytes(ProfileListPath());
   DeleteProfile(0, store);
   ASSERT_EQ(store.profiles.size(), 2u);
   EXPECT_EQ(store.profiles[0].name, "Bob");
@@ -147,7 +147,7 @@ TEST_F(ProfileStoreTest, DeletingAnEarlierEntryLeavesTheIndexToTheCaller) {
   EXPECT_EQ(store.currentIndex, 2);
   EXPECT_FALSE(FileExists("Data/Profiles/Ann.sav"));
   EXPECT_TRUE(FileExists("Data/Profiles/Bob.sav"));
-  EXPECT_EQ(ReadBytes(ProfileListPath), listBefore);
+  EXPECT_EQ(ReadBytes(ProfileListPath()), listBefore);
 
   store.currentIndex = 1;
   WriteProfileList(store);
@@ -336,7 +336,7 @@ TEST_F(ProfileStoreTest, ListIndexThatNamesNoEntryIsReadAsZero) {
   ReadProfileList(store);
   EXPECT_EQ(store.currentIndex, 0);
 
-  WriteBytes(ProfileListPath, {3, 0, 0, 0, 0, 0, 0, 0});
+  WriteBytes(ProfileListPath(), {3, 0, 0, 0, 0, 0, 0, 0});
   ReadProfileList(store);
   EXPECT_TRUE(store.profiles.empty());
   EXPECT_EQ(store.currentIndex, 0);
@@ -348,7 +348,7 @@ TEST_F(ProfileStoreTest, DamagedListKeepsTheEntriesBeforeTheDamage) {
   CreateProfile("Ann", three);
   CreateProfile("Bob", three);
   CreateProfile("Cid", three);
-  const std::vector<uint8_t> good = ReadBytes(ProfileListPath);
+  const std::vector<uint8_t> good = ReadBytes(ProfileListPath());
   struct Case {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> damage;
@@ -364,7 +364,7 @@ TEST_F(ProfileStoreTest, DamagedListKeepsTheEntriesBeforeTheDamage) {
   for (const Case& c : cases) {
     std::vector<uint8_t> file = good;
     c.damage(file);
-    WriteBytes(ProfileListPath, file);
+    WriteBytes(ProfileListPath(), file);
     ReadProfileList(store);
     EXPECT_EQ(store.profiles.size(), c.kept) << c.what;
     EXPECT_LT(size_t(store.currentIndex), std::max<size_t>(c.kept, 1)) << c.what;
@@ -373,38 +373,38 @@ TEST_F(ProfileStoreTest, DamagedListKeepsTheEntriesBeforeTheDamage) {
 
 TEST_F(ProfileStoreTest, StoreCurrentProfileWritesBothCopiesButNotTheDisk) {
   CreateThree();
-  std::vector<uint8_t> list = ReadBytes(ProfileListPath);
+  std::vector<uint8_t> list = ReadBytes(ProfileListPath());
   Profile p = store.currentProfile;
   p.money = 120;
   p.gamesPlayed = 1;
   StoreCurrentProfile(p, store);
   EXPECT_EQ(store.currentProfile, p);
   EXPECT_EQ(store.profiles[2], p);
-  EXPECT_EQ(ReadBytes(ProfileListPath), list);
+  EXPECT_EQ(ReadBytes(ProfileListPath()), list);
 }
 
 TEST_F(ProfileStoreTest, UnchangedSavesLeaveTheFilesAlone) {
   CreateThree();
   SaveGameInProgress(MakeSampleTable(), store);
-  ino_t list = Inode(ProfileListPath), profile = Inode("Data/Profiles/Cid.sav");
+  ino_t list = Inode(ProfileListPath()), profile = Inode("Data/Profiles/Cid.sav");
   for (int frame = 0; frame < 5; ++frame) SaveProfile(store);
-  EXPECT_EQ(Inode(ProfileListPath), list);
+  EXPECT_EQ(Inode(ProfileListPath()), list);
   EXPECT_EQ(Inode("Data/Profiles/Cid.sav"), profile);
 
   store.savedTable.pot.total += 10;
   SaveProfile(store);
-  EXPECT_EQ(Inode(ProfileListPath), list);
+  EXPECT_EQ(Inode(ProfileListPath()), list);
   EXPECT_NE(Inode("Data/Profiles/Cid.sav"), profile);
 }
 
 TEST_F(ProfileStoreTest, FailedWriteKeepsTheOldFile) {
   CreateThree();
-  std::vector<uint8_t> old = ReadBytes(ProfileListPath);
+  std::vector<uint8_t> old = ReadBytes(ProfileListPath());
   // A directory where the temporary file must go makes the write fail.
   std::filesystem::create_directory("Data/Profiles/list.dat.tmp");
   store.currentIndex = 0;
   WriteProfileList(store);
-  EXPECT_EQ(ReadBytes(ProfileListPath), old);
+  EXPECT_EQ(ReadBytes(ProfileListPath()), old);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/Files.h"
 #include "cards/Card.h"
+#include "gfx/BitmapFile.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/SpriteSheet.h"
 #include "gfx/TextDrawing.h"
@@ -100,6 +102,66 @@ class HelpRenderTest : public GfxRenderTest {
 
   std::unique_ptr<Help> help;
 };
+
+// The left edge on screen of what the title picture shows (its first column with any opacity),
+// as the help screen draws it: 512 by 256 units centred on (854, 60).
+float TitlePictureLeft() {
+  std::vector<uint8_t> bytes;
+  BitmapFile bmp;
+  if (!ReadWholeFile("Data/Graphics/Interface/title.bmp", bytes) || !bmp.Decode(bytes) || bmp.components != 4)
+    return 0;
+  for (int column = 0; column < bmp.width; ++column)
+    for (int row = 0; row < bmp.height; ++row)
+      if (bmp.pixels[size_t(row) * bmp.rowBytes + size_t(column) * 4 + 3] > 0)
+        return 854 - 256 + 512.0f * float(column) / float(bmp.width);
+  return 0;
+}
+
+// Every word of every help page, in both languages, ends before the title picture starts: the
+// lines as laid out with the game's fonts, and the pixels of the glossary's first page.
+TEST_F(HelpRenderTest, NoTextRunsIntoTheTitlePicture) {
+  const float titleLeft = TitlePictureLeft();
+  ASSERT_GT(titleLeft, 598) << "title.bmp is missing or has no transparent margin";
+  ASSERT_LT(titleLeft, 700);
+  for (const char* language : {"ENG", "RUS"}) {
+    SCOPED_TRACE(language);
+    TheTextTable().Clear();
+    for (const char* file : {"glossary.dat", "help.dat", "text.dat", "names.dat"})
+      TheTextTable().Load(std::string("Data/Text/") + language + "/" + file);
+    const char* const topics[][2] = {{"HandsHelp", "HandsHelpFull"},
+                                     {"RulesTexas", "TexasHelpFull"},
+                                     {"RulesSevenCard", "7CardHelpFull"},
+                                     {"RulesOmaha", "OmahaHelpFull"},
+                                     {"Glossary", "GlossaryHelpFull"}};
+    for (const auto& topic : topics) {
+      const float heading = MeasureText(TheTextTable().GetText(topic[1]), TheTextTable().GetNumber(topic[1]));
+      EXPECT_LT(HelpCenterX + heading / 2, titleLeft) << topic[1];
+      for (const HelpLine& line : LayOutHelpTopic(topic[0]).lines) {
+        if (line.tag != HelpTag::None) continue;
+        size_t begin = 0;
+        while (begin <= line.text.size()) {
+          size_t end = std::min(line.text.find('\n', begin), line.text.size());
+          std::string part = line.text.substr(begin, end - begin);
+          float width = MeasureText(part, float(line.size));
+          float left = line.align == AlignRight ? line.x - width : line.align == AlignCenter ? line.x - width / 2 : line.x;
+          EXPECT_LT(left + width, titleLeft) << topic[0] << line.number << " page " << line.page + 1 << ": " << part;
+          begin = end + 1;
+        }
+      }
+    }
+    // The glossary's first page, drawn: nothing changes between the column and the topic buttons.
+    help = std::make_unique<Help>();
+    help->Buttons.Press("GolosaryHelpButton");
+    help->Update();
+    Capture page = DrawHelp();
+    ClearFrame();
+    SetProjectionMode(1);
+    DrawImage(0, 0, 1024, 1024, "Background");
+    DrawRotatedQuad(854, 60, 512, 256, 0, TheTextureManager().Get("Title"));
+    Capture bare = Take();
+    EXPECT_EQ(Changed(page, bare, {int(titleLeft), 100, 720, 610}), 0) << "text right of x " << titleLeft;
+  }
+}
 
 TEST_F(HelpRenderTest, APageShowsItsTextWhereItsLinesLieAndNothingBelow) {
   Capture page = DrawHelp();

@@ -142,4 +142,52 @@ TEST_F(TableRenderTest, ThePlayersDimmedStudCardsAreGreyer) {
   EXPECT_NEAR(dim / bright, 215.0 / 255.0, 0.04) << bright << " -> " << dim;
 }
 
+
+// The "x2" labels of the doubling and halving controls stand beside the arrows, not over them,
+// and do not run into the other raise controls or off the screen.
+TEST_F(TableRenderTest, TheX2LabelsStandBesideTheArrows) {
+  ResetProfileStore();
+  TheProfileStore().params.betType = 1;
+  TheProfileStore().params.kind = HoldemKind;
+  SeedRandom(11);
+  screen = MakeTableScreen(HoldemKind);
+  TheGame& game = *static_cast<TheGame*>(screen.get());
+  game.ShowActionButtons(20, 10, 10);
+  Render(game);
+
+  struct Box {
+    float left, top, right, bottom;
+  };
+  auto boxOf = [&](const char* name) {
+    const ScreenButton& b = game.Buttons.Button(name);
+    float width = float(std::abs(b.right - b.x));
+    return Box{float(b.x), float(b.y), float(b.x) + width, float(b.bottom)};
+  };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const char* const others[] = {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2", "Allin", "Raise"};
+  const uint32_t labelColor = 0xff37ff00;  // the controls' caption colour (0, 255, 55)
+  auto labelPixels = [&](const Box& box) {
+    int n = 0;
+    for (int y = int(box.top); y < int(box.bottom); ++y)
+      for (int x = int(box.left); x < int(box.right); ++x)
+        if (ColorNear(window.Pixel(x, y), labelColor, 40)) ++n;
+    return n;
+  };
+
+  std::vector<TheGame::StepLabel> labels = game.DoubleStepLabels();
+  ASSERT_EQ(labels.size(), 2u);
+  for (const TheGame::StepLabel& label : labels) {
+    SCOPED_TRACE(label.button);
+    Box box{label.left, label.top, label.right, label.bottom};
+    EXPECT_GT(box.right - box.left, 10) << "the label has its text's width";
+    for (const char* name : others) EXPECT_FALSE(overlap(box, boxOf(name))) << "the label covers " << name;
+    EXPECT_TRUE(box.left >= 0 && box.right <= 1024) << "on the screen";
+    EXPECT_GT(labelPixels(box), 0) << "the label is drawn in its box";
+  }
+  for (const char* arrow : {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2"})
+    EXPECT_EQ(labelPixels(boxOf(arrow)), 0) << "caption colour over the arrow of " << arrow;
+}
+
 }  // namespace

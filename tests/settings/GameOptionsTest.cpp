@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -62,6 +63,39 @@ TEST(GameOptionsTest, FailedSaveLeavesTheOldFile) {
   WriteTestFile("options.ini", std::string("\x00\x00\x00", 3));
   SaveOptions();
   EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x00\x00\x00", 3));
+}
+
+// --windowed and --fullscreen hold for the run only: the file keeps the player's choice unless he
+// changes the display mode in the options screen (a flip of the flag, as that screen does).
+TEST(GameOptionsTest, ADisplayModeForThisRunIsNotSaved) {
+  struct Case {
+    const char* file;  // the third byte of options.ini, or null for no file
+    std::optional<bool> forced;
+    bool toggled;
+    bool runFullScreen;
+    char saved;
+  } cases[] = {
+      {"\x00", true, false, true, 0},   {"\x01", false, false, false, 1}, {nullptr, true, false, true, 0},
+      {"\x00", true, true, true, 0},    {"\x01", true, true, true, 0},   {"\x00", false, true, false, 1},
+      {"\x01", std::nullopt, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    std::string bytes = c.file ? std::string("\x01\x01", 2) + std::string(c.file, 1) : "";
+    UseFullScreenForThisRun(c.forced);
+    Flags f = LoadFrom(c.file ? &bytes : nullptr);
+    EXPECT_EQ(f.fullScreen, c.runFullScreen) << (c.file ? int(c.file[0]) : -1) << " forced " << c.forced.value_or(-1);
+    if (c.toggled) {
+      AppWindow window = GetAppWindow();
+      window.fullScreen = !window.fullScreen;
+      SetAppWindow(window);
+    }
+    SaveOptions();
+    EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x01", 2) + std::string(1, c.saved))
+        << (c.file ? int(c.file[0]) : -1) << " forced " << c.forced.value_or(-1) << " toggled " << c.toggled;
+  }
+  UseFullScreenForThisRun(std::nullopt);
+  SetAppWindow(AppWindow{});
 }
 
 }  // namespace

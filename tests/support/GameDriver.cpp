@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "platform/AppWindow.h"
+#include "platform/PictureFit.h"
 #include "platform/Window.h"
 #include "ui/ScreenRequests.h"
 
@@ -27,16 +28,19 @@ void ClientPosition(int logicalX, int logicalY, int& x, int& y) {
     w = window.width;
     h = window.height;
   }
-  x = int((logicalX + 0.5) * w / window.width);
-  y = int((logicalY + 0.5) * h / window.height);
+  // The middle of the logical unit, where the picture shows it in the window.
+  PictureRect picture = FitPicture(w, h, window.width, window.height);
+  x = picture.x + int((logicalX + 0.5) * picture.width / window.width);
+  y = picture.y + int((logicalY + 0.5) * picture.height / window.height);
 }
 
 }  // namespace
 
 uint32_t FrameImage::At(int logicalX, int logicalY) const {
   if (width <= 0 || height <= 0) return 0;
-  int x = int((logicalX + 0.5) * width / 1024.0);
-  int y = int((logicalY + 0.5) * height / 768.0);
+  PictureRect picture = FitPicture(width, height, 1024, 768);
+  int x = picture.x + int((logicalX + 0.5) * picture.width / 1024.0);
+  int y = picture.y + int((logicalY + 0.5) * picture.height / 768.0);
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const unsigned char* p = &rgba[(size_t(y) * width + x) * 4];
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);

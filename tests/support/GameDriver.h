@@ -14,7 +14,8 @@ struct FrameImage {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> rgba;  // top row first
-  // Colour of the pixel at logical (x, y) of the 1024 by 768 screen, as 0xAABBGGRR.
+  // Colour of the pixel at logical (x, y) of the 1024 by 768 picture (placed in the frame as the
+  // game places it: scaled uniformly, centred), as 0xAABBGGRR.
   uint32_t At(int logicalX, int logicalY) const;
   // Writes the frame as a PNG (for a person to look at when a test fails).
   bool SavePng(const std::string& path) const;
@@ -31,7 +32,8 @@ class GameDriver {
   bool Running() const;        // no stop requested yet
   int Finish();                // the program's shut-down; its exit code
 
-  // Input as the player makes it; positions in logical units, mapped to the window's client size.
+  // Input as the player makes it; positions in logical units, mapped to the window's client area
+  // as the picture lies in it.
   void MoveMouse(int logicalX, int logicalY);
   void Click(int logicalX, int logicalY);
   void PressKey(SDL_Keycode key, bool right = false);

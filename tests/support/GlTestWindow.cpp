@@ -10,11 +10,11 @@
 #include "platform/Window.h"
 #include "support/RenderPng.h"
 
-GlTestWindow::GlTestWindow() {
+GlTestWindow::GlTestWindow(int width, int height) {
   AppWindow& w = AppWindowRecord();
   w.fullScreen = false;
   w.title = "Poker";
-  if (!PlatformCreateGLWindow()) return;
+  if (!PlatformCreateGLWindow(false, width, height)) return;
   PlatformSetPacing(false);
   UseOpenGLRenderer();
   SetupDrawingState();

@@ -9,7 +9,8 @@
 
 class GlTestWindow {
  public:
-  GlTestWindow();
+  // A window of width by height screen units (the offscreen driver's drawable has that size).
+  explicit GlTestWindow(int width = 1024, int height = 768);
   ~GlTestWindow();
   GlTestWindow(const GlTestWindow&) = delete;
   GlTestWindow& operator=(const GlTestWindow&) = delete;

@@ -96,9 +96,9 @@ std::vector<uint8_t> CursorHand() {
 
 namespace {
 
-std::vector<uint8_t> IconPicture() {
-  Canvas canvas(64, 64);
-  cairo_t* cr = canvas.Cr();
+// Drawn on a 64 by 64 grid and scaled, so that every size is drawn sharp from the same art.
+void DrawIcon(cairo_t* cr, int size) {
+  cairo_scale(cr, size / 64.0, size / 64.0);
   RoundedRect(cr, 2, 2, 60, 60, 12);
   cairo_pattern_t* felt = cairo_pattern_create_radial(26, 22, 4, 32, 32, 44);
   AddStop(felt, 0, 0x38A058);
@@ -123,6 +123,11 @@ std::vector<uint8_t> IconPicture() {
     CardSheet::DrawCell(cr, deck, c.rank, c.suit);
     cairo_restore(cr);
   }
+}
+
+std::vector<uint8_t> IconPicture() {
+  Canvas canvas(64, 64);
+  DrawIcon(canvas.Cr(), 64);
   return canvas.Rgba();
 }
 
@@ -187,6 +192,21 @@ bool WriteIco(const std::string& path, const std::vector<uint8_t>& rgba, int siz
 }
 
 }  // namespace
+
+bool WriteIconPngs(const std::string& folder, const std::vector<int>& sizes) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  bool ok = true;
+  for (int size : sizes) {
+    if (size < 1 || size > 1024) return false;
+    Canvas canvas(size, size);
+    DrawIcon(canvas.Cr(), size);
+    cairo_surface_flush(canvas.Surface());
+    const std::string path = folder + "/" + std::to_string(size) + "x" + std::to_string(size) + ".png";
+    ok = cairo_surface_write_to_png(canvas.Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS && ok;
+  }
+  return ok;
+}
 
 bool WritePlatformFiles(const std::string& root) {
   bool ok = WriteIco(root + "/Dat/ico.ico", IconPicture(), 64);

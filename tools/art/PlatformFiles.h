@@ -14,4 +14,8 @@ std::vector<uint8_t> CursorHand();
 
 bool WritePlatformFiles(const std::string& root);
 
+// The same icon art as PNG files "<N>x<N>.png" in `folder`, one for each size, for the desktop's
+// icon theme.
+bool WriteIconPngs(const std::string& folder, const std::vector<int>& sizes);
+
 }  // namespace art

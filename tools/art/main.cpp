@@ -1,7 +1,9 @@
-// gen_art <data root>: writes every picture of the game, the card sheets, the window icon and the
-// mouse cursors under the data root (the build passes "Data"). Deterministic: no clock, no
+// gen_art <data root> [icon folder size...]: writes every picture of the game, the card sheets, the
+// window icon and the mouse cursors under the data root (the build passes "Data"), and the icon as
+// one PNG file of each size in the icon folder when one is given. Deterministic: no clock, no
 // unseeded randomness. Exit code 1 when a file cannot be written.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
   ok = art::WriteButtons(root) && ok;
   ok = art::WriteInterfacePictures(root) && ok;
   ok = art::WritePlatformFiles(root) && ok;
+  if (argc > 2) {
+    std::vector<int> sizes;
+    for (int i = 3; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    ok = art::WriteIconPngs(argv[2], sizes) && ok;
+  }
   std::vector<std::unique_ptr<art::DeckStyle>> decks;
   decks.push_back(std::make_unique<art::AnimeDeck>());
   decks.push_back(std::make_unique<art::FantasyDeck>());

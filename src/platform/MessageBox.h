@@ -1,0 +1,13 @@
+#pragma once
+// A message for the player in a box of its own, for the moments when the game's own screens
+// cannot show it (the window is gone or was never made). Title and text are UTF-8.
+#include <string>
+
+// Shows the box and waits until the player closes it. Without a display the text goes to the log
+// instead.
+void PlatformShowMessageBox(const std::string& title, const std::string& text);
+
+// For tests: a handler that receives every message instead of the box (which would wait for a
+// click); null restores the box.
+using MessageBoxHandler = void (*)(const std::string& title, const std::string& text);
+void PlatformSetMessageBoxHandler(MessageBoxHandler handler);

@@ -1,5 +1,8 @@
 #include "profile/ProfilePaths.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "base/CodePage.h"
 #include "base/GameFolders.h"
 #include "base/Log.h"
@@ -42,3 +45,16 @@ std::string ProfileFilePath(const std::string& name) {
   }
   return WritablePath(path);
 }
+
+std::string HandHistoryDirectory() {
+  const std::filesystem::path beside = std::filesystem::path(ProfileDirectory()).parent_path();
+  return (beside / "HandHistory").string();
+}
+
+std::string HandHistoryFileName(const std::string& name, int year, int month, int day) {
+  char date[32];
+  std::snprintf(date, sizeof date, "HH%04d%02d%02d ", year, month, day);
+  return date + Cp1251ToUtf8(EscapeFileName(name)) + ".txt";
+}
+
+std::string HandCounterFileName(const std::string& name) { return Cp1251ToUtf8(EscapeFileName(name)) + ".hands"; }

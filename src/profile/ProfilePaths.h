@@ -14,3 +14,13 @@ constexpr size_t MaxProfilePathLength = 254;
 // always give different files. "" (with one log line) when "Data/Profiles/<name>.sav" would exceed
 // 254 bytes (the limit counts that relative path, so a name fits wherever the folder is).
 std::string ProfileFilePath(const std::string& name);
+
+// The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory"
+// in the writable folder.
+std::string HandHistoryDirectory();
+
+// File names (without a folder) of one profile's hand histories, the name escaped as above and
+// converted to UTF-8: "HH<yyyymmdd> <name>.txt" for the hands of one day, "<name>.hands" for the
+// numbering of its hands.
+std::string HandHistoryFileName(const std::string& name, int year, int month, int day);
+std::string HandCounterFileName(const std::string& name);

@@ -1,5 +1,6 @@
 #include "table/HoldemGame.h"
 
+#include "handhistory/HandHistory.h"
 #include "table/TableProfile.h"
 
 int HoldemGame::Update() {
@@ -54,6 +55,7 @@ void HoldemGame::StartHand() {
   table.players[1].bigBlind = headsUp;
   table.players[1].smallBlind = !headsUp;
   if (!headsUp) table.players[2].bigBlind = true;
+  TheHandHistory().HandStarted(table, params);
   table.phase = Blinds;
   table.current = 0;
   RotateLeft(1);
@@ -65,9 +67,12 @@ void HoldemGame::PostBlindsAndDeal() {
   const bool headsUp = seats.size() < 3;
   if (headsUp) {
     seats[0].PostTo(table.stake);
+    TheHandHistory().Posted(seats[0], ForcedBet::BigBlind);
   } else {
     seats[0].PostTo(table.stake / 2);
     seats[1].PostTo(table.stake);
+    TheHandHistory().Posted(seats[0], ForcedBet::SmallBlind);
+    TheHandHistory().Posted(seats[1], ForcedBet::BigBlind);
     if (seats[0].action == ActionAllIn) table.pot.AddSidePot(seats[0].bet);
   }
   Player& bigBlind = seats[headsUp ? 0 : 1];
@@ -79,6 +84,7 @@ void HoldemGame::PostBlindsAndDeal() {
       if (seat.folded || table.deck.Empty()) continue;
       seat.AddCard(table.deck.TakeTop(), seat.IsHuman(), dealt++ / 3.0);
     }
+  TheHandHistory().StreetDealt(table);
   table.current = table.closer = headsUp ? 1 : 2;
   table.phase = Flop;
   table.bettingOpen = true;
@@ -94,6 +100,7 @@ void HoldemGame::DealCommunityCard(double delay) {
 
 void HoldemGame::DealFlop() {
   for (int k = 0; k < 3; ++k) DealCommunityCard(k * 0.5);
+  TheHandHistory().StreetDealt(table);
   table.phase = Turn;
   table.closer = 0;
   table.bettingOpen = true;
@@ -101,6 +108,7 @@ void HoldemGame::DealFlop() {
 
 void HoldemGame::DealStreet() {
   DealCommunityCard(0);
+  TheHandHistory().StreetDealt(table);
   ++table.phase;
   table.closer = 0;
   table.bettingOpen = true;

@@ -4,6 +4,7 @@
 
 #include "cards/HandEvaluator.h"
 #include "cards/HandMask.h"
+#include "handhistory/HandHistory.h"
 
 int SevenCardStudGame::Update() {
   if (!BeginFrame()) return 1;
@@ -55,6 +56,7 @@ void SevenCardStudGame::StartHand() {
   for (Player& seat : table.players) seat.ResetForHand();
   table.current = 0;
   table.closer = int32_t(table.players.size());
+  TheHandHistory().HandStarted(table, params);
   PostAntes();
   DealOpeningCards();
   table.phase = BringIn;
@@ -63,6 +65,7 @@ void SevenCardStudGame::StartHand() {
 void SevenCardStudGame::PostAntes() {
   for (Player& seat : table.players) {
     seat.PostTo(table.stake);
+    TheHandHistory().Posted(seat, ForcedBet::Ante);
     if (seat.action == ActionAllIn) table.pot.AddSidePot(seat.bet);
   }
 }
@@ -79,10 +82,13 @@ void SevenCardStudGame::DealOpeningCards() {
     }
 }
 
+// Third street goes into the hand history once its cards lie on the table, before the bring-in.
 void SevenCardStudGame::PostBringIn() {
+  TheHandHistory().StreetDealt(table);
   RotateLeft(size_t(FindBringIn()));
   Player& bringIn = table.players[0];
   bringIn.PostTo(2 * table.stake);
+  TheHandHistory().Posted(bringIn, ForcedBet::BringIn);
   if (bringIn.action == ActionAllIn) table.pot.AddSidePot(bringIn.bet);
   RotateLeft(1);
   table.current = 0;
@@ -104,6 +110,7 @@ void SevenCardStudGame::DealStreet() {
       if (lastCard && seat.IsHuman()) seat.cards.back().dimmed = true;
     }
   }
+  TheHandHistory().StreetDealt(table);
   RotateLeft(size_t(FindFirstToAct()));
   ++table.phase;
   table.bettingOpen = true;

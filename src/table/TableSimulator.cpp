@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <random>
 
+#include "base/ByteStream.h"
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "cards/HandMask.h"
-#include "base/ByteStream.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "profile/SavedTable.h"
 #include "table/TheGame.h"
@@ -166,7 +167,35 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, ManualClock& cl
   return outcome;
 }
 
+std::string& HistoryFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// The hand history for one run, as SetSimulationHistoryFolder asked; the settings of the game's
+// own history come back afterwards.
+class SimulationHistory {
+ public:
+  SimulationHistory() : wasEnabled_(TheHandHistory().Enabled()), folder_(TheHandHistory().FolderSetting()) {
+    TheHandHistory().SetEnabled(!HistoryFolder().empty());
+    TheHandHistory().SetFolder(HistoryFolder());
+    if (!HistoryFolder().empty()) TheProfileStore().currentProfile.name = "Hero";
+  }
+  ~SimulationHistory() {
+    TheHandHistory().SetEnabled(wasEnabled_);
+    TheHandHistory().SetFolder(folder_);
+  }
+  SimulationHistory(const SimulationHistory&) = delete;
+  SimulationHistory& operator=(const SimulationHistory&) = delete;
+
+ private:
+  bool wasEnabled_;
+  std::string folder_;
+};
+
 }  // namespace
+
+void SetSimulationHistoryFolder(const std::string& folder) { HistoryFolder() = folder; }
 
 GameParams SimulatedParams(int64_t game, uint32_t seed) {
   std::minstd_rand draw(uint32_t(game) * 2654435761u + seed + 1u);
@@ -186,6 +215,7 @@ SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
   ManualClock clock;
   ScopedClock clockScope(clock);
   ResetProfileStore();
+  SimulationHistory history;
   SimulationReport report;
   TableResumer resumer(report);
   const auto started = std::chrono::steady_clock::now();

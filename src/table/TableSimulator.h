@@ -40,3 +40,8 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed);
 // differs from the live one in any stored field, and a save of a collection that does not read
 // back equal, fail the game.
 SimulationReport SimulateResumedGames(int64_t games, uint32_t seed);
+
+// Where the runs that follow write the hand history of their games: "" (the default) for
+// nowhere, else a folder, which gets the files of a profile called "Hero" (handhistory/
+// HandHistory.h). The games played are the same either way.
+void SetSimulationHistoryFolder(const std::string& folder);

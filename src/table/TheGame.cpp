@@ -8,6 +8,7 @@
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
+#include "handhistory/HandHistory.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -190,8 +191,12 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 }
 
 void TheGame::ContinueOrStart() {
-  if (TakeSavedTable(table)) return;
+  if (TakeSavedTable(table)) {
+    TheHandHistory().TableOpened(table, true, HumanProfileName());
+    return;
+  }
   ChargeStartMoney(StartMoney(params));
+  TheHandHistory().TableOpened(table, false, HumanProfileName());
 }
 
 bool TheGame::BeginFrame() {

@@ -125,6 +125,8 @@ class TheGame : public Screen {
   void RevealOrMuck(int32_t lastWinner);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);
   std::vector<HandValue> PotValues(const std::vector<int32_t>& contributors) const;
+  // The seat numbers whose value for a pot is not 0: the seats that could win it.
+  std::vector<int32_t> EligibleSeats(const std::vector<HandValue>& values) const;
 };
 
 // The table of a game kind: OmahaGame, HoldemGame or SevenCardStudGame for kind 0, 1 or 2;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "handhistory/HandHistory.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
@@ -61,6 +62,7 @@ void TheGame::ResetActions(int32_t except) {
 }
 
 void TheGame::CollectBets() {
+  TheHandHistory().BetsCollected();
   ResetActions(-1);
   table.raises = 0;
   for (Player& seat : table.players) {
@@ -137,6 +139,7 @@ void TheGame::FinishHumanAction(int32_t highest) {
   code = CurrentTableAction()(table.players[size_t(index)], raiseAmount, table.stake, 0, true, code, 0, false, table,
                               index, params);
   Player& seat = table.players[size_t(index)];
+  TheHandHistory().Acted(seat);
   if (seat.folded) table.pot.Add(seat.seat, betBefore);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   NoteBetOrRaise(code, highest);
@@ -154,6 +157,7 @@ void TheGame::ComputerTurn(int32_t highest) {
   int32_t code = CurrentTableAction()(table.players[size_t(index)], highest, table.stake, potTotal, false, limitFlag,
                                       ActiveCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
+  TheHandHistory().Acted(seat);
   if (seat.folded) table.pot.Add(seat.seat, betBefore);
   NoteBetOrRaise(code, highest);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);

@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "base/Log.h"
 #include "gfx/Numeric.h"
+#include "handhistory/HandHistory.h"
 #include "tablemodel/PlayerHandValue.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
@@ -10,6 +11,7 @@
 void TheGame::StepShowdown() {
   CollectBets();
   RevealOrMuck(AwardPots());
+  TheHandHistory().HandEnded(table);
   table.phase = 0;
   RotateRight();
 }
@@ -70,6 +72,7 @@ void TheGame::PayPot(int32_t amount, const std::vector<int32_t>& contributors, i
   const HandValue best = *std::max_element(values.begin(), values.end());
   const int32_t winners = int32_t(std::count(values.begin(), values.end(), best));
   if (winners == 0 || amount <= 0) return;
+  const std::vector<int32_t> eligible = EligibleSeats(values);
   const int32_t share = amount / winners;
   int32_t oddChips = amount % winners;
   for (size_t i = 0; i < table.players.size(); ++i) {
@@ -81,8 +84,16 @@ void TheGame::PayPot(int32_t amount, const std::vector<int32_t>& contributors, i
     seat.winner = true;
     seat.winTimer.Start(1.0);
     seat.money += paid;
+    TheHandHistory().PotShare(eligible, seat.seat, paid);
     lastWinner = std::max(lastWinner, int32_t(i));
   }
+}
+
+std::vector<int32_t> TheGame::EligibleSeats(const std::vector<HandValue>& values) const {
+  std::vector<int32_t> seats;
+  for (size_t i = 0; i < values.size() && i < table.players.size(); ++i)
+    if (values[i] != 0) seats.push_back(table.players[i].seat);
+  return seats;
 }
 
 void TheGame::RemoveBrokeSeats() {

@@ -91,6 +91,7 @@ TEST(GameFoldersTest, SettingsProfilesAndLogFollowTheWritableFolder) {
   EXPECT_EQ(WritableFolder(), folder);
   EXPECT_EQ(ProfileDirectory(), folder + "/Data/Profiles");
   EXPECT_EQ(ProfileListPath(), folder + "/Data/Profiles/list.dat");
+  EXPECT_EQ(HandHistoryDirectory(), folder + "/Data/HandHistory");
 
   SetAppWindow(AppWindow{});
   LoadOptions();

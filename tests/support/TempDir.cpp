@@ -22,12 +22,12 @@ ScopedTempDir::~ScopedTempDir() {
 }
 
 void ScopedTempDir::LinkBuildData() const {
-  // Every generated folder is linked; "Profiles" is not, so what a test saves stays in its own
-  // directory.
+  // Every generated folder is linked; "Profiles" and "HandHistory" are not, so what a test saves
+  // stays in its own directory.
   std::error_code ec;
   std::filesystem::create_directory(path_ + "/Data", ec);
   for (const auto& entry : std::filesystem::directory_iterator(std::string(POKER_BUILD_DIR) + "/Data", ec)) {
-    if (entry.path().filename() == "Profiles") continue;
+    if (entry.path().filename() == "Profiles" || entry.path().filename() == "HandHistory") continue;
     std::filesystem::create_directory_symlink(entry.path(), path_ + "/Data/" + entry.path().filename().string(), ec);
   }
 }

@@ -12,7 +12,7 @@ class ScopedTempDir {
 
   const std::string& Path() const { return path_; }
   // Makes "Data" in this directory show the Data tree that the build generated (its folders are
-  // linked), with a "Profiles" folder of its own.
+  // linked), with "Profiles" and "HandHistory" folders of its own.
   void LinkBuildData() const;
 
  private:

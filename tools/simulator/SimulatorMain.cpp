@@ -1,23 +1,53 @@
-// poker_simulator [--resume] [games] [seed]: plays `games` whole games (default 1000) at full
-// speed in a scratch directory, prints the hands played per second and every broken rule; exit
-// code 1 when any game broke one. With --resume every game is continued from its stored bytes
-// after each collection of bets (see SimulateResumedGames).
+// poker_simulator [games] [seed] [--history FOLDER] [--resume]: plays `games` whole games
+// (default 1000) at full speed in a scratch directory, prints the hands played per second and every
+// broken rule; exit code 1 when any game broke one. With --history the hand history of every game
+// is written to FOLDER (created when missing), in the layout that hand trackers import. With
+// --resume every game is continued from its stored bytes after each collection of bets (see
+// SimulateResumedGames).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "table/TableSimulator.h"
 
-int main(int argc, char** argv) {
-  const bool resume = argc > 1 && std::strcmp(argv[1], "--resume") == 0;
-  if (resume) {
-    --argc;
-    ++argv;
+namespace {
+
+// Takes "--history FOLDER" out of the arguments; the folder as an absolute path (the run works in
+// a scratch directory), "" without the option.
+std::string TakeHistoryFolder(int& argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--history") != 0) continue;
+    const std::string given = argv[i + 1];
+    for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+    argc -= 2;
+    std::error_code error;
+    const std::string folder = std::filesystem::absolute(given, error).string();
+    return error ? given : folder;
   }
+  return {};
+}
+
+// Takes `flag` out of the arguments wherever it stands; whether it was there.
+bool TakeFlag(int& argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) != 0) continue;
+    for (int k = i; k + 1 <= argc; ++k) argv[k] = argv[k + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetSimulationHistoryFolder(TakeHistoryFolder(argc, argv));
+  const bool resume = TakeFlag(argc, argv, "--resume");
   const long long games = argc > 1 ? std::atoll(argv[1]) : 1000;
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1u;
   namespace fs = std::filesystem;

@@ -1,0 +1,84 @@
+#include "handhistory/HandHistoryText.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* RankNames[AceRank + 1] = {
+    "", "", "Deuce", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King", "Ace"};
+constexpr const char* RankPlurals[AceRank + 1] = {
+    "", "", "Deuces", "Threes", "Fours", "Fives", "Sixes", "Sevens", "Eights", "Nines", "Tens", "Jacks", "Queens",
+    "Kings", "Aces"};
+
+std::string Rank(int rank) { return rank >= LowestRank && rank <= AceRank ? RankNames[rank] : ""; }
+std::string Ranks(int rank) { return rank >= LowestRank && rank <= AceRank ? RankPlurals[rank] : ""; }
+
+// "Nine to King"; the wheel runs from the ace.
+std::string Run(int top) { return (top == 5 ? Rank(AceRank) : Rank(top - 4)) + " to " + Rank(top); }
+
+}  // namespace
+
+std::string CardText(const Card& card) {
+  if (!IsRealCard(card)) return "??";
+  static const char Ranks[] = "23456789TJQKA";
+  static const char Suits[] = "cdhs";
+  return {Ranks[card.rank - LowestRank], Suits[card.suit]};
+}
+
+std::string CardsText(const std::vector<Card>& cards) {
+  std::string text;
+  for (const Card& card : cards) {
+    if (!text.empty()) text += ' ';
+    text += CardText(card);
+  }
+  return text;
+}
+
+std::string Dollars(int64_t amount) { return "$" + std::to_string(amount); }
+
+std::string EnglishHandName(HandValue value) {
+  if (value == 0) return "";
+  const int s1 = HandSlot(value, 1), s3 = HandSlot(value, 3), s4 = HandSlot(value, 4), s5 = HandSlot(value, 5);
+  switch (CategoryOf(value)) {
+    case HandCategory::HighestCard: return "high card " + Rank(s1);
+    case HandCategory::OnePair: return "a pair of " + Ranks(s1);
+    case HandCategory::TwoPairs: return "two pair, " + Ranks(s1) + " and " + Ranks(s3);
+    case HandCategory::ThreeOfaKind: return "three of a kind, " + Ranks(s1);
+    case HandCategory::Straight: return "a straight, " + Run(s5);
+    case HandCategory::Flush: return "a flush, " + Rank(s1) + " high";
+    case HandCategory::FullHouse: return "a full house, " + Ranks(s1) + " full of " + Ranks(s4);
+    case HandCategory::FourOfaKind: return "four of a kind, " + Ranks(s1);
+    case HandCategory::StraightFlush: return s5 == AceRank ? "a Royal Flush" : "a straight flush, " + Run(s5);
+  }
+  return "";
+}
+
+std::string GameName(const GameParams& params) {
+  const char* game = params.kind == OmahaKind ? "Omaha" : params.kind == StudKind ? "7 Card Stud" : "Hold'em";
+  return std::string(game) + (params.betType == 1 ? " No Limit" : " Limit");
+}
+
+std::string StakesText(const GameParams& params, int32_t stake) {
+  if (params.betType == 1 && params.kind != StudKind) return Dollars(stake / 2) + "/" + Dollars(stake);
+  return Dollars(stake) + "/" + Dollars(int64_t(stake) * 2);
+}
+
+std::string EasternTime(int64_t unixSeconds) {
+  using namespace std::chrono;
+  const sys_seconds utc{seconds{unixSeconds}};
+  const year y = year_month_day{floor<days>(utc)}.year();
+  // Daylight time from 2 a.m. on the second Sunday of March to 2 a.m. on the first Sunday of
+  // November, local time: 7:00 and 6:00 UTC.
+  const sys_seconds summerFrom = sys_days{y / March / Sunday[2]} + hours{7};
+  const sys_seconds summerTo = sys_days{y / November / Sunday[1]} + hours{6};
+  const sys_seconds eastern = utc + (utc >= summerFrom && utc < summerTo ? hours{-4} : hours{-5});
+  const sys_days day = floor<days>(eastern);
+  const year_month_day date{day};
+  const hh_mm_ss<seconds> time{eastern - day};
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d/%02u/%02u %d:%02d:%02d", int(date.year()), unsigned(date.month()),
+                unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
+                int(time.seconds().count()));
+  return text;
+}

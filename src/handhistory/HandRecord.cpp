@@ -1,0 +1,375 @@
+#include "handhistory/HandRecord.h"
+
+#include <algorithm>
+
+#include "base/CodePage.h"
+#include "handhistory/HandHistoryText.h"
+#include "tablemodel/PlayerHandValue.h"
+
+namespace {
+
+constexpr int StudStreets = 5;  // third to seventh
+
+int32_t LayoutSeat(int32_t tableSeat) { return tableSeat - 1; }
+
+// A name the layout can carry on one line; a seat without a name is called by its seat.
+std::string WrittenName(const std::string& raw, int32_t tableSeat) {
+  std::string name = Cp1251ToUtf8(raw);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  if (name.empty()) name = "Player " + std::to_string(LayoutSeat(tableSeat));
+  return name;
+}
+
+std::string StudStreetName(int street) {
+  static const char* const Names[StudStreets] = {"3rd", "4th", "5th", "6th", "7th"};
+  return Names[std::clamp(street, 0, StudStreets - 1)];
+}
+
+std::string Bracketed(const std::vector<Card>& cards) { return "[" + CardsText(cards) + "]"; }
+
+std::vector<Card> Slice(const std::vector<Card>& cards, size_t from, size_t to) {
+  to = std::min(to, cards.size());
+  if (from >= to) return {};
+  return {cards.begin() + std::ptrdiff_t(from), cards.begin() + std::ptrdiff_t(to)};
+}
+
+const Player* PlayerAt(const TableState& table, int32_t seat) {
+  for (const Player& player : table.players)
+    if (player.seat == seat) return &player;
+  return nullptr;
+}
+
+bool Shown(const Player& player) { return !player.folded && player.cardsShown && !player.mucked && !player.cards.empty(); }
+
+}  // namespace
+
+HandRecord::HandRecord(const TableState& table, const GameParams& params, int64_t startedAt)
+    : params_(params), stake_(table.stake), startedAt_(startedAt), stud_(params.kind == StudKind) {
+  for (const Player& player : table.players) {
+    Seat seat;
+    seat.seat = player.seat;
+    seat.rawName = player.name;
+    seat.name = WrittenName(player.name, player.seat);
+    seat.startChips = player.moneyAtHandStart;
+    seat.button = !stud_ && player.dealer;
+    seat.smallBlind = !stud_ && player.smallBlind;
+    seat.bigBlind = !stud_ && player.bigBlind;
+    seat.tableBet = player.bet;
+    seats_.push_back(seat);
+  }
+}
+
+HandRecord::Seat* HandRecord::Find(int32_t seat) {
+  for (Seat& s : seats_)
+    if (s.seat == seat) return &s;
+  return nullptr;
+}
+
+const HandRecord::Seat* HandRecord::Find(int32_t seat) const {
+  for (const Seat& s : seats_)
+    if (s.seat == seat) return &s;
+  return nullptr;
+}
+
+int32_t HandRecord::HighestStreetBet() const {
+  int32_t highest = 0;
+  for (const Seat& s : seats_) highest = std::max(highest, s.street);
+  return highest;
+}
+
+void HandRecord::Posted(const Player& player, ForcedBet bet) {
+  Seat* seat = Find(player.seat);
+  if (!seat) return;
+  const int32_t added = player.bet - seat->tableBet;
+  seat->tableBet = player.bet;
+  if (added <= 0) return;
+  seat->putIn += added;
+  if (bet != ForcedBet::Ante) {
+    seat->street += added;
+    seat->bet = true;
+  }
+  static const char* const Verbs[] = {"posts small blind", "posts big blind", "posts the ante", "brings in for"};
+  body_ += seat->name + ": " + Verbs[int(bet)] + " " + Dollars(added);
+  body_ += player.money == 0 ? " and is all-in\n" : "\n";
+}
+
+void HandRecord::StreetDealt(const TableState& table) {
+  if (streetMarked_) ++street_;
+  streetMarked_ = true;
+  if (stud_)
+    WriteStudStreet(table);
+  else
+    WriteBoardStreet(table);
+}
+
+void HandRecord::WriteBoardStreet(const TableState& table) {
+  const std::vector<Card>& board = table.board.cards;
+  switch (street_) {
+    case 0: {
+      body_ += "*** HOLE CARDS ***\n";
+      const Player* human = PlayerAt(table, HumanSeat);
+      const Seat* seat = Find(HumanSeat);
+      if (human && seat && !human->folded && !human->cards.empty())
+        body_ += "Dealt to " + seat->name + " " + Bracketed(human->cards) + "\n";
+      break;
+    }
+    case 1: body_ += "*** FLOP *** " + Bracketed(Slice(board, 0, 3)) + "\n"; break;
+    case 2: body_ += "*** TURN *** " + Bracketed(Slice(board, 0, 3)) + " " + Bracketed(Slice(board, 3, 4)) + "\n"; break;
+    default: body_ += "*** RIVER *** " + Bracketed(Slice(board, 0, 4)) + " " + Bracketed(Slice(board, 4, 5)) + "\n"; break;
+  }
+}
+
+// Third street shows the human's three cards and every other seat's up card; the next three
+// streets add one up card each, the last one a card only the human sees. When the deck could not
+// give everyone a seventh card, the one card dealt face up to the middle is in the marker.
+void HandRecord::WriteStudStreet(const TableState& table) {
+  if (street_ < StudStreets - 1)
+    body_ += "*** " + StudStreetName(street_) + " STREET ***\n";
+  else if (!table.board.cards.empty())
+    body_ += "*** RIVER *** " + Bracketed(table.board.cards) + "\n";
+  else
+    body_ += "*** RIVER ***\n";
+  const size_t ownCards = size_t(street_) + 3;
+  std::vector<const Seat*> inSeatOrder;
+  for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
+  std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
+  for (const Seat* seat : inSeatOrder) {
+    const Player* player = PlayerAt(table, seat->seat);
+    if (!player || player->folded || player->cards.size() != ownCards) continue;
+    const std::vector<Card>& cards = player->cards;
+    std::string dealt;
+    if (player->IsHuman())
+      dealt = street_ == 0 ? Bracketed(cards) : Bracketed(Slice(cards, 0, ownCards - 1)) + " " +
+                                                    Bracketed(Slice(cards, ownCards - 1, ownCards));
+    else if (street_ == 0)
+      dealt = Bracketed(Slice(cards, 2, 3));
+    else if (street_ < StudStreets - 1)
+      dealt = Bracketed(Slice(cards, 2, ownCards - 1)) + " " + Bracketed(Slice(cards, ownCards - 1, ownCards));
+    if (!dealt.empty()) body_ += "Dealt to " + seat->name + " " + dealt + "\n";
+  }
+}
+
+// The verb follows from the chips: nothing put in is a check, up to the highest bet of the street
+// a call, above it a bet when nobody had bet yet and a raise otherwise.
+void HandRecord::Acted(const Player& player) {
+  Seat* seat = Find(player.seat);
+  if (!seat) return;
+  lastActionStreet_ = street_;
+  if (player.folded) {
+    seat->folded = true;
+    seat->foldedOn = street_;
+    body_ += seat->name + ": folds\n";
+    return;
+  }
+  const int32_t added = std::max(0, player.bet - seat->tableBet);
+  seat->tableBet = player.bet;
+  if (added == 0) {
+    body_ += seat->name + ": checks\n";
+    return;
+  }
+  const int32_t highest = HighestStreetBet();
+  const int32_t total = seat->street + added;
+  std::string line = seat->name + ": ";
+  if (total <= highest) {
+    line += "calls " + Dollars(added);
+  } else {
+    line += highest == 0 ? "bets " + Dollars(added) : "raises " + Dollars(total - highest) + " to " + Dollars(total);
+    aggressor_ = seat->seat;
+    aggressorStreet_ = street_;
+  }
+  seat->street = total;
+  seat->putIn += added;
+  seat->bet = true;
+  body_ += line + (player.money == 0 ? " and is all-in\n" : "\n");
+}
+
+void HandRecord::BetsCollected() {
+  Seat* top = nullptr;
+  int32_t second = 0;
+  for (Seat& seat : seats_) {
+    if (!top || seat.street > top->street) {
+      if (top) second = std::max(second, top->street);
+      top = &seat;
+    } else {
+      second = std::max(second, seat.street);
+    }
+  }
+  if (top && top->street > second) {
+    const int32_t uncalled = top->street - second;
+    top->returned += uncalled;
+    body_ += "Uncalled bet (" + Dollars(uncalled) + ") returned to " + top->name + "\n";
+  }
+  for (Seat& seat : seats_) seat.street = seat.tableBet = 0;
+}
+
+void HandRecord::PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips) {
+  std::vector<int32_t> sorted = eligible;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  shares_.push_back({sorted, seat, chips});
+}
+
+// The table's pots joined by the seats that could win them (pots of several rounds with the same
+// contenders are one pot of the layout), the returned chips taken out of the pots that only
+// their owner could win, from the widest pot (the main pot) to the narrowest.
+std::vector<HandRecord::PotTotal> HandRecord::Pots() const {
+  std::vector<Share> shares = shares_;
+  for (const Seat& seat : seats_) {
+    int64_t toReturn = seat.returned;
+    for (Share& share : shares) {
+      if (toReturn == 0) break;
+      if (share.seat != seat.seat || share.eligible != std::vector<int32_t>{seat.seat}) continue;
+      const int64_t taken = std::min(toReturn, share.chips);
+      share.chips -= taken;
+      toReturn -= taken;
+    }
+  }
+  std::vector<PotTotal> pots;
+  for (const Share& share : shares) {
+    if (share.chips <= 0) continue;
+    auto pot = std::find_if(pots.begin(), pots.end(), [&](const PotTotal& p) { return p.eligible == share.eligible; });
+    if (pot == pots.end()) pot = pots.insert(pots.end(), PotTotal{share.eligible, {}, 0});
+    auto same = std::find_if(pot->shares.begin(), pot->shares.end(), [&](const Share& s) { return s.seat == share.seat; });
+    if (same == pot->shares.end())
+      pot->shares.push_back(share);
+    else
+      same->chips += share.chips;
+    pot->amount += share.chips;
+  }
+  std::stable_sort(pots.begin(), pots.end(),
+                   [](const PotTotal& a, const PotTotal& b) { return a.eligible.size() > b.eligible.size(); });
+  return pots;
+}
+
+// The seats still in the hand in the order of the last street, from the last seat that bet or
+// raised on the last street anyone acted on.
+std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
+  std::vector<int32_t> order;
+  for (const Player& player : table.players)
+    if (!player.folded && Find(player.seat)) order.push_back(player.seat);
+  auto first = std::find(order.begin(), order.end(), aggressor_);
+  if (aggressorStreet_ == lastActionStreet_ && first != order.end()) std::rotate(order.begin(), first, order.end());
+  return order;
+}
+
+std::string HandRecord::Shows(const Player& player) const {
+  return Find(player.seat)->name + ": shows " + Bracketed(player.cards) + " (" +
+         EnglishHandName(PlayerHandValue(player, params_.kind)) + ")\n";
+}
+
+std::string HandRecord::Finish(const TableState& table, int64_t handNumber, const std::string& tableName) const {
+  std::string text = "PokerStars Hand #" + std::to_string(handNumber) + ":  " + GameName(params_) + " (" +
+                     StakesText(params_, stake_) + " USD) - " + EasternTime(startedAt_) + " ET\n";
+  text += "Table '" + tableName + "' 8-max";
+  for (const Seat& seat : seats_)
+    if (seat.button) text += " Seat #" + std::to_string(LayoutSeat(seat.seat)) + " is the button";
+  text += "\n";
+  std::vector<const Seat*> inSeatOrder;
+  for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
+  std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
+  for (const Seat* seat : inSeatOrder)
+    text += "Seat " + std::to_string(LayoutSeat(seat->seat)) + ": " + seat->name + " (" + Dollars(seat->startChips) +
+            " in chips)\n";
+  const std::vector<PotTotal> pots = Pots();
+  return text + body_ + Showdown(table, pots) + Summary(table, pots);
+}
+
+// With more than one seat left: the shows (or mucks) pot by pot from the narrowest side pot to the
+// main pot, each followed by its collections. With one seat left: its collection and whether it
+// showed.
+std::string HandRecord::Showdown(const TableState& table, const std::vector<PotTotal>& pots) const {
+  auto potName = [&](size_t i) -> std::string {
+    if (pots.size() == 1) return "pot";
+    if (i == 0) return "main pot";
+    return pots.size() == 2 ? "side pot" : "side pot-" + std::to_string(i);
+  };
+  const std::vector<int32_t> order = ShowingOrder(table);
+  std::string text;
+  auto collect = [&](size_t i) {
+    for (int32_t seat : order)
+      for (const Share& share : pots[i].shares)
+        if (share.seat == seat) text += Find(seat)->name + " collected " + Dollars(share.chips) + " from " + potName(i) + "\n";
+  };
+  if (order.size() <= 1) {
+    for (size_t i = 0; i < pots.size(); ++i) collect(i);
+    for (int32_t seat : order) {
+      const Player* player = PlayerAt(table, seat);
+      text += Shown(*player) ? Shows(*player) : Find(seat)->name + ": doesn't show hand\n";
+    }
+    return text;
+  }
+  text += "*** SHOW DOWN ***\n";
+  std::vector<int32_t> revealed;
+  auto reveal = [&](int32_t seat) {
+    if (std::find(revealed.begin(), revealed.end(), seat) != revealed.end()) return;
+    revealed.push_back(seat);
+    const Player* player = PlayerAt(table, seat);
+    text += Shown(*player) ? Shows(*player) : Find(seat)->name + ": mucks hand\n";
+  };
+  for (size_t i = pots.size(); i-- > 0;) {
+    for (int32_t seat : order)
+      if (std::find(pots[i].eligible.begin(), pots[i].eligible.end(), seat) != pots[i].eligible.end()) reveal(seat);
+    collect(i);
+  }
+  for (int32_t seat : order) reveal(seat);
+  return text;
+}
+
+std::string HandRecord::Summary(const TableState& table, const std::vector<PotTotal>& pots) const {
+  int64_t total = 0;
+  for (const Seat& seat : seats_) total += seat.putIn - seat.returned;
+  std::string text = "*** SUMMARY ***\nTotal pot " + Dollars(total);
+  if (pots.size() > 1) {
+    text += " Main pot " + Dollars(pots[0].amount) + ".";
+    for (size_t i = 1; i < pots.size(); ++i)
+      text += (pots.size() == 2 ? " Side pot " : " Side pot-" + std::to_string(i) + " ") + Dollars(pots[i].amount) + ".";
+  }
+  text += " | Rake $0\n";
+  if (!table.board.cards.empty()) text += "Board " + Bracketed(table.board.cards) + "\n";
+  size_t inHand = 0;
+  for (const Player& player : table.players) inHand += !player.folded && Find(player.seat);
+  std::vector<const Seat*> inSeatOrder;
+  for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
+  std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
+  for (const Seat* seat : inSeatOrder) {
+    int64_t won = 0;
+    for (const PotTotal& pot : pots)
+      for (const Share& share : pot.shares)
+        if (share.seat == seat->seat) won += share.chips;
+    text += "Seat " + std::to_string(LayoutSeat(seat->seat)) + ": " + seat->name;
+    if (seat->button) text += " (button)";
+    if (seat->smallBlind) text += " (small blind)";
+    if (seat->bigBlind) text += " (big blind)";
+    text += " " + SeatResult(*seat, PlayerAt(table, seat->seat), inHand > 1, won) + "\n";
+  }
+  return text;
+}
+
+std::string HandRecord::SeatResult(const Seat& seat, const Player* player, bool contested, int64_t won) const {
+  if (seat.folded || !player || player->folded) {
+    std::string result;
+    if (stud_)
+      result = "folded on the " + StudStreetName(seat.foldedOn) + " Street";
+    else
+      result = seat.foldedOn == 0 ? "folded before Flop"
+                                  : std::string("folded on the ") + (seat.foldedOn == 1 ? "Flop" : seat.foldedOn == 2 ? "Turn" : "River");
+    return seat.bet ? result : result + " (didn't bet)";
+  }
+  if (contested && Shown(*player)) {
+    const std::string cards = "showed " + Bracketed(player->cards);
+    const std::string name = EnglishHandName(PlayerHandValue(*player, params_.kind));
+    return won > 0 ? cards + " and won (" + Dollars(won) + ") with " + name : cards + " and lost with " + name;
+  }
+  if (contested && won == 0) return "mucked";
+  return "collected (" + Dollars(won) + ")";
+}
+
+bool HandRecord::SameHandAs(const TableState& table) const {
+  if (table.players.size() != seats_.size()) return false;
+  for (const Player& player : table.players) {
+    const Seat* seat = Find(player.seat);
+    if (!seat || seat->rawName != player.name || seat->startChips != player.moneyAtHandStart) return false;
+  }
+  return true;
+}

@@ -1,0 +1,507 @@
+#include "handhistory/HandHistoryReader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cards/HandValue.h"
+#include "cards/PlayerHand.h"
+
+namespace {
+
+using std::string_view;
+
+const char* const Games[] = {"Hold'em Limit",     "Hold'em No Limit",  "Omaha Limit",
+                             "Omaha No Limit",    "7 Card Stud Limit", "7 Card Stud No Limit"};
+
+bool Eat(string_view& s, string_view prefix) {
+  if (s.substr(0, prefix.size()) != prefix) return false;
+  s.remove_prefix(prefix.size());
+  return true;
+}
+
+bool EatNumber(string_view& s, int64_t& out) {
+  size_t n = 0;
+  out = 0;
+  while (n < s.size() && s[n] >= '0' && s[n] <= '9' && n < 18) out = out * 10 + (s[n++] - '0');
+  s.remove_prefix(n);
+  return n > 0;
+}
+
+bool EatDollars(string_view& s, int64_t& out) { return Eat(s, "$") && EatNumber(s, out); }
+
+bool EatCard(string_view& s, Card& card) {
+  static const string_view Ranks = "23456789TJQKA", Suits = "cdhs";
+  if (s.size() < 2) return false;
+  const size_t rank = Ranks.find(s[0]), suit = Suits.find(s[1]);
+  if (rank == string_view::npos || suit == string_view::npos) return false;
+  card = Card{};
+  card.rank = int32_t(rank) + LowestRank;
+  card.suit = int32_t(suit);
+  s.remove_prefix(2);
+  return true;
+}
+
+// "[Ah Kd ...]", at least one card.
+bool EatCards(string_view& s, std::vector<Card>& cards) {
+  if (!Eat(s, "[")) return false;
+  for (Card card; EatCard(s, card);) {
+    cards.push_back(card);
+    if (Eat(s, "]")) return true;
+    if (!Eat(s, " ")) return false;
+  }
+  return false;
+}
+
+bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameCard);
+}
+
+struct Stack {
+  ReadSeat* seat = nullptr;
+  int64_t chips = 0;       // behind, as the lines so far leave it
+  int64_t street = 0;      // this street's bets
+  int64_t putIn = 0;
+  int64_t antes = 0;
+  int64_t returned = 0;
+  int64_t collected = 0;
+  bool folded = false;
+  bool summarised = false;
+  std::vector<Card> shown;
+  bool hasShown = false;
+};
+
+class Replay {
+ public:
+  explicit Replay(ReadHand& hand) : hand_(hand) {}
+
+  void Line(string_view line) {
+    if (lines_++ == 0) return Header(line);
+    if (lines_ == 2) return TableLine(line);
+    if (!seatsDone_ && Eat(line, "Seat ")) return SeatLine(line);
+    seatsDone_ = true;
+    StartStreets();
+    if (line.substr(0, 4) == "*** ") return Marker(line);
+    if (summary_) return SummaryLine(line);
+    if (Eat(line, "Dealt to ")) return Dealt(line);
+    if (Eat(line, "Uncalled bet (")) return Uncalled(line);
+    for (Stack& s : stacks_) {
+      string_view rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, ": ")) return Action(s, rest);
+      rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, " collected ")) return Collected(s, rest);
+    }
+    Problem("unknown line", line);
+  }
+
+  void Finish() {
+    if (!summary_) Problem("no summary", "");
+    if (!potLine_) Problem("no total pot", "");
+    for (Stack& s : stacks_) {
+      if (!s.summarised) Problem("no summary line for", s.seat->name);
+      s.seat->endChips = s.seat->startChips - s.putIn + s.returned + s.collected;
+      if (s.seat->endChips != s.chips) Problem("chips do not add up for", s.seat->name);
+      if (s.hasShown) ++hand_.shows;
+    }
+    int64_t collected = 0;
+    for (const Stack& s : stacks_) collected += s.collected;
+    if (collected != hand_.totalPot) Problem("the collections are not the total pot", "");
+  }
+
+ private:
+  void Problem(const std::string& what, string_view line) {
+    hand_.problems.push_back("hand #" + std::to_string(hand_.number) + ": " + what + " '" + std::string(line) + "'");
+  }
+
+  Stack* Named(string_view name) {
+    for (Stack& s : stacks_)
+      if (s.seat->name == name) return &s;
+    return nullptr;
+  }
+
+  int64_t Highest() const {
+    int64_t highest = 0;
+    for (const Stack& s : stacks_) highest = std::max(highest, s.street);
+    return highest;
+  }
+
+  void Header(string_view line) {
+    string_view s = line;
+    int64_t a = 0, b = 0;
+    if (!Eat(s, "PokerStars Hand #") || !EatNumber(s, hand_.number) || !Eat(s, ":  ")) return Problem("header", line);
+    for (const char* game : Games)
+      if (s.substr(0, std::string_view(game).size() + 2) == std::string(game) + " (") hand_.game = game;
+    if (hand_.game.empty() || !Eat(s, hand_.game) || !Eat(s, " (") || !EatDollars(s, a) || !Eat(s, "/") ||
+        !EatDollars(s, b) || !Eat(s, " USD) - "))
+      return Problem("header", line);
+    int64_t y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    if (!EatNumber(s, y) || !Eat(s, "/") || !EatNumber(s, mo) || !Eat(s, "/") || !EatNumber(s, d) || !Eat(s, " ") ||
+        !EatNumber(s, h) || !Eat(s, ":") || !EatNumber(s, mi) || !Eat(s, ":") || !EatNumber(s, se) || s != " ET" ||
+        mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59)
+      return Problem("header time", line);
+    stud_ = hand_.game.find("Stud") != std::string::npos;
+    omaha_ = hand_.game.find("Omaha") != std::string::npos;
+  }
+
+  void TableLine(string_view line) {
+    string_view s = line;
+    if (!Eat(s, "Table '")) return Problem("table line", line);
+    const size_t quote = s.find('\'');
+    if (quote == string_view::npos) return Problem("table line", line);
+    hand_.table = std::string(s.substr(0, quote));
+    s.remove_prefix(quote + 1);
+    if (!Eat(s, " 8-max")) return Problem("table line", line);
+    if (stud_ && !s.empty()) return Problem("a button in Stud", line);
+    if (!stud_ && (!Eat(s, " Seat #") || !EatNumber(s, button_) || s != " is the button"))
+      return Problem("table line", line);
+  }
+
+  void SeatLine(string_view line) {
+    ReadSeat seat;
+    int64_t number = 0;
+    string_view s = line;
+    if (!EatNumber(s, number) || !Eat(s, ": ")) return Problem("seat line", line);
+    const size_t open = s.rfind(" (");
+    if (open == string_view::npos || open == 0) return Problem("seat line", line);
+    seat.seat = int(number);
+    seat.name = std::string(s.substr(0, open));
+    s.remove_prefix(open);
+    if (!Eat(s, " (") || !EatDollars(s, seat.startChips) || s != " in chips)" ||
+        (!hand_.seats.empty() && hand_.seats.back().seat >= seat.seat) || seat.seat < 1 || seat.seat > 8)
+      return Problem("seat line", line);
+    hand_.seats.push_back(seat);
+  }
+
+  void StartStreets() {
+    if (!stacks_.empty()) return;
+    for (ReadSeat& seat : hand_.seats) {
+      Stack s;
+      s.seat = &seat;
+      s.chips = seat.startChips;
+      stacks_.push_back(s);
+    }
+  }
+
+  void NewStreet() {
+    for (Stack& s : stacks_) s.street = 0;
+  }
+
+  void Marker(string_view line) {
+    StartStreets();
+    string_view s = line;
+    if (line == "*** SUMMARY ***") {
+      summary_ = true;
+      return;
+    }
+    if (line == "*** SHOW DOWN ***") return;
+    std::vector<Card> cards;
+    if (stud_) {
+      static const char* const Streets[] = {"*** 3rd STREET ***", "*** 4th STREET ***", "*** 5th STREET ***",
+                                            "*** 6th STREET ***"};
+      if (street_ < 4 && line == Streets[street_]) {
+        ++street_;
+        return NewStreet();
+      }
+      if (street_ == 4 && Eat(s, "*** RIVER ***") && (s.empty() || (Eat(s, " ") && EatCards(s, board_) && s.empty()))) {
+        ++street_;
+        return NewStreet();
+      }
+      return Problem("street marker", line);
+    }
+    // The blinds posted before the hole cards are bets of the first street.
+    if (street_ == 0 && line == "*** HOLE CARDS ***") {
+      ++street_;
+      return;
+    }
+    static const char* const Streets[] = {"*** FLOP *** ", "*** TURN *** ", "*** RIVER *** "};
+    if (street_ >= 1 && street_ <= 3 && Eat(s, Streets[street_ - 1])) {
+      std::vector<Card> before, dealt;
+      if (street_ > 1 && !(EatCards(s, before) && Eat(s, " "))) return Problem("street marker", line);
+      if (!EatCards(s, dealt) || !s.empty() || !SameCards(before, board_) || dealt.size() != (street_ == 1 ? 3u : 1u))
+        return Problem("street marker", line);
+      board_.insert(board_.end(), dealt.begin(), dealt.end());
+      ++street_;
+      return NewStreet();
+    }
+    Problem("street marker", line);
+  }
+
+  // Hold'em and Omaha show the hole cards of one seat only, the hero's; Stud shows every seat's up
+  // cards and all of the hero's, the seventh street only to him.
+  void Dealt(string_view line) {
+    std::vector<Card> cards;
+    for (const Stack& s : stacks_) {
+      string_view rest = line;
+      if (!Eat(rest, s.seat->name) || !Eat(rest, " ")) continue;
+      if (!EatCards(rest, cards) || !(rest.empty() || (Eat(rest, " ") && EatCards(rest, cards) && rest.empty())))
+        break;
+      const size_t heroCards = stud_ ? size_t(street_) + 2 : omaha_ ? 4u : 2u;
+      const bool hero = cards.size() == heroCards;
+      if (s.folded || (!hero && (!stud_ || cards.size() != size_t(street_) || street_ > 4)))
+        return Problem("dealt cards", line);
+      if (hero && !hand_.hero.empty() && hand_.hero != s.seat->name) return Problem("a second hero", line);
+      if (hero) hand_.hero = s.seat->name;
+      if (!stud_ && heroDealt_++) return Problem("hole cards dealt twice", line);
+      return;
+    }
+    Problem("dealt cards", line);
+  }
+
+  void Uncalled(string_view line) {
+    string_view s = line;
+    int64_t amount = 0;
+    if (!EatDollars(s, amount) || !Eat(s, ") returned to ")) return Problem("uncalled bet", line);
+    Stack* to = Named(s);
+    if (!to) return Problem("uncalled bet", line);
+    int64_t others = 0;
+    for (const Stack& o : stacks_)
+      if (&o != to) others = std::max(others, o.street);
+    if (amount <= 0 || amount != to->street - others) return Problem("uncalled bet is not the unmatched part", line);
+    to->street -= amount;
+    to->returned += amount;
+    to->chips += amount;
+  }
+
+  void Collected(Stack& s, string_view rest) {
+    int64_t amount = 0;
+    if (!EatDollars(rest, amount) || !Eat(rest, " from ") || amount <= 0) return Problem("collected", rest);
+    const std::string pot(rest);
+    if (pot != "pot" && pot != "main pot" && pot != "side pot" && pot.rfind("side pot-", 0) != 0)
+      return Problem("collected from", rest);
+    if (s.folded) return Problem("a folded seat collects", rest);
+    s.collected += amount;
+    s.chips += amount;
+    collectedFrom_[pot] += amount;
+  }
+
+  void PutIn(Stack& s, int64_t amount, bool dead, string_view rest, string_view line) {
+    const bool allIn = rest == " and is all-in";
+    if (!rest.empty() && !allIn) return Problem("action", line);
+    s.chips -= amount;
+    s.putIn += amount;
+    if (dead)
+      s.antes += amount;
+    else
+      s.street += amount;
+    if (s.chips < 0) Problem("stack below 0", line);
+    if (allIn != (s.chips == 0)) Problem("all-in does not match the stack", line);
+  }
+
+  void Action(Stack& s, string_view rest) {
+    const string_view line = rest;
+    int64_t amount = 0, to = 0;
+    StartStreets();
+    if (Eat(rest, "posts small blind ") || Eat(rest, "posts big blind ") || Eat(rest, "brings in for ")) {
+      if (!EatDollars(rest, amount) || amount <= 0) return Problem("post", line);
+      return PutIn(s, amount, false, rest, line);
+    }
+    if (Eat(rest, "posts the ante ")) {
+      if (!stud_ || !EatDollars(rest, amount) || amount <= 0) return Problem("ante", line);
+      return PutIn(s, amount, true, rest, line);
+    }
+    if (s.folded) return Problem("a folded seat acts", line);
+    if (rest == "folds") {
+      s.folded = true;
+      return;
+    }
+    if (rest == "checks") {
+      if (s.street != Highest()) Problem("checks facing a bet", line);
+      return;
+    }
+    if (Eat(rest, "calls ")) {
+      if (!EatDollars(rest, amount) || amount <= 0) return Problem("call", line);
+      const int64_t highest = Highest();
+      PutIn(s, amount, false, rest, line);
+      if (s.street > highest || (s.street < highest && s.chips != 0)) Problem("call is not the highest bet", line);
+      return;
+    }
+    if (Eat(rest, "bets ")) {
+      if (Highest() != 0 || !EatDollars(rest, amount) || amount <= 0) return Problem("bet", line);
+      return PutIn(s, amount, false, rest, line);
+    }
+    if (Eat(rest, "raises ")) {
+      const int64_t highest = Highest();
+      if (!EatDollars(rest, amount) || !Eat(rest, " to ") || !EatDollars(rest, to) || highest == 0 ||
+          to - highest != amount || amount <= 0)
+        return Problem("raise", line);
+      return PutIn(s, to - s.street, false, rest, line);
+    }
+    if (Eat(rest, "shows ")) {
+      std::vector<Card> cards;
+      if (!EatCards(rest, cards) || !Eat(rest, " (") || rest.empty() || rest.back() != ')')
+        return Problem("shows", line);
+      const std::string name(rest.substr(0, rest.size() - 1));
+      if (name != LayoutHandName(cards, board_, omaha_)) Problem("shown hand's name", line);
+      s.shown = cards;
+      s.hasShown = true;
+      return;
+    }
+    if (rest == "mucks hand" || rest == "doesn't show hand") return;
+    Problem("unknown action", line);
+  }
+
+  void SummaryLine(string_view line) {
+    string_view s = line;
+    if (Eat(s, "Total pot ")) return PotLine(line, s);
+    if (Eat(s, "Board ")) {
+      std::vector<Card> cards;
+      if (!EatCards(s, cards) || !s.empty() || !SameCards(cards, board_)) Problem("board", line);
+      hand_.board = cards;
+      return;
+    }
+    if (Eat(s, "Seat ")) return SeatResult(line, s);
+    Problem("unknown summary line", line);
+  }
+
+  void PotLine(string_view line, string_view s) {
+    potLine_ = true;
+    int64_t total = 0, rake = -1;
+    if (!EatDollars(s, total)) return Problem("total pot", line);
+    hand_.totalPot = total;
+    int64_t putIn = 0;
+    for (const Stack& st : stacks_) putIn += st.putIn - st.returned;
+    if (total != putIn) Problem("total pot is not the chips put in", line);
+    std::map<std::string, int64_t> pots;
+    if (Eat(s, " Main pot ")) {
+      int64_t amount = 0;
+      if (!EatDollars(s, amount) || !Eat(s, ".")) return Problem("main pot", line);
+      pots["main pot"] = amount;
+      for (int k = 1; Eat(s, " Side pot"); ++k) {
+        std::string name = "side pot";
+        if (Eat(s, "-")) {
+          int64_t n = 0;
+          if (!EatNumber(s, n) || n != k) return Problem("side pot", line);
+          name += "-" + std::to_string(n);
+        }
+        if (!Eat(s, " ") || !EatDollars(s, amount) || !Eat(s, ".")) return Problem("side pot", line);
+        pots[name] = amount;
+      }
+    } else {
+      pots["pot"] = total;
+    }
+    if (!Eat(s, " | Rake ") || !EatDollars(s, rake) || !s.empty() || rake != 0) return Problem("rake", line);
+    int64_t sum = 0;
+    for (const auto& [name, amount] : pots) sum += amount;
+    if (sum != total) Problem("the pots do not add up to the total", line);
+    for (const auto& [name, amount] : collectedFrom_)
+      if (pots.count(name) == 0) Problem("collected from a pot the summary does not list: " + name, line);
+    for (const auto& [name, amount] : pots)
+      if (amount != (collectedFrom_.count(name) ? collectedFrom_.at(name) : 0) && amount != 0)
+        Problem("a pot is not what was collected from it: " + name, line);
+  }
+
+  void SeatResult(string_view line, string_view s) {
+    int64_t number = 0;
+    if (!EatNumber(s, number) || !Eat(s, ": ")) return Problem("summary seat", line);
+    Stack* st = nullptr;
+    for (Stack& candidate : stacks_)
+      if (candidate.seat->seat == number) st = &candidate;
+    if (!st || !Eat(s, st->seat->name) || st->summarised) return Problem("summary seat", line);
+    st->summarised = true;
+    for (const char* tag : {" (button)", " (small blind)", " (big blind)"})
+      if (Eat(s, tag) && stud_) Problem("a position in Stud", line);
+    if (!Eat(s, " ")) return Problem("summary seat", line);
+    int64_t amount = 0;
+    if (s.substr(0, 7) == "folded ") {
+      if (!st->folded || st->collected != 0) Problem("summary says folded", line);
+      constexpr string_view DidntBet = " (didn't bet)";
+      const bool didntBet = s.size() > DidntBet.size() && s.substr(s.size() - DidntBet.size()) == DidntBet;
+      if (didntBet != (st->putIn - st->antes == 0)) Problem("(didn't bet)", line);
+      if (didntBet) s.remove_suffix(DidntBet.size());
+      static const char* const Board[] = {"folded before Flop", "folded on the Flop", "folded on the Turn",
+                                          "folded on the River"};
+      static const char* const Stud[] = {"folded on the 3rd Street", "folded on the 4th Street",
+                                         "folded on the 5th Street", "folded on the 6th Street",
+                                         "folded on the 7th Street"};
+      bool known = false;
+      for (const char* form : Board) known = known || (!stud_ && s == form);
+      for (const char* form : Stud) known = known || (stud_ && s == form);
+      if (!known) Problem("summary fold", line);
+      return;
+    }
+    if (st->folded) return Problem("a folded seat's summary", line);
+    if (s == "mucked") {
+      if (st->collected != 0 || st->hasShown) Problem("mucked", line);
+      return;
+    }
+    if (Eat(s, "collected (")) {
+      if (!EatDollars(s, amount) || s != ")" || amount != st->collected) Problem("summary collected", line);
+      return;
+    }
+    std::vector<Card> cards;
+    if (!Eat(s, "showed ") || !EatCards(s, cards) || !st->hasShown || !SameCards(cards, st->shown))
+      return Problem("summary showed", line);
+    if (Eat(s, " and won (")) {
+      if (!EatDollars(s, amount) || !Eat(s, ") with ") || amount != st->collected || amount == 0)
+        return Problem("summary won", line);
+    } else if (!Eat(s, " and lost with ") || st->collected != 0) {
+      return Problem("summary lost", line);
+    }
+    if (std::string(s) != LayoutHandName(cards, board_, omaha_)) Problem("summary hand name", line);
+  }
+
+  ReadHand& hand_;
+  int lines_ = 0;
+  bool seatsDone_ = false;
+  bool summary_ = false;
+  bool potLine_ = false;
+  bool stud_ = false;
+  bool omaha_ = false;
+  int64_t button_ = 0;
+  int street_ = 0;
+  int heroDealt_ = 0;
+  std::vector<Card> board_;
+  std::vector<Stack> stacks_;
+  std::map<std::string, int64_t> collectedFrom_;
+};
+
+void ReadOne(const std::vector<string_view>& lines, std::vector<ReadHand>& hands) {
+  hands.emplace_back();
+  Replay replay(hands.back());
+  for (string_view line : lines) replay.Line(line);
+  replay.Finish();
+}
+
+}  // namespace
+
+std::vector<ReadHand> ReadHandHistory(const std::string& text) {
+  std::vector<ReadHand> hands;
+  std::vector<string_view> lines;
+  string_view rest = text;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == string_view::npos ? rest.size() : end + 1);
+    if (line.empty()) {
+      if (!lines.empty()) ReadOne(lines, hands);
+      lines.clear();
+      continue;
+    }
+    lines.push_back(line);
+  }
+  if (!lines.empty()) ReadOne(lines, hands);
+  return hands;
+}
+
+std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha) {
+  static const char* const One[] = {"Deuce", "Three", "Four", "Five", "Six", "Seven", "Eight",
+                                    "Nine",  "Ten",   "Jack", "Queen", "King", "Ace"};
+  static const char* const Many[] = {"Deuces", "Threes", "Fours", "Fives", "Sixes", "Sevens", "Eights",
+                                     "Nines",  "Tens",   "Jacks", "Queens", "Kings", "Aces"};
+  const HandValue value = HandValueOf(own, board, omaha);
+  auto slot = [&](int k) { return std::clamp(HandSlot(value, k), LowestRank, int(AceRank)) - LowestRank; };
+  // Straights: slot 5 holds the top card; the wheel starts from the ace.
+  const std::string top = One[slot(5)];
+  const std::string bottom = slot(5) == 5 - LowestRank ? "Ace" : One[std::max(slot(5) - 4, 0)];
+  switch (CategoryOf(value)) {
+    case HandCategory::HighestCard: return std::string("high card ") + One[slot(1)];
+    case HandCategory::OnePair: return std::string("a pair of ") + Many[slot(1)];
+    case HandCategory::TwoPairs: return std::string("two pair, ") + Many[slot(1)] + " and " + Many[slot(3)];
+    case HandCategory::ThreeOfaKind: return std::string("three of a kind, ") + Many[slot(1)];
+    case HandCategory::Straight: return "a straight, " + bottom + " to " + top;
+    case HandCategory::Flush: return std::string("a flush, ") + One[slot(1)] + " high";
+    case HandCategory::FullHouse: return std::string("a full house, ") + Many[slot(1)] + " full of " + Many[slot(4)];
+    case HandCategory::FourOfaKind: return std::string("four of a kind, ") + Many[slot(1)];
+    case HandCategory::StraightFlush: return top == "Ace" ? "a Royal Flush" : "a straight flush, " + bottom + " to " + top;
+  }
+  return "";
+}

@@ -1,0 +1,579 @@
+// The hand history as the table writes it: scripted hands at a real table with stacked cards,
+// compared line for line with the text hand trackers expect; the numbering across tables, a hand
+// that goes on after the table was rebuilt, a failed write; the layout's words.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "cards/PlayerHand.h"
+#include "handhistory/HandHistory.h"
+#include "handhistory/HandHistoryReader.h"
+#include "handhistory/HandHistoryText.h"
+#include "profile/ProfileStore.h"
+#include "table/TableFixture.h"
+
+namespace {
+
+constexpr int64_t July4th = 1783182605;  // 2026-07-04 16:30:05 UTC: 12:30:05 in New York
+int64_t FixedTime() { return July4th; }
+
+Card C(const char* text) {
+  Card card;
+  card.rank = int32_t(std::string("23456789TJQKA").find(text[0])) + LowestRank;
+  card.suit = int32_t(std::string("cdhs").find(text[1]));
+  return card;
+}
+
+std::vector<Card> Cards(const std::string& text) {
+  std::vector<Card> cards;
+  for (size_t i = 0; i + 1 < text.size(); i += 3) cards.push_back(C(text.c_str() + i));
+  return cards;
+}
+
+struct SeatSetup {
+  int32_t seat;
+  const char* name;   // Windows-1251, as the table holds names
+  int32_t chips;
+  const char* cards;  // the seat's own cards in the order they are dealt
+};
+
+struct Turn {
+  std::string name;
+  std::string action;  // "fold", "check", "call", "raise", or for the human "raise to N"
+};
+
+struct ScriptedHand {
+  const char* title;
+  GameKind kind;
+  int32_t betType;
+  // Hold'em and Omaha: from the dealer on, in the order of the hand; Stud: in turn order.
+  std::vector<SeatSetup> seats;
+  const char* board;
+  std::vector<Turn> turns;  // every action, in the order the seats act
+  const char* expected;
+};
+
+std::deque<Turn> script;
+
+int32_t Code(const std::string& action) {
+  if (action == "fold") return ActionFold;
+  if (action == "check") return ActionCheck;
+  if (action == "call") return ActionCall;
+  return ActionRaise;
+}
+
+// Every seat acts as the script says (a computer without its own decision, as the human would);
+// the human's code comes from the button the test pressed for him.
+int32_t ScriptedTurn(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
+                     int32_t activeCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
+  if (script.empty()) {
+    ADD_FAILURE() << "no turn left in the script for " << player.name;
+    code = ActionFold;
+  } else {
+    EXPECT_EQ(player.name, script.front().name) << "the seat to act";
+    if (!isHuman) code = Code(script.front().action);
+    script.pop_front();
+  }
+  return DefaultTableAction()(player, highest, stake, potTotal, true, code, activeCount, hurried, table, index, params);
+}
+
+class HistoryTest : public TableTest {
+ protected:
+  HistoryTest() {
+    script.clear();
+    TheHandHistory().SetWallClock(FixedTime);
+    TheProfileStore().currentProfile.name = "Hero";
+  }
+  ~HistoryTest() override { TheHandHistory().SetWallClock(nullptr); }
+
+  // A fresh game (a saved one is not continued) with the hand's seats, names, stacks and order.
+  void Seat(const ScriptedHand& hand) {
+    TheProfileStore().savedGame = false;
+    MakeTable(hand.kind, int(hand.seats.size()), hand.betType);
+    hand_ = &hand;
+    std::vector<Player> order;
+    for (const SeatSetup& setup : hand.seats) {
+      Player seat = game->table.players[size_t(IndexOfSeat(setup.seat))];
+      seat.name = seat.displayName = setup.name;
+      seat.money = setup.chips;
+      order.push_back(seat);
+    }
+    // The new hand moves the dealer on by one seat first.
+    if (hand.kind != StudKind) std::rotate(order.rbegin(), order.rbegin() + 1, order.rend());
+    game->table.players = order;
+    script.assign(hand.turns.begin(), hand.turns.end());
+  }
+
+  // Frames from "Deal" to the end of the hand, the cards stacked as the hand gives them; or only
+  // until `pause` holds.
+  template <typename Pause>
+  void PlayHand(Pause pause) {
+    bool started = false;
+    for (int frame = 0; frame < 5000; ++frame) {
+      started = started || TheHandHistory().HandInProgress();
+      if ((started && !TheHandHistory().HandInProgress()) || pause()) return;
+      StackCards();
+      PressForTheHuman();
+      clock.Advance(0.3);
+      game->Update();
+    }
+    ADD_FAILURE() << "the hand did not end";
+  }
+  void PlayHand() {
+    PlayHand([] { return false; });
+    EXPECT_TRUE(script.empty()) << script.size() << " turns left, the next by " << script.front().name;
+  }
+
+  std::string Written() const {
+    return ReadTestFile(TheHandHistory().DayFilePath("Hero", July4th));
+  }
+
+ private:
+  const SeatSetup& SetupOf(int32_t seat) const {
+    for (const SeatSetup& setup : hand_->seats)
+      if (setup.seat == seat) return setup;
+    return hand_->seats.front();
+  }
+
+  // Puts `want` where `slot` is, swapping it with the card of that rank and suit wherever it lies.
+  void Place(Card& slot, const Card& want) {
+    auto swapWith = [&](Card& other) {
+      if (!SameCard(other, want)) return false;
+      std::swap(other.rank, slot.rank);
+      std::swap(other.suit, slot.suit);
+      return true;
+    };
+    for (Card& card : game->table.deck.cards)
+      if (swapWith(card)) return;
+    for (Player& seat : game->table.players)
+      for (Card& card : seat.cards)
+        if (swapWith(card)) return;
+  }
+
+  void PlaceOnDeck(const std::vector<Card>& next) {
+    std::vector<Card>& deck = game->table.deck.cards;
+    for (size_t k = 0; k < next.size() && k < deck.size(); ++k) Place(deck[deck.size() - 1 - k], next[k]);
+  }
+
+  void StackCards() {
+    TableState& table = game->table;
+    if (hand_->kind != StudKind) {
+      if (table.phase != 2 || !table.players[0].cards.empty()) return;
+      std::vector<Card> next;
+      const size_t rounds = size_t(OwnCardCount(params));
+      for (size_t round = 0; round < rounds; ++round)
+        for (const Player& seat : table.players) next.push_back(Cards(SetupOf(seat.seat).cards)[round]);
+      for (const Card& card : Cards(hand_->board)) next.push_back(card);
+      return PlaceOnDeck(next);
+    }
+    if (table.phase == 2) {
+      for (Player& seat : table.players)
+        for (size_t i = 0; i < seat.cards.size(); ++i) Place(seat.cards[i], Cards(SetupOf(seat.seat).cards)[i]);
+    } else if (table.phase >= 3 && table.phase <= 6 && !table.bettingOpen) {
+      std::vector<Card> next;
+      for (const Player& seat : table.players)
+        if (!seat.folded) next.push_back(Cards(SetupOf(seat.seat).cards)[seat.cards.size()]);
+      PlaceOnDeck(next);
+    }
+  }
+
+  void PressForTheHuman() {
+    ButtonPanel& buttons = game->Buttons;
+    if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible) buttons.Press("Deal");
+    if (!buttons.IsEnabled("Call") || script.empty() || script.front().name != "Hero") return;
+    const std::string& action = script.front().action;
+    if (action.rfind("raise to ", 0) == 0) game->raiseAmount = std::stoi(action.substr(9));
+    buttons.Press(action == "fold" ? "Fold" : action.rfind("raise", 0) == 0 ? "Raise" : "Call");
+  }
+
+  const ScriptedHand* hand_ = nullptr;
+};
+
+class ScriptedHandTest : public HistoryTest, public ::testing::WithParamInterface<ScriptedHand> {
+ protected:
+  ScopedTableAction turns{ScriptedTurn};
+};
+
+class HistoryFileTest : public HistoryTest {
+ protected:
+  ScopedTableAction turns{ScriptedTurn};
+};
+
+TEST_P(ScriptedHandTest, WritesTheHandAsTrackersReadIt) {
+  Seat(GetParam());
+  PlayHand();
+  EXPECT_EQ(Written(), std::string(GetParam().expected) + "\n\n\n\n");
+  for (const ReadHand& hand : ReadHandHistory(Written()))
+    for (const std::string& problem : hand.problems) ADD_FAILURE() << problem;
+}
+
+const ScriptedHand Hands[] = {
+    {"HoldemLimitSidePotShowdown",
+     HoldemKind,
+     0,
+     {{5, "Bob", 1000, "Kc Kd"}, {7, "Carl", 15, "Ac Ad"}, {2, "Hero", 1000, "Qs Jh"}},
+     "2c 7d Th 3s 9h",
+     {{"Bob", "call"},   {"Carl", "call"}, {"Hero", "check"}, {"Carl", "raise"}, {"Hero", "raise"},
+      {"Bob", "call"},   {"Hero", "raise"}, {"Bob", "call"},  {"Hero", "check"}, {"Bob", "check"}},
+     R"(PokerStars Hand #1:  Hold'em Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
+Table 'Game 1' 8-max Seat #4 is the button
+Seat 1: Hero ($1000 in chips)
+Seat 4: Bob ($1000 in chips)
+Seat 6: Carl ($15 in chips)
+Carl: posts small blind $5
+Hero: posts big blind $10
+*** HOLE CARDS ***
+Dealt to Hero [Qs Jh]
+Bob: calls $10
+Carl: calls $5
+Hero: checks
+*** FLOP *** [2c 7d Th]
+Carl: bets $5 and is all-in
+Hero: raises $5 to $10
+Bob: calls $10
+*** TURN *** [2c 7d Th] [3s]
+Hero: bets $10
+Bob: calls $10
+*** RIVER *** [2c 7d Th 3s] [9h]
+Hero: checks
+Bob: checks
+*** SHOW DOWN ***
+Hero: shows [Qs Jh] (high card Queen)
+Bob: shows [Kc Kd] (a pair of Kings)
+Bob collected $30 from side pot
+Carl: shows [Ac Ad] (a pair of Aces)
+Carl collected $45 from main pot
+*** SUMMARY ***
+Total pot $75 Main pot $45. Side pot $30. | Rake $0
+Board [2c 7d Th 3s 9h]
+Seat 1: Hero (big blind) showed [Qs Jh] and lost with high card Queen
+Seat 4: Bob (button) showed [Kc Kd] and won ($30) with a pair of Kings
+Seat 6: Carl (small blind) showed [Ac Ad] and won ($45) with a pair of Aces)"},
+    {"NoLimitWonByAFoldUncalledBetReturned",
+     HoldemKind,
+     1,
+     {{2, "Hero", 1000, "Ah Qh"}, {5, "Bob", 1000, "7c 2d"}, {7, "Carl", 1000, "Js Ts"}},
+     "Kh 8h 3c 4d 5s",
+     {{"Hero", "raise to 30"}, {"Bob", "fold"}, {"Carl", "call"}, {"Carl", "check"}, {"Hero", "raise to 50"},
+      {"Carl", "fold"}},
+     R"(PokerStars Hand #1:  Hold'em No Limit ($5/$10 USD) - 2026/07/04 12:30:05 ET
+Table 'Game 1' 8-max Seat #1 is the button
+Seat 1: Hero ($1000 in chips)
+Seat 4: Bob ($1000 in chips)
+Seat 6: Carl ($1000 in chips)
+Bob: posts small blind $5
+Carl: posts big blind $10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Qh]
+Hero: raises $20 to $30
+Bob: folds
+Carl: calls $20
+*** FLOP *** [Kh 8h 3c]
+Carl: checks
+Hero: bets $50
+Carl: folds
+Uncalled bet ($50) returned to Hero
+Hero collected $65 from pot
+Hero: doesn't show hand
+*** SUMMARY ***
+Total pot $65 | Rake $0
+Board [Kh 8h 3c]
+Seat 1: Hero (button) collected ($65)
+Seat 4: Bob (small blind) folded before Flop
+Seat 6: Carl (big blind) folded on the Flop)"},
+    {"OmahaShowdownWithTwoOwnCards",
+     OmahaKind,
+     0,
+     {{2, "Hero", 1000, "Ah Kh 7c 2d"}, {6, "\xC8\xE2\xE0\xED", 1000, "Qs Qd 5c 5h"}},
+     "Qh 9h 3h 8s 2c",
+     {{"Hero", "call"}, {"\xC8\xE2\xE0\xED", "raise"}, {"Hero", "call"}, {"\xC8\xE2\xE0\xED", "raise"},
+      {"Hero", "raise"}, {"\xC8\xE2\xE0\xED", "call"}, {"\xC8\xE2\xE0\xED", "check"}, {"Hero", "check"},
+      {"\xC8\xE2\xE0\xED", "check"}, {"Hero", "check"}},
+     R"(PokerStars Hand #1:  Omaha Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
+Table 'Game 1' 8-max Seat #1 is the button
+Seat 1: Hero ($1000 in chips)
+Seat 5: Иван ($1000 in chips)
+Иван: posts big blind $10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kh 7c 2d]
+Hero: calls $10
+Иван: raises $10 to $20
+Hero: calls $10
+*** FLOP *** [Qh 9h 3h]
+Иван: bets $10
+Hero: raises $10 to $20
+Иван: calls $10
+*** TURN *** [Qh 9h 3h] [8s]
+Иван: checks
+Hero: checks
+*** RIVER *** [Qh 9h 3h 8s] [2c]
+Иван: checks
+Hero: checks
+*** SHOW DOWN ***
+Иван: shows [Qs Qd 5c 5h] (three of a kind, Queens)
+Hero: shows [Ah Kh 7c 2d] (a flush, Ace high)
+Hero collected $80 from pot
+*** SUMMARY ***
+Total pot $80 | Rake $0
+Board [Qh 9h 3h 8s 2c]
+Seat 1: Hero (button) showed [Ah Kh 7c 2d] and won ($80) with a flush, Ace high
+Seat 5: Иван (big blind) showed [Qs Qd 5c 5h] and lost with three of a kind, Queens)"},
+    {"StudBringInToSeventhStreet",
+     StudKind,
+     0,
+     {{2, "Hero", 1000, "Ad 6s 9c 9d 4h Jc 6c"}, {5, "Bob", 1000, "Kd 8d 2d"}, {7, "Carl", 1000, "Qc Th Kh 3s Qs 5d Kc"}},
+     "",
+     {{"Carl", "call"}, {"Hero", "raise"}, {"Bob", "fold"}, {"Carl", "call"}, {"Hero", "raise"}, {"Carl", "call"},
+      {"Hero", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Carl", "raise"}, {"Hero", "call"}, {"Hero", "raise"},
+      {"Carl", "call"}},
+     R"(PokerStars Hand #1:  7 Card Stud Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
+Table 'Game 1' 8-max
+Seat 1: Hero ($1000 in chips)
+Seat 4: Bob ($1000 in chips)
+Seat 6: Carl ($1000 in chips)
+Hero: posts the ante $10
+Bob: posts the ante $10
+Carl: posts the ante $10
+*** 3rd STREET ***
+Dealt to Hero [Ad 6s 9c]
+Dealt to Bob [2d]
+Dealt to Carl [Kh]
+Bob: brings in for $10
+Carl: calls $10
+Hero: raises $20 to $30
+Bob: folds
+Carl: calls $20
+*** 4th STREET ***
+Dealt to Hero [Ad 6s 9c] [9d]
+Dealt to Carl [Kh] [3s]
+Hero: bets $10
+Carl: calls $10
+*** 5th STREET ***
+Dealt to Hero [Ad 6s 9c 9d] [4h]
+Dealt to Carl [Kh 3s] [Qs]
+Hero: checks
+Carl: checks
+*** 6th STREET ***
+Dealt to Hero [Ad 6s 9c 9d 4h] [Jc]
+Dealt to Carl [Kh 3s Qs] [5d]
+Hero: checks
+Carl: bets $10
+Hero: calls $10
+*** RIVER ***
+Dealt to Hero [Ad 6s 9c 9d 4h Jc] [6c]
+Hero: bets $10
+Carl: calls $10
+*** SHOW DOWN ***
+Hero: shows [Ad 6s 9c 9d 4h Jc 6c] (two pair, Nines and Sixes)
+Carl: shows [Qc Th Kh 3s Qs 5d Kc] (two pair, Kings and Queens)
+Carl collected $160 from pot
+*** SUMMARY ***
+Total pot $160 | Rake $0
+Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and lost with two pair, Nines and Sixes
+Seat 4: Bob folded on the 3rd Street
+Seat 6: Carl showed [Qc Th Kh 3s Qs 5d Kc] and won ($160) with two pair, Kings and Queens)"},
+    {"SplitPotWithTheOddChip",
+     HoldemKind,
+     0,
+     {{5, "Bob", 1000, "2h 3s"}, {7, "Carl", 1000, "Kd Qc"}, {2, "Hero", 1000, "2c 3d"}},
+     "5c 6d 7h 8s 9c",
+     {{"Bob", "call"}, {"Carl", "fold"}, {"Hero", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Hero", "check"},
+      {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}},
+     R"(PokerStars Hand #1:  Hold'em Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
+Table 'Game 1' 8-max Seat #4 is the button
+Seat 1: Hero ($1000 in chips)
+Seat 4: Bob ($1000 in chips)
+Seat 6: Carl ($1000 in chips)
+Carl: posts small blind $5
+Hero: posts big blind $10
+*** HOLE CARDS ***
+Dealt to Hero [2c 3d]
+Bob: calls $10
+Carl: folds
+Hero: checks
+*** FLOP *** [5c 6d 7h]
+Hero: checks
+Bob: checks
+*** TURN *** [5c 6d 7h] [8s]
+Hero: checks
+Bob: checks
+*** RIVER *** [5c 6d 7h 8s] [9c]
+Hero: checks
+Bob: checks
+*** SHOW DOWN ***
+Hero: shows [2c 3d] (a straight, Five to Nine)
+Bob: shows [2h 3s] (a straight, Five to Nine)
+Hero collected $13 from pot
+Bob collected $12 from pot
+*** SUMMARY ***
+Total pot $25 | Rake $0
+Board [5c 6d 7h 8s 9c]
+Seat 1: Hero (big blind) showed [2c 3d] and won ($13) with a straight, Five to Nine
+Seat 4: Bob (button) showed [2h 3s] and won ($12) with a straight, Five to Nine
+Seat 6: Carl (small blind) folded before Flop)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),
+                         [](const ::testing::TestParamInfo<ScriptedHand>& info) { return info.param.title; });
+
+const ScriptedHand& WonByAFold = Hands[1];
+
+std::vector<std::string> Headers(const std::string& text) {
+  std::vector<std::string> headers;
+  for (size_t at = text.find("PokerStars Hand #"); at != std::string::npos; at = text.find("PokerStars Hand #", at + 1))
+    headers.push_back(text.substr(at, text.find('\n', at) - at));
+  return headers;
+}
+
+std::string TableLine(const std::string& text, size_t hand) {
+  size_t at = 0;
+  for (size_t k = 0; k <= hand; ++k) at = text.find("\nTable '", at + 1);
+  return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// The numbers go on from the profile's file of numbers, which a later run reads again; every new
+// game is a table of its own.
+TEST_F(HistoryFileTest, HandNumbersRiseAcrossTablesAndRunsAndEachGameHasItsTable) {
+  std::filesystem::create_directories("Data/HandHistory");
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory/Hero.hands", "next-hand 500\n"));
+  Seat(WonByAFold);
+  PlayHand();
+  Seat(WonByAFold);
+  PlayHand();
+  const std::string text = Written();
+  const std::vector<std::string> headers = Headers(text);
+  ASSERT_EQ(headers.size(), 2u);
+  EXPECT_EQ(headers[0].substr(0, 22), "PokerStars Hand #500: ");
+  EXPECT_EQ(headers[1].substr(0, 22), "PokerStars Hand #501: ");
+  EXPECT_EQ(TableLine(text, 0), "Table 'Game 500' 8-max Seat #1 is the button");
+  EXPECT_EQ(TableLine(text, 1), "Table 'Game 501' 8-max Seat #1 is the button");
+  // The file keeps a number above every number handed out.
+  int64_t next = 0;
+  ASSERT_EQ(std::sscanf(ReadTestFile("Data/HandHistory/Hero.hands").c_str(), "next-hand %" SCNd64, &next), 1);
+  EXPECT_GT(next, 501);
+}
+
+// Leaving for the help screen in the middle of a hand rebuilds the table from the saved game; the
+// hand goes on and is written once, whole, as if nothing had happened.
+TEST_F(HistoryFileTest, AHandGoesOnWhenTheTableIsRebuiltFromTheSavedGame) {
+  Seat(WonByAFold);
+  PlayHand([&] { return game->table.board.cards.size() == 3 && !game->table.bettingOpen; });
+  ASSERT_TRUE(TheHandHistory().HandInProgress());
+  game->Buttons.Press("Help");
+  game->Update();
+  screen = MakeTableScreen(WonByAFold.kind);
+  game = static_cast<TheGame*>(screen.get());
+  PlayHand();
+  EXPECT_EQ(Written(), std::string(WonByAFold.expected) + "\n\n\n\n");
+}
+
+TEST_F(HistoryFileTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
+  Log::SetEnabledForTesting(true);
+  Log::ResetHeaderForTesting();
+  std::filesystem::create_directories("Data");
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory", "a file where the folder should be"));
+  Seat(WonByAFold);
+  PlayHand();
+  EXPECT_NE(ReadTestFile("file.log").find("Cannot append the hand to the hand history"), std::string::npos);
+  EXPECT_TRUE(RunUntil([&] { return game->Buttons.Button("Deal").visible; }));
+  Log::SetEnabledForTesting(POKER_LOG_ENABLED);
+}
+
+// A computer that loses and throws its cards away unseen: the file says it mucked and never names
+// its cards. Whether it shows or mucks is the table's random choice, so a few deals are played.
+TEST_F(HistoryFileTest, CardsThrownAwayUnseenAreNeverWritten) {
+  const ScriptedHand hand = {"HeadsUpShowdown", HoldemKind, 0, {{6, "Bob", 1000, "7c 2d"}, {2, "Hero", 1000, "Ac Ad"}},
+                             "Kh 8h 3c 4d 5s",
+                             {{"Bob", "call"}, {"Hero", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Hero", "check"},
+                              {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}},
+                             ""};
+  bool mucked = false;
+  for (uint32_t seed = 1; seed <= 8 && !mucked; ++seed) {
+    TheHandHistory().SetFolder("deal" + std::to_string(seed));
+    Seat(hand);
+    SeedRandom(seed);
+    PlayHand();
+    const Player& bob = game->table.players[size_t(IndexOfSeat(6))];
+    const std::string text = ReadTestFile(TheHandHistory().DayFilePath("Hero", July4th));
+    const bool showed = text.find("Bob: shows [7c 2d] (a pair of Fives)") != std::string::npos;
+    EXPECT_NE(showed, bob.mucked) << text;
+    if (!bob.mucked) continue;
+    mucked = true;
+    EXPECT_NE(text.find("Bob: mucks hand\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seat 5: Bob (button) mucked\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("7c"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2d"), std::string::npos) << text;
+  }
+  TheHandHistory().SetFolder("");
+  EXPECT_TRUE(mucked);
+}
+
+TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
+  const struct {
+    const char* cards;
+    const char* name;
+  } cases[] = {
+      {"Ah 9d 7c 4s 2h", "high card Ace"},
+      {"Kh Kd 7c 4s 2h", "a pair of Kings"},
+      {"Ah Ad 8c 8s 2h", "two pair, Aces and Eights"},
+      {"7h 7d 7c 4s 2h", "three of a kind, Sevens"},
+      {"9h Td Jc Qs Kh", "a straight, Nine to King"},
+      {"Ah 2d 3c 4s 5h", "a straight, Ace to Five"},
+      {"Ah 9h 7h 4h 2h", "a flush, Ace high"},
+      {"Kh Kd Kc 4s 4h", "a full house, Kings full of Fours"},
+      {"2h 2d 2c 2s Ah", "four of a kind, Deuces"},
+      {"5h 6h 7h 8h 9h", "a straight flush, Five to Nine"},
+      {"Th Jh Qh Kh Ah", "a Royal Flush"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EnglishHandName(HandValueOf(Cards(c.cards), {}, false)), c.name) << c.cards;
+    EXPECT_EQ(LayoutHandName(Cards(c.cards), {}, false), c.name) << "the reader agrees: " << c.cards;
+  }
+  EXPECT_EQ(EnglishHandName(0), "");
+}
+
+// The hands' times are US Eastern time, daylight saving by the US rules: from 2 a.m. on the second
+// Sunday of March to 2 a.m. on the first Sunday of November.
+TEST(HandHistoryTextTest, TimesAreEasternTimeWithDaylightSaving) {
+  const struct {
+    int64_t utc;
+    const char* eastern;
+  } cases[] = {
+      {1772953199, "2026/03/08 1:59:59"},   // 06:59:59 UTC, the last second of standard time
+      {1772953200, "2026/03/08 3:00:00"},   // 07:00:00 UTC
+      {July4th, "2026/07/04 12:30:05"},
+      {1793512799, "2026/11/01 1:59:59"},   // 05:59:59 UTC, the last second of daylight time
+      {1793512800, "2026/11/01 1:00:00"},   // 06:00:00 UTC
+      {1798772400, "2026/12/31 22:00:00"},  // 2027/01/01 03:00 UTC
+  };
+  for (const auto& c : cases) EXPECT_EQ(EasternTime(c.utc), c.eastern) << c.utc;
+}
+
+TEST(HandHistoryTextTest, GameNamesAndStakes) {
+  const struct {
+    GameKind kind;
+    int32_t betType;
+    const char* game;
+    const char* stakes;
+  } cases[] = {
+      {HoldemKind, 0, "Hold'em Limit", "$100/$200"},        {HoldemKind, 1, "Hold'em No Limit", "$50/$100"},
+      {OmahaKind, 0, "Omaha Limit", "$100/$200"},           {OmahaKind, 1, "Omaha No Limit", "$50/$100"},
+      {StudKind, 0, "7 Card Stud Limit", "$100/$200"},      {StudKind, 1, "7 Card Stud No Limit", "$100/$200"},
+  };
+  for (const auto& c : cases) {
+    GameParams params;
+    params.kind = c.kind;
+    params.betType = c.betType;
+    EXPECT_EQ(GameName(params), c.game);
+    EXPECT_EQ(StakesText(params, 100), c.stakes) << c.game;
+  }
+}
+
+}  // namespace

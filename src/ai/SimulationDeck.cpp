@@ -68,6 +68,33 @@ uint64_t SimulationDeck::TakeByScan() {
   return bits[place];
 }
 
+// One trial the way Deck::TakeRandom deals it, attempt by attempt with its limit of misses.
+void SimulationDeck::DealTrialExactly(uint64_t* out, uint32_t perTrial, RandomSequence& random) {
+  const uint32_t places = size;
+  const uint32_t missLimit = 4 * places;
+  uint64_t takenNow = takenInReference;
+  uint32_t dealt = 0;
+  uint32_t misses = 0;
+  while (dealt < perTrial) {
+    const uint32_t value = uint32_t(random.Next());
+    if (value >= limit) continue;
+    const uint32_t place = uint32_t((uint64_t(modFactor * value) * places) >> 32);
+    const uint32_t free = uint32_t(~takenNow >> place) & 1;
+    out[dealt] = bits[place];
+    dealt += free;
+    takenNow |= PlaceFlag(place);
+    misses = (misses + 1) & (free - 1);
+    if (misses == missLimit) {
+      taken = takenNow;
+      SetRandomState(random.State());
+      out[dealt++] = TakeByScan();
+      random = RandomSequence(RandomState());
+      takenNow = taken;
+      misses = 0;
+    }
+  }
+}
+
 void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trials) {
   const uint32_t total = perTrial * trials;
   if (size == 0) {
@@ -78,35 +105,38 @@ void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trial
   // A value's outcome is judged without branching on it: late in a trial a taken place is common
   // and unpredictable, and mispredictions would cost more than the judging. Marking the place
   // taken on every attempt changes nothing for a place already taken. Values at or above the
-  // limit (no attempt, redrawn) are rare enough for a branch.
+  // limit (no attempt, redrawn) are rare enough for a branch. A trial of fewer attempts in all
+  // than the limit of misses in a row cannot have met that limit, so the quick loop counts only
+  // the attempts; a trial that reaches the limit is dealt again from its start, exactly.
   const uint32_t places = size;
   const uint32_t valueLimit = limit;
   const uint32_t factor = modFactor;
   const uint64_t reference = takenInReference;
-  const uint32_t missLimit = 4 * places;
-  uint64_t takenNow = reference;
-  uint32_t dealt = 0;
-  uint32_t trialEnd = perTrial;
-  uint32_t misses = 0;
-  while (dealt < total) {
-    const uint32_t value = uint32_t(NextRandom());
-    if (value >= valueLimit) [[unlikely]]
-      continue;
-    const uint32_t place = uint32_t((uint64_t(factor * value) * places) >> 32);
-    const uint32_t free = uint32_t(~takenNow >> place) & 1;
-    out[dealt] = bits[place];
-    dealt += free;
-    takenNow |= PlaceFlag(place);
-    misses = (misses + 1) & (free - 1);
-    if (misses == missLimit) [[unlikely]] {
-      taken = takenNow;
-      out[dealt++] = TakeByScan();
-      takenNow = taken;
-      misses = 0;
+  const uint32_t attemptLimit = 4 * places;
+  // The generator's state stays in registers for the loop instead of going through memory.
+  RandomLookahead random(RandomState());
+  for (uint32_t trial = 0; trial < trials; ++trial, out += perTrial) {
+    const RandomLookahead atStart = random;
+    uint64_t takenNow = reference;
+    uint32_t dealt = 0;
+    uint32_t attempts = 0;
+    while (dealt < perTrial) {
+      const uint32_t value = uint32_t(random.Next());
+      if (value >= valueLimit) [[unlikely]]
+        continue;
+      const uint32_t place = uint32_t((uint64_t(factor * value) * places) >> 32);
+      const uint32_t wasTaken = uint32_t(takenNow >> place) & 1;
+      out[dealt] = bits[place];
+      dealt += 1 - wasTaken;
+      takenNow |= PlaceFlag(place);
+      if (++attempts == attemptLimit) [[unlikely]]
+        break;
     }
-    if (dealt == trialEnd) {
-      takenNow = reference;
-      trialEnd += perTrial;
+    if (attempts == attemptLimit) [[unlikely]] {
+      RandomSequence exact(atStart.State());
+      DealTrialExactly(out, perTrial, exact);
+      random = RandomLookahead(exact.State());
     }
   }
+  SetRandomState(random.State());
 }

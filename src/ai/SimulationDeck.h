@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Random.h"
 #include "cards/Card.h"
 #include "cards/Deck.h"
 
@@ -36,6 +37,7 @@ class SimulationDeck {
  private:
   void SetSize(uint32_t newSize);
   uint64_t TakeByScan();
+  void DealTrialExactly(uint64_t* out, uint32_t perTrial, RandomSequence& random);
 
   std::array<uint64_t, Capacity> bits{};
   std::array<int32_t, Capacity> ranks{};

@@ -83,6 +83,22 @@ bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const Hand
   return true;
 }
 
+// The same on the evaluator's card-by-card path: the board's key is made once and shared. Every
+// opponent is evaluated: the lookups then overlap, where stopping at the first better hand would
+// wait for each one and often guess its outcome wrong.
+bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandKey& board) {
+  HandValue best = 0;
+  for (int k = 0; k < opponents; ++k)
+    best = std::max(best, EvaluateHandKey(WithCard(WithCard(board, holes[2 * k]), holes[2 * k + 1])));
+  return best <= mine;
+}
+
+HandKey KeyOf(uint64_t bits) {
+  HandKey hand;
+  for (; bits; bits &= bits - 1) hand = WithCard(hand, bits & -bits);
+  return hand;
+}
+
 bool NoneBetter(HandValue mine, const std::vector<StudHand>& rivals) {
   return std::none_of(rivals.begin(), rivals.end(),
                       [&](const StudHand& rival) { return EvaluateHand(MaskOf(rival)) > mine; });
@@ -115,7 +131,25 @@ float EstimateWinChance(Player& player, int32_t activeCount, const GameParams& p
   const int opponents = std::max(activeCount - 1, 0);
   TrialCards trials(2 * size_t(opponents) + size_t(toDraw));
 
+  // The fast path needs hands of at most seven distinct cards: when every card held was found in
+  // the deck and left out, they are real and distinct and no draw repeats one of them.
+  const int boardCount = dealtBoard.count + toDraw;
+  const bool keyed = PrepareHandEvaluator() && deck.Size() + held == 52 && std::max(own.count, 2) + boardCount <= 7;
   float sum = 0;
+  if (keyed) {
+    const HandKey ownKey = KeyOf(own.bits);
+    const HandKey dealtKey = KeyOf(dealtBoard.bits);
+    for (int first = 0; first < EstimateTrials; first += TrialBlock) {
+      const int count = trials.Deal(deck, EstimateTrials - first);
+      for (int trial = 0; trial < count; ++trial) {
+        const uint64_t* holes = trials.Of(trial);
+        HandKey board = dealtKey;
+        for (int k = 0; k < toDraw; ++k) board = WithCard(board, holes[2 * opponents + k]);
+        if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board)) sum += weight;
+      }
+    }
+    return Finish(player, sum, deck, "EstimateWinChance");
+  }
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {
     const int count = trials.Deal(deck, EstimateTrials - first);
     for (int trial = 0; trial < count; ++trial) {

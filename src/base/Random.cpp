@@ -1,12 +1,13 @@
 #include "base/Random.h"
 
 namespace {
-uint32_t RandomState = 1;
+RandomSequence Generator(1);
 }
 
-void SeedRandom(uint32_t seed) { RandomState = seed; }
+void SeedRandom(uint32_t seed) { Generator = RandomSequence(seed); }
 
-int NextRandom() {
-  RandomState = RandomState * 214013u + 2531011u;
-  return int((RandomState >> 16) & 0x7fff);
-}
+int NextRandom() { return Generator.Next(); }
+
+uint32_t RandomState() { return Generator.State(); }
+
+void SetRandomState(uint32_t state) { Generator = RandomSequence(state); }

@@ -136,149 +136,73 @@ HandValue EvaluateByDetectors(uint64_t bits, int count) {
 
 // Up to seven cards hold at most one suit of five or more, and then nothing above a flush but a
 // straight flush is possible; so a hand is either looked up by its flush suit's ranks, or, with no
-// flush, by its ranks alone. The ranks alone are the base-5 number of cards per rank (at most four
-// each), summed from one table entry per suit word, and a perfect hash maps it to its value.
-constexpr int SuitPatterns = 1 << 13;             // the ranks 2 to 14 of one suit
-constexpr uint32_t FlushFlag = 0x80000000u;       // the suit word holds five ranks or more
-constexpr int BucketBits = 13;
-constexpr int BucketCount = 1 << BucketBits;
-constexpr int SlotBits = 17;
-constexpr uint32_t SlotCount = 1u << SlotBits;    // room for the 76,155 rank patterns of 0 to 7 cards
+// flush, by its rank key alone (cards/HandKeyTables.h).
 
-struct Tables {
-  // Base-5 digits of one suit word's ranks, plus FlushFlag. Four of them add up without carries:
-  // the digits stay below 5 and the sum below 5^13 < 2^31, and at most one word carries the flag.
-  uint32_t suitKey[SuitPatterns];
-  HandValue flush[SuitPatterns];
-  uint32_t displacement[BucketCount];
-  HandValue ranks[SlotCount];
-  uint64_t multiplier;
-};
-
-Tables TheTables;
-
-uint32_t SuitWord(uint64_t bits, int suit) { return uint32_t(bits >> (16 * suit + LowestRank)) & (SuitPatterns - 1); }
-
-uint32_t BucketOf(uint64_t hash) { return uint32_t(hash >> (64 - BucketBits)); }
-uint32_t SlotOf(uint64_t hash) { return uint32_t(hash >> (64 - BucketBits - SlotBits)) & (SlotCount - 1); }
-
-struct RankPattern {
-  uint32_t key;
-  HandValue value;
-};
-
-// Every multiset of ranks with at most four of a rank and at most seven in all, each with its
-// value when no suit has five cards. Copies of a rank go to suits in turn, so no suit gets five.
-void CollectPatterns(int rank, int cards, uint32_t key, uint64_t bits, int nextSuit, std::vector<RankPattern>& out) {
+// Every multiset of ranks with at most four of a rank and at most seven in all goes to its entry
+// with its value when no suit has five cards: copies of a rank go to suits in turn. False if an
+// entry is out of range or met twice, which only a damaged key table can cause.
+bool CollectPatterns(int rank, int cards, uint32_t key, uint64_t bits, int nextSuit, handeval::Tables& t,
+                     std::vector<bool>& filled) {
   if (rank > AceRank) {
-    out.push_back({key, EvaluateByDetectors(bits, cards)});
-    return;
+    const uint32_t entry = HandKeyRowOffsets[key % HandKeyRowCount] + key / HandKeyRowCount;
+    if (entry >= HandKeyEntries || filled[entry]) return false;
+    filled[entry] = true;
+    t.ranks[entry] = EvaluateByDetectors(bits, cards);
+    return true;
   }
-  uint32_t digit = 1;
-  for (int r = LowestRank; r < rank; ++r) digit *= 5;
   for (int copies = 0; copies <= 4 && cards + copies <= MaxTableCards; ++copies) {
     uint64_t withRank = bits;
     int suit = nextSuit;
     for (int c = 0; c < copies; ++c, suit = (suit + 1) % 4) withRank |= CardBit(rank, suit);
-    CollectPatterns(rank + 1, cards + copies, key + uint32_t(copies) * digit, withRank, suit, out);
+    const uint32_t withKey = key + uint32_t(copies) * HandKeyRankConstants[rank - LowestRank];
+    if (!CollectPatterns(rank + 1, cards + copies, withKey, withRank, suit, t, filled)) return false;
   }
-}
-
-// Hash and displace: the patterns are spread over buckets by the top bits of one product, and each
-// bucket, largest first, gets the first displacement under which all its slots are free.
-bool PlacePatterns(const std::vector<RankPattern>& patterns, uint64_t multiplier, Tables& t) {
-  std::vector<uint32_t> bucketStart(BucketCount + 1, 0);
-  for (const RankPattern& p : patterns) ++bucketStart[BucketOf(p.key * multiplier) + 1];
-  for (int b = 0; b < BucketCount; ++b) bucketStart[b + 1] += bucketStart[b];
-  std::vector<uint32_t> members(patterns.size());
-  std::vector<uint32_t> fill(bucketStart.begin(), bucketStart.end() - 1);
-  for (uint32_t i = 0; i < patterns.size(); ++i) members[fill[BucketOf(patterns[i].key * multiplier)]++] = i;
-
-  std::vector<uint32_t> order(BucketCount);
-  for (uint32_t i = 0; i < BucketCount; ++i) order[i] = i;
-  auto size = [&](uint32_t b) { return bucketStart[b + 1] - bucketStart[b]; };
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return size(a) > size(b); });
-
-  std::vector<uint8_t> used(SlotCount, 0);
-  std::vector<uint32_t> slots;
-  for (uint32_t bucket : order) {
-    t.displacement[bucket] = 0;
-    const uint32_t first = bucketStart[bucket], n = size(bucket);
-    if (n == 0) continue;
-    bool placed = false;
-    for (uint32_t d = 0; d < SlotCount && !placed; ++d) {
-      slots.clear();
-      for (uint32_t m = first; m < first + n; ++m) {
-        uint32_t slot = SlotOf(patterns[members[m]].key * multiplier) ^ d;
-        if (used[slot]) break;
-        used[slot] = 2;   // taken for this try
-        slots.push_back(slot);
-      }
-      placed = slots.size() == n;
-      for (uint32_t slot : slots) used[slot] = placed ? 1 : 0;
-      if (!placed) continue;
-      for (uint32_t i = 0; i < n; ++i) t.ranks[slots[i]] = patterns[members[first + i]].value;
-      t.displacement[bucket] = d;
-    }
-    if (!placed) return false;
-  }
-  t.multiplier = multiplier;
   return true;
 }
 
-bool BuildTables() {
-  Tables& t = TheTables;
-  for (uint32_t ranks = 0; ranks < SuitPatterns; ++ranks) {
-    uint64_t bits = uint64_t(ranks) << LowestRank;
+bool BuildTables(handeval::Tables& t) {
+  for (uint32_t ranks = 0; ranks < handeval::SuitPatterns; ++ranks) {
     const int n = std::popcount(ranks);
-    t.flush[ranks] = EvaluateByDetectors(bits, n);
-    uint32_t key = 0, digit = 1;
-    for (int r = 0; r < 13; ++r, digit *= 5)
-      if (ranks & (1u << r)) key += digit;
-    t.suitKey[ranks] = key | (n >= 5 ? FlushFlag : 0);
+    t.flush[ranks] = n >= 5 ? EvaluateByDetectors(uint64_t(ranks) << LowestRank, n) : 0;
+    uint32_t key = 0;
+    for (int r = 0; r < HandKeyRanks; ++r)
+      if (ranks & (1u << r)) key += HandKeyRankConstants[r];
+    t.suitRankKey[ranks] = key | (n >= 5 ? handeval::FlushFlag : 0);
   }
-  std::vector<RankPattern> patterns;
-  patterns.reserve(76155);
-  CollectPatterns(LowestRank, 0, 0, 0, 0, patterns);
-  // A multiplier fails only when two patterns of one bucket share a slot; the next one is tried.
-  uint64_t multiplier = 0x9E3779B97F4A7C15ull;
-  for (int attempt = 0; attempt < 64; ++attempt, multiplier += 0x6A09E667F3BCC908ull) {
-    if (PlacePatterns(patterns, multiplier | 1, t)) return true;
-  }
-  Log::Write("EvaluateHand: no perfect hash found for the rank patterns");
+  std::vector<bool> filled(HandKeyEntries, false);
+  if (CollectPatterns(LowestRank, 0, 0, 0, 0, t, filled)) return true;
+  Log::Write("EvaluateHand: the rank key table does not fit its rank patterns");
   return false;
 }
 
-bool TablesReady() {
-  static const bool ready = BuildTables();
+bool BuildOnce() {
+  static const bool ready = BuildTables(handeval::TheTables);
   return ready;
 }
 
-[[gnu::noinline]] HandValue EvaluateFlush(uint64_t bits) {
+// Built during static initialisation, before main(); a call from another file's static
+// initialiser that comes earlier sees false here and takes the rules' path.
+const bool ReadyAtStart = BuildOnce();
+
+}  // namespace
+
+handeval::Tables handeval::TheTables;
+
+bool PrepareHandEvaluator() { return BuildOnce(); }
+
+HandValue handeval::FlushValueOfBits(uint64_t bits) {
   for (int suit = 0; suit < 4; ++suit) {
-    uint32_t word = SuitWord(bits, suit);
+    const uint32_t word = SuitWord(bits, suit);
     if (std::popcount(word) >= 5) return TheTables.flush[word];
   }
   return 0;
 }
 
-}  // namespace
-
-void PrepareHandEvaluator() { (void)TablesReady(); }
-
 HandValue EvaluateHand(const HandMask& mask) {
-  const bool ready = TablesReady();
   const uint64_t bits = mask.bits & ValidBits;
   const int cards = std::popcount(bits);
   // A count below the number of bits, or more than seven cards, leaves the tables' ground.
-  if (cards > MaxTableCards || mask.count < cards || !ready) [[unlikely]]
+  if (cards > MaxTableCards || mask.count < cards || !ReadyAtStart) [[unlikely]]
     return EvaluateByDetectors(bits, mask.count);
-
-  const Tables& t = TheTables;
-  const uint32_t key = t.suitKey[SuitWord(bits, 0)] + t.suitKey[SuitWord(bits, 1)] + t.suitKey[SuitWord(bits, 2)] +
-                       t.suitKey[SuitWord(bits, 3)];
-  if (key & FlushFlag) [[unlikely]]
-    return EvaluateFlush(bits);
-  const uint64_t hash = uint64_t(key) * t.multiplier;
-  return t.ranks[SlotOf(hash) ^ t.displacement[BucketOf(hash)]];
+  return EvaluateHandBits(bits);
 }

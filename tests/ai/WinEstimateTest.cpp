@@ -64,6 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
                     EstimateCase{"StudSeventhStreetThreeSeats", StudKind, 3, 7, 0, 0}),
     [](const testing::TestParamInfo<EstimateCase>& info) { return std::string(info.param.name); });
 
+// Hands the table never deals but a damaged saved game could hold: the estimate leaves its
+// card-by-card path for them and still agrees with the plain one, draws included.
+TEST(WinEstimateTest, OddHandsMatchTheReference) {
+  struct OddCase {
+    const char* name;
+    int ownCards;
+    int boardCards;
+    void (*spoil)(Player&);
+  } cases[] = {
+      {"own card again on the board", 2, 3, [](Player& p) { p.boardCards[1] = p.cards[0]; }},
+      {"a blank own card", 2, 0, [](Player& p) { p.cards[1] = Card(); }},
+      {"three own cards and a full board", 3, 5, [](Player&) {}},
+  };
+  GameParams params;
+  params.kind = HoldemKind;
+  for (const OddCase& c : cases) {
+    TableState table = DealtTable(4, c.ownCards, c.boardCards, 77);
+    Player& player = table.players[1];
+    c.spoil(player);
+    SeedRandom(5);
+    const float expected = aitest::ReferenceEstimate(player, 4, false);
+    const int expectedNext = NextRandom();
+    SeedRandom(5);
+    EXPECT_EQ(EstimateWinChance(player, 4, params), expected) << c.name;
+    EXPECT_EQ(NextRandom(), expectedNext) << c.name;
+  }
+}
+
 TEST(WinEstimateTest, StudLeavesFoldedSeatsOut) {
   TableState table = DealtTable(6, 4, 0, 99);
   table.players[3].folded = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "HandTestSupport.h"
@@ -11,6 +12,32 @@ namespace {
 using cardtest::MaskOf;
 using cardtest::ReferenceValue;
 using C = HandCategory;
+
+// The card-by-card path on the cards of a mask of at most seven real cards.
+HandValue ByKey(const HandMask& mask) {
+  HandKey hand;
+  for (uint64_t bits = mask.bits; bits; bits &= bits - 1) hand = WithCard(hand, bits & -bits);
+  return EvaluateHandKey(hand);
+}
+
+// Every multiset of ranks with at most four of a rank and at most `left` more cards, from `rank`
+// up; each copy goes to the suit `nextSuit` gives, so that no suit gets five.
+template <typename Visit>
+void ForEachRankPattern(int rank, int left, HandMask mask, int turn, int (*nextSuit)(int), const Visit& visit) {
+  if (rank > AceRank) {
+    visit(mask);
+    return;
+  }
+  for (int copies = 0; copies <= 4 && copies <= left; ++copies) {
+    HandMask with = mask;
+    int t = turn;
+    for (int c = 0; c < copies; ++c) {
+      with.bits |= CardBit(rank, nextSuit(t++));
+      ++with.count;
+    }
+    ForEachRankPattern(rank + 1, left - copies, with, t, nextSuit, visit);
+  }
+}
 
 TEST(HandEvaluatorTest, EdgeCases) {
   struct Case {
@@ -84,6 +111,75 @@ TEST(HandEvaluatorTest, AllFiveCardHandsMatchTheReference) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// The rank table holds the value of every multiset of up to seven ranks (76,155 of them) and the
+// value does not depend on how its cards are spread over the suits, as long as none has five.
+TEST(HandEvaluatorTest, EveryRankPatternMatchesTheReference) {
+  int (*spreads[])(int) = {[](int t) { return t % 4; }, [](int t) { return 3 - (t * 3 + t / 4) % 4; }};
+  for (auto spread : spreads) {
+    int mismatches = 0;
+    ForEachRankPattern(LowestRank, 7, HandMask(), 0, spread, [&](const HandMask& m) {
+      const HandValue want = ReferenceValue(m), got = EvaluateHand(m), keyed = ByKey(m);
+      if ((got != want || keyed != want) && ++mismatches <= 5)
+        ADD_FAILURE() << std::hex << "mask " << m.bits << ": got " << got << " and " << keyed << ", want " << want;
+    });
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
+// Every set of five to seven ranks in one suit, in each suit: alone, with cards of the other suits
+// that pair and triple its highest ranks, and with cards of ranks it lacks.
+TEST(HandEvaluatorTest, EveryFlushMatchesTheReference) {
+  int mismatches = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    for (uint32_t ranks = 0; ranks < (1u << 13); ++ranks) {
+      const int n = std::popcount(ranks);
+      if (n < 5 || n > 7) continue;
+      HandMask flush;
+      for (int r = 0; r < 13; ++r)
+        if (ranks & (1u << r)) flush.bits |= CardBit(LowestRank + r, suit);
+      flush.count = n;
+      HandMask paired = flush, apart = flush;
+      for (int r = 12, added = 0; r >= 0 && added < 7 - n; --r)
+        if (ranks & (1u << r)) {
+          paired.bits |= CardBit(LowestRank + r, (suit + 1 + added) % 4) | (added + 1 < 7 - n ? CardBit(LowestRank + r, (suit + 2) % 4) : 0);
+          added += added + 1 < 7 - n ? 2 : 1;
+        }
+      for (int r = 0, added = 0; r < 13 && added < 7 - n; ++r)
+        if (!(ranks & (1u << r))) apart.bits |= CardBit(LowestRank + r, (suit + 1 + added++) % 4);
+      paired.count = std::popcount(paired.bits);
+      apart.count = std::popcount(apart.bits);
+      for (const HandMask& m : {flush, paired, apart}) {
+        const HandValue want = ReferenceValue(m), got = EvaluateHand(m), keyed = ByKey(m);
+        if ((got != want || keyed != want) && ++mismatches <= 5)
+          ADD_FAILURE() << std::hex << "mask " << m.bits << ": got " << got << " and " << keyed << ", want " << want;
+      }
+    }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// The card-by-card path gives the public entry's value on every six-card hand.
+TEST(HandEvaluatorTest, CardByCardPathAgreesOnEverySixCardHand) {
+  ASSERT_TRUE(PrepareHandEvaluator());
+  uint64_t cards[52];
+  for (int k = 0; k < 52; ++k) cards[k] = CardBit(LowestRank + k / 4, k % 4);
+  int mismatches = 0;
+  for (int a = 0; a < 52; ++a)
+    for (int b = a + 1; b < 52; ++b)
+      for (int c = b + 1; c < 52; ++c)
+        for (int d = c + 1; d < 52; ++d) {
+          const HandKey four = WithCard(WithCard(WithCard(WithCard(HandKey(), cards[a]), cards[b]), cards[c]), cards[d]);
+          for (int e = d + 1; e < 52; ++e) {
+            const HandKey five = WithCard(four, cards[e]);
+            for (int f = e + 1; f < 52; ++f) {
+              const HandKey six = WithCard(five, cards[f]);
+              const HandValue keyed = EvaluateHandKey(six), got = EvaluateHand({6, six.bits});
+              if (keyed != got && ++mismatches <= 5) ADD_FAILURE() << std::hex << "mask " << six.bits << ": " << keyed << " against " << got;
+            }
+          }
+        }
+  EXPECT_EQ(mismatches, 0);
+}
+
 // Random hands of every size the tables cover, and larger ones that take the rules' own path.
 TEST(HandEvaluatorTest, RandomHandsMatchTheReference) {
   std::mt19937 rng(20240611);
@@ -106,6 +202,8 @@ TEST(HandEvaluatorTest, RandomHandsMatchTheReference) {
       HandValue got = EvaluateHand(m), want = ReferenceValue(m);
       if (got != want && ++mismatches <= 5)
         ADD_FAILURE() << size.cards << " cards, mask " << std::hex << m.bits << ": got " << got << ", want " << want;
+      if (size.cards <= 7 && ByKey(m) != want && ++mismatches <= 5)
+        ADD_FAILURE() << size.cards << " cards card by card, mask " << std::hex << m.bits << ": got " << ByKey(m);
     }
     EXPECT_EQ(mismatches, 0) << size.cards << " cards";
   }

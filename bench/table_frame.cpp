@@ -2,7 +2,10 @@
 // panel and the buttons, with the game's own pictures and fonts (when the build's Data/ is beside
 // the benchmark's working directory: run it from the build directory). On the null backend the
 // figure is the game's own work; on the offscreen GL context (Mesa's software renderer) it
-// includes the driver finishing the frame.
+// includes the driver finishing the frame. The CPU figure is the whole process's (the software
+// renderer fills pixels on threads of its own; LP_NUM_THREADS sets how many); the presented
+// variant also swaps the buffers, as the game's frame end does (run it under a virtual X server
+// with SDL_VIDEODRIVER=x11 to include the copy to the window).
 #include <benchmark/benchmark.h>
 
 #include "BenchGlContext.h"
@@ -71,6 +74,25 @@ void BM_BusyTableFrameOpenGL(benchmark::State& state) {
   screen.reset();
   CloseBenchGlContext();
 }
-BENCHMARK(BM_BusyTableFrameOpenGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyTableFrameOpenGL)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_BusyTableFramePresented(benchmark::State& state) {
+  if (!OpenBenchGlContext()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  SetProjectionMode(0);
+  std::unique_ptr<Screen> screen = BusyTable();
+  for (auto _ : state) {
+    screen->Draw();
+    SetProjectionMode(1);
+    // Without a window to copy to (the offscreen driver) a swap does not wait for the pixels.
+    Renderer().Finish();
+    EndFrame();
+  }
+  screen.reset();
+  CloseBenchGlContext();
+}
+BENCHMARK(BM_BusyTableFramePresented)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

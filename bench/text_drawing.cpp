@@ -80,6 +80,6 @@ void BM_TextScreenOpenGL(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1500);
   CloseBenchGlContext();
 }
-BENCHMARK(BM_TextScreenOpenGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextScreenOpenGL)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

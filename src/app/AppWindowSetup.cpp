@@ -28,7 +28,7 @@ bool CreateAppWindow(const char* title, void* instance) {
     DestroyAppWindow();
     return false;
   }
-  UseOpenGLRenderer();
+  UseRetainedOpenGLRenderer();
   SetupDrawingState();
   LoadLoadingPicture();
   SetClearColor(0, 0, 0, 0);

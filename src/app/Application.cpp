@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/AppWindowSetup.h"
@@ -13,6 +16,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
+#include "gfx/RenderBackend.h"
 #include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
@@ -38,7 +42,26 @@ const char* TextDirectory() {
   }
 }
 
+// When the environment names POKER_REPORT_FIRST_FRAME, the program prints the seconds from its
+// start to the end of its first frame of the main menu, and stops after that frame.
+const auto ProcessStart = std::chrono::steady_clock::now();
+bool FirstFrameReported = false;
+
+void ReportFirstFrame() {
+  FirstFrameReported = true;
+  if (!std::getenv("POKER_REPORT_FIRST_FRAME")) return;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - ProcessStart).count();
+  std::printf("first menu frame %.3f s\n", seconds);
+  std::fflush(stdout);
+  RequestStop(true);
+}
+
+// Set when a screen presented a frame of its own during this pass (a computer player shows the
+// table before it thinks).
+bool PresentedDuringPass = false;
+
 void PresentCurrentScreen() {
+  PresentedDuringPass = true;
   SetColor(0xFFFFFFFFu);
   if (CurrentScreen) CurrentScreen->Draw();
   SetProjectionMode(1);
@@ -133,6 +156,7 @@ void StartGame() {
 void RunFrame() {
   ScreenRequests& requests = Requests();
   bool skipToFrameEnd = false;
+  PresentedDuringPass = false;
   if (requests.startTable) {
     requests.startTable = false;
     CurrentScreen.reset();
@@ -150,8 +174,13 @@ void RunFrame() {
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
   }
+  // The pass has shown one frame already: its own picture is put on screen by the next pass, a
+  // frame later, so that one pass never fills the window twice.
+  if (PresentedDuringPass) DeferNextPresent();
   SetProjectionMode(1);
   EndFrame();
+  // The first frame after start-up is the main menu's.
+  if (!FirstFrameReported) ReportFirstFrame();
 }
 
 void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam) {

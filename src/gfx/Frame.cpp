@@ -42,6 +42,15 @@ void EndFrame() {
 
 void ShowLoadingFrame() {
   LoadingTimer().Restart();
+  // A run of loads shows the picture about ten times a second rather than once per file: each
+  // present waits for the display's pace. A clock that went back (a new run in the same process)
+  // presents at once.
+  static Timer sincePresented;
+  static bool presented = false;
+  double since = sincePresented.Elapsed();
+  if (presented && since >= 0 && since < LoadingFramePeriod) return;
+  presented = true;
+  sincePresented.Restart();
   EndFrame();
 }
 

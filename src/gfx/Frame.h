@@ -16,7 +16,9 @@ Timer& LoadingTimer();
 // the buffers, switches to the perspective projection and clears colour and depth.
 void EndFrame();
 
-// Restarts LoadingTimer and presents a frame; every texture load calls it first.
+// Restarts LoadingTimer and presents a frame, unless one was presented here less than
+// LoadingFramePeriod seconds ago; every texture load calls it first.
+constexpr double LoadingFramePeriod = 0.1;
 void ShowLoadingFrame();
 
 // The initial drawing state: light 0 at (0, 200, -200, 0) with ambient 0.1; the clear colour set

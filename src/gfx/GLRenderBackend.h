@@ -2,6 +2,15 @@
 // The OpenGL 1.x immediate-mode backend (with GLU for the perspective, the look-at camera, the
 // point projection and mipmaps). Needs a current GL context for every call; the window layer
 // makes one. Presenting goes through the platform's buffer swap.
+//
+// A quad that can only come out opaque (an opaque texture or none, an opaque colour, no lighting)
+// is drawn with blending switched off for it: the same pixels, without reading the frame back.
+// A flat quad of a picture with a transparent margin (no mipmaps, blending on, no depth written)
+// is drawn as it is but scissored to the window rectangle of the part of the picture that is not
+// fully transparent, plus two texels and a pixel: the pixels left out would not have changed. The colour must not change inside a primitive for
+// either to hold (the game's drawing never does).
+#include <vector>
+
 #include "gfx/RenderBackend.h"
 
 class GLRenderBackend : public RenderBackend {
@@ -43,4 +52,37 @@ class GLRenderBackend : public RenderBackend {
   void SwapBuffers() override;
   void Finish() override;
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
+
+  // Takes the switches, the binding and the colour that the drawing above depends on from the
+  // current context (call when the backend comes into use on a context).
+  void SyncWithContext();
+
+ private:
+  bool OpaqueTexture(unsigned texture) const {
+    return texture == 0 || (texture < opaque_.size() && opaque_[texture]);
+  }
+
+  struct ContentBox {
+    bool trimmed = false;  // a transparent margin worth leaving out
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  };
+  struct QuadVertex {
+    float x, y, s, t;
+  };
+  void EmitQuad();
+
+  std::vector<bool> opaque_;  // by texture number: every texel has full alpha
+  std::vector<ContentBox> content_;  // by texture number
+  bool depthTest_ = false;
+  bool depthMask_ = true;
+  bool collecting_ = false;
+  int collected_ = 0;
+  QuadVertex quad_[4] = {};
+  float s_ = 0, t_ = 0;
+  unsigned bound_ = 0;
+  float alpha_ = 1.0f;
+  bool blend_ = false;
+  bool texture2D_ = false;
+  bool lighting_ = false;
+  bool blendSuspended_ = false;
 };

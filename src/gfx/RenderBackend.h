@@ -97,6 +97,12 @@ class RenderBackend {
 RenderBackend& Renderer();
 // Switches to OpenGL; call once the window and its context exist.
 void UseOpenGLRenderer();
+// Switches to OpenGL behind a fresh RetainedFrameBackend (for a fresh context): a frame whose
+// picture is unchanged is not drawn again. The game's own window uses it.
+void UseRetainedOpenGLRenderer();
+// With the retained backend in force, its ForcePresent or DeferPresent; otherwise nothing.
+void ForceNextPresent();
+void DeferNextPresent();
 // Back to the null backend (for example after the window is gone).
 void UseNullRenderer();
 // Installs a backend that the caller owns and keeps alive while it is in use (tests); nullptr

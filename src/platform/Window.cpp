@@ -21,6 +21,7 @@ bool PacingEnabled = true;
 int FastSwaps = 0;
 std::chrono::steady_clock::time_point LastSwap;
 SwapObserver BeforeSwap = nullptr;
+bool RepaintRequested = true;
 bool FullScreenRefused = false;
 
 uint32_t VirtualKeyOf(const SDL_Keysym& key) {
@@ -57,6 +58,15 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({Msg::Close, 0, 0});
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         out.push_back({Msg::Size, 0, PackMousePosition(e.window.data1, e.window.data2)});
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: RepaintRequested = true; break;
+        default: break;
+      }
       break;
     case SDL_MOUSEMOTION:
       out.push_back({Msg::MouseMove, 0, PackMousePosition(e.motion.x, e.motion.y)});
@@ -186,6 +196,7 @@ bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   VsyncReported = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
   FastSwaps = 0;
   LastSwap = std::chrono::steady_clock::now();
+  RepaintRequested = true;
   SDL_ShowWindow(window);
   return true;
 }
@@ -249,6 +260,20 @@ void PlatformSwapBuffers() {
     now = std::chrono::steady_clock::now();
   }
   LastSwap = now;
+}
+
+void PlatformWaitForFrameOrMessage() {
+  if (!PacingEnabled || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+  auto now = std::chrono::steady_clock::now();
+  double left = FramePeriod - std::chrono::duration<double>(now - LastSwap).count();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, int(left * 1000.0 + 0.999));
+  LastSwap = std::chrono::steady_clock::now();
+}
+
+bool PlatformTakeRepaintRequest() {
+  bool requested = RepaintRequested;
+  RepaintRequested = false;
+  return requested;
 }
 
 void PlatformGetDrawableSize(int& width, int& height) {

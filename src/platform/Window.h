@@ -38,6 +38,15 @@ int PlatformProbeMaxSamples();
 // frames a second with a short sleep; with vsync it never sleeps.
 void PlatformSwapBuffers();
 
+// For a frame that shows nothing new: waits until the next frame is due (the pace of the swaps)
+// or until a message is waiting, whichever comes first; the message stays for
+// PlatformPollMessages. Returns at once with pacing off.
+void PlatformWaitForFrameOrMessage();
+
+// True once after the window's content may have been lost or resized (shown, exposed, resized,
+// restored): the next frame must be presented even if its picture is unchanged.
+bool PlatformTakeRepaintRequest();
+
 // Called just before every buffer swap (a test reads the finished frame there); null for none.
 using SwapObserver = void (*)();
 void PlatformSetSwapObserver(SwapObserver observer);

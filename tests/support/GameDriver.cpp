@@ -1,6 +1,7 @@
 #include "support/GameDriver.h"
 
 #include "app/Application.h"
+#include "gfx/RenderBackend.h"
 #include "platform/AppWindow.h"
 #include "platform/PictureFit.h"
 #include "platform/Window.h"
@@ -13,8 +14,10 @@
 namespace {
 
 FrameImage* PendingCapture = nullptr;
+int SwapCount = 0;
 
 void CaptureBeforeSwap() {
+  ++SwapCount;
   if (!PendingCapture) return;
   PlatformReadPixels(PendingCapture->rgba, PendingCapture->width, PendingCapture->height);
   PendingCapture = nullptr;
@@ -85,6 +88,8 @@ void GameDriver::Frames(int count) {
   }
 }
 
+int GameDriver::Presents() const { return SwapCount; }
+
 bool GameDriver::Running() const { return !IsStopRequested(); }
 
 int GameDriver::Finish() {
@@ -146,6 +151,8 @@ void GameDriver::CloseWindow() {
 FrameImage GameDriver::CaptureFrame() {
   FrameImage image;
   PendingCapture = &image;
+  // A still picture is not presented again on its own; the frame to read must be.
+  ForceNextPresent();
   Frames(1);
   PendingCapture = nullptr;
   return image;

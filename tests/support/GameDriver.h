@@ -30,6 +30,7 @@ class GameDriver {
   int Start();                 // the program's start-up; its exit code (0 to go on)
   void Frames(int count = 1);  // main loop passes, each after advancing the clock by one 60th
   bool Running() const;        // no stop requested yet
+  int Presents() const;        // frames presented (buffer swaps) since the process started
   int Finish();                // the program's shut-down; its exit code
 
   // Input as the player makes it; positions in logical units, mapped to the window's client area

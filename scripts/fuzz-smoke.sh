@@ -24,6 +24,12 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILE
 cmake --build build-fuzz -j "$jobs"
 
 mkdir -p build-fuzz/artifacts
+# A sanitizer report must stop a target; the probe overflows an integer on any input.
+printf x > build-fuzz/probe-input
+if build-fuzz/fuzz/fuzz_probe_ub build-fuzz/probe-input >build-fuzz/probe.log 2>&1; then
+  echo "A report of undefined behaviour did not fail the fuzz target (see build-fuzz/probe.log)" >&2
+  exit 1
+fi
 failed=()
 for source in fuzz/*.cpp; do
   name="$(basename "$source" .cpp)"

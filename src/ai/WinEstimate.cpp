@@ -105,7 +105,7 @@ bool NoneBetter(HandValue mine, const std::vector<StudHand>& rivals) {
 }
 
 float Finish(Player& player, float sum, const SimulationDeck& deck, const char* name) {
-  if (deck.RanOut()) Log::Writef("%s: the simulated deals ran out of cards", name);
+  if (deck.RanOut()) Log::Warningf("%s: the simulated deals ran out of cards", name);
   player.winEstimate = sum * 0.001f;
   return player.winEstimate;
 }

@@ -20,11 +20,11 @@ bool CreateAppWindow(const char* title, void* instance) {
   bool created = PlatformCreateGLWindow(fullScreen);
   if (!created && fullScreen) {
     // The display has a mode but the full-screen window could not be made: try a window.
-    Log::Write("Switch to FullScreen Mode Failed.");
+    Log::Warning("Switch to FullScreen Mode Failed.");
     created = PlatformCreateGLWindow(false);
   }
   if (!created) {
-    Log::Write("ERROR! Can't create OpenGL window");
+    Log::Warning("ERROR! Can't create OpenGL window");
     DestroyAppWindow();
     return false;
   }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "app/AppWindowSetup.h"
@@ -24,6 +26,8 @@
 #include "platform/PictureFit.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
+#include "profile/ProfileLock.h"
+#include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "settings/GameOptions.h"
 #include "text/TextTable.h"
@@ -68,6 +72,21 @@ void PresentCurrentScreen() {
   EndFrame();
 }
 
+const char* const TextFiles[] = {"glossary.dat", "help.dat", "text.dat", "names.dat"};
+
+// The box and the standard error line say the same; the log file is not touched, so a copy that
+// stops here changes nothing on disk.
+void FailStart(const std::string& line, const std::string& box) {
+  Log::ToStandardError(line);
+  PlatformShowMessageBox("Poker", box);
+}
+
+std::string JoinLines(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += "\n" + item;
+  return text;
+}
+
 // The player asked for the other display mode and this copy is ending: he must learn that no new
 // copy follows, and that his choice is kept for the next start.
 void ShowRelaunchFailure() {
@@ -90,15 +109,47 @@ void ReplaceScreen(Make make) {
 
 }  // namespace
 
+std::vector<std::string> MissingGameData() {
+  std::error_code error;
+  if (!std::filesystem::is_directory("Data", error)) return {"Data"};
+  std::vector<std::string> missing;
+  for (const char* name : TextFiles) {
+    std::string path = std::string(TextDirectory()) + name;
+    if (!std::filesystem::is_regular_file(path, error)) missing.push_back(path);
+  }
+  return missing;
+}
+
 int StartUp() {
+  std::vector<std::string> missing = MissingGameData();
+  if (!missing.empty()) {
+    std::string where = std::filesystem::current_path().string();
+    FailStart("ERROR! Can't find game data in " + where + ":" + JoinLines(missing),
+              "The game cannot start because these files are missing from " + where + ":\n" +
+                  JoinLines(missing) + "\n\nPlease reinstall the game.");
+    return ExitNoData;
+  }
+  switch (LockProfileFolder()) {
+    case ProfileFolderLock::Held: break;
+    case ProfileFolderLock::HeldElsewhere:
+      FailStart("ERROR! Another copy of the game is using " + ProfileDirectory() + ". Exiting!",
+                "Poker is running already.\n\nOnly one copy of the game can use the saved profiles at a "
+                "time. Please switch to the open game window.");
+      return ExitAlreadyRunning;
+    case ProfileFolderLock::Unavailable:
+      Log::Warningf("Can't lock %s; a second copy of the game would not be stopped", ProfileLockPath().c_str());
+      break;
+  }
   // Bringing up the video system stands in for registering the window class.
   if (!PlatformInitVideo()) {
-    Log::Write("ERROR! Can't register class. Exiting!");
+    Log::Warning("ERROR! Can't register class. Exiting!");
+    UnlockProfileFolder();
     return ExitNoWindowClass;
   }
   LoadOptions();
   if (!CreateAppWindow("Poker", nullptr)) {
-    Log::Write("ERROR! Can't init render. Exiting!");
+    Log::Warning("ERROR! Can't init render. Exiting!");
+    UnlockProfileFolder();
     return ExitNoRender;
   }
   LoadWindowIcon("Data/Dat/ico.ico");
@@ -126,6 +177,8 @@ int ShutDown() {
   SetFramePresenter(nullptr);
   PlatformShowCursor();
   Log::Write("Normal Exit");
+  // The new copy must find the folder free.
+  UnlockProfileFolder();
   if (RelaunchRequested && !RelaunchSelf()) ShowRelaunchFailure();
   return ExitNormal;
 }
@@ -140,10 +193,7 @@ void StartGame() {
   if (IsStopRequested()) return;
   std::string directory = TextDirectory();
   TextTable& texts = TheTextTable();
-  texts.Load(directory + "glossary.dat");
-  texts.Load(directory + "help.dat");
-  texts.Load(directory + "text.dat");
-  texts.Load(directory + "names.dat");
+  for (const char* name : TextFiles) texts.Load(directory + name);
   LoadCursors();
   PlatformShowCursor();
   SeedRandom(GameClock().TickCount());

@@ -3,6 +3,8 @@
 // orderly end. main() runs StartUp, then MainLoopPass until a stop is requested, then ShutDown; the
 // test driver runs the same three steps frame by frame.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Messages.h"
 
@@ -10,21 +12,26 @@
 constexpr int ExitNormal = 0;
 constexpr int ExitNoWindowClass = 1;  // the video system could not be brought up
 constexpr int ExitNoRender = 2;       // no window or no rendering context
+constexpr int ExitNoData = 3;         // the Data tree or one of its text files is missing
+constexpr int ExitAlreadyRunning = 4; // another copy of the game uses the same profile folder
 
 // The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
 // choice unless the command line names another language for this run.
 extern int TextLanguage;
 
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
-// or the exit code of a failed start (everything already released).
+// or the exit code of a failed start (everything already released). Before anything else it
+// checks that the Data tree and the four text files are there, and takes the profile folder's lock
+// for the whole run; without them it shows an error box naming what is missing, or saying that
+// another copy runs, and ends without writing any file.
 int StartUp();
 
 // One pass of the loop: messages, then one frame.
 void MainLoopPass();
 
-// After the loop: settings written, window closed (which deletes the current screen), a new copy
-// started when one was asked for; when that copy cannot be started a message box says so and
-// how to start again. Returns the exit code.
+// After the loop: settings written, window closed (which deletes the current screen), the profile
+// folder's lock let go, a new copy started when one was asked for; when that copy cannot be
+// started a message box says so and how to start again. Returns the exit code.
 int ShutDown();
 
 // Takes every waiting message and hands it to WindowProc.
@@ -35,6 +42,11 @@ void RunFrame();
 
 // Forwards a message to the current screen; the destroy and close messages delete it first.
 void DispatchToScreen(uint32_t message, MessageParam wParam, MessageLong lParam);
+
+// The paths of the Data tree that start-up needs and cannot find, in the order they are needed:
+// "Data" alone when the folder is missing, otherwise each missing text file. Empty when all are
+// there.
+std::vector<std::string> MissingGameData();
 
 // Loads texts, cursors, the card sheet and the profile, and constructs the main menu.
 void StartGame();

@@ -17,7 +17,7 @@ void MusicPlayer::PlayTrack(int number) {
   if (!backend_) return;
   std::string path = TrackPath(number);
   if (!backend_->Load(path)) {
-    Log::Write("Can't play music file: " + path);
+    Log::Warning("Can't play music file: " + path);
     return;
   }
   hasTrack_ = true;

@@ -28,7 +28,7 @@ void InitSound(void*) {
   service.slots.Clear();
   std::unique_ptr<SoundSystem> system = CreateSdlSoundSystem();
   if (!system) {
-    Log::Write("Can't initialize SoundManager");
+    Log::Warning("Can't initialize SoundManager");
     system = std::make_unique<SilentSoundSystem>();
   }
   service.manager.SetSystem(std::move(system));

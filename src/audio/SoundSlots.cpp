@@ -22,14 +22,14 @@ int SoundSlots::PlaySound(const SoundManager& manager, const std::string& fileNa
   // An over-long name would be cut to some other file's name; it is refused as unloadable.
   if (path.size() > MaxPathBytes ||
       manager.Create(path, 1, slots_[size_t(slot)]) != SoundResult::Ok) {
-    Log::Writef("Can't Loading the wave file into a DirectSound buffer %s", path.c_str());
+    Log::Warningf("Can't Loading the wave file into a DirectSound buffer %s", path.c_str());
     return -1;
   }
   CSound& sound = *slots_[size_t(slot)];
   // The volume goes on before the sound starts, so a muted sound is never heard for a moment.
   sound.GetBuffer(0)->SetVolume(soundOn_ ? FullVolume : SilentVolume);
   if (!sound.Play()) {
-    Log::Writef("Can't play sound buffer %s", path.c_str());
+    Log::Warningf("Can't play sound buffer %s", path.c_str());
     return -1;
   }
   return slot;

@@ -1,9 +1,77 @@
 #include "base/Files.h"
 
+#include <cctype>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string_view>
+
+namespace {
+
+bool WriteAndFlush(const std::string& path, const std::vector<uint8_t>& bytes) {
+  // O_EXCL: a name that exists already belongs to someone else.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += size_t(n);
+  }
+  bool ok = written == bytes.size() && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) std::remove(path.c_str());
+  return ok;
+}
+
+std::string FileNameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// One "temporary<TAB>target" line per file; both in the marker's folder, the temporary one of the
+// target's own temporary names.
+bool ParseMarker(const std::string& text, const std::string& folder,
+                 std::vector<std::pair<std::string, std::string>>& renames) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) return false;
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    size_t tab = line.find('\t');
+    if (tab == std::string::npos) return false;
+    std::string temp = line.substr(0, tab), target = line.substr(tab + 1);
+    if (FolderOf(temp) != folder || FolderOf(target) != folder) return false;
+    if (temp.compare(0, target.size() + 5, target + ".tmp.") != 0 || !IsTemporaryName(FileNameOf(temp)))
+      return false;
+    renames.emplace_back(temp, target);
+  }
+  return !renames.empty();
+}
+
+bool RemoveTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  std::vector<std::string> stale;
+  while (dirent* entry = ::readdir(dir))
+    if (IsTemporaryName(entry->d_name)) stale.push_back(folder + "/" + entry->d_name);
+  ::closedir(dir);
+  for (const std::string& path : stale) std::remove(path.c_str());
+  return !stale.empty();
+}
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
@@ -19,23 +87,97 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += size_t(n);
+  std::string temp = TemporaryNameFor(path);
+  if (!WriteAndFlush(temp, bytes)) return false;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
   }
-  bool ok = written == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  SyncFolder(FolderOf(path));
+  return true;
 }
 
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string TemporaryNameFor(const std::string& path) {
+  static unsigned counter = 0;
+  return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+}
+
+bool IsTemporaryName(const std::string& fileName) {
+  // <name>.tmp.<digits>.<digits>, the name not empty
+  std::string_view name(fileName);
+  size_t last = name.rfind('.');
+  if (last == std::string_view::npos || last == 0 || !AllDigits(name.substr(last + 1))) return false;
+  size_t middle = name.rfind('.', last - 1);
+  if (middle == std::string_view::npos || middle < 5 || !AllDigits(name.substr(middle + 1, last - middle - 1)))
+    return false;
+  return name.substr(middle - 4, 4) == ".tmp";
+}
+
+bool SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::string& markerPath) {
+  if (files.size() == 1) return WriteFileAtomic(files[0].path, files[0].bytes);
+  std::vector<std::string> temps;
+  std::string marker;
+  auto removeTemps = [&temps] {
+    for (const std::string& temp : temps) std::remove(temp.c_str());
+  };
+  for (const FileReplacement& file : files) {
+    std::string temp = TemporaryNameFor(file.path);
+    if (!WriteAndFlush(temp, file.bytes)) {
+      removeTemps();
+      return false;
+    }
+    temps.push_back(temp);
+    marker += temp + "\t" + file.path + "\n";
+  }
+  if (!WriteFileAtomic(markerPath, std::vector<uint8_t>(marker.begin(), marker.end()))) {
+    removeTemps();
+    return false;
+  }
+  // From here on the new contents count: a crash is finished by the next start.
+  bool ok = true;
+  for (size_t i = 0; i < files.size(); ++i)
+    if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
+  if (!ok) return false;
+  SyncFolder(FolderOf(markerPath));
+  std::remove(markerPath.c_str());
+  return true;
+}
+
+bool FinishInterruptedCommit(const std::string& markerPath) {
+  const std::string folder = FolderOf(markerPath);
+  bool finished = false, removed = false;
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(markerPath, bytes)) {
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (ParseMarker(std::string(bytes.begin(), bytes.end()), folder, renames)) {
+      for (const auto& [temp, target] : renames)
+        if (FileExists(temp)) std::rename(temp.c_str(), target.c_str());
+      finished = true;
+    }
+    SyncFolder(folder);
+    std::remove(markerPath.c_str());
+    removed = true;
+  }
+  if (RemoveTemporaries(folder)) removed = true;
+  if (removed) SyncFolder(folder);
+  return finished;
 }

@@ -12,6 +12,7 @@ namespace {
 const char* const LogFileName = "file.log";
 bool LogEnabled = POKER_LOG_ENABLED;
 bool LogHeaderPending = true;
+bool StandardErrorEnabled = true;
 
 struct LocalTime {
   unsigned year, month, day, hour, minute, second, millisecond;
@@ -66,8 +67,27 @@ void Writef(const char* format, ...) {
   Write(buffer);
 }
 
+void ToStandardError(const std::string& text) {
+  if (StandardErrorEnabled) std::fprintf(stderr, "poker: %s\n", text.c_str());
+}
+
+void Warning(const std::string& text) {
+  ToStandardError(text);
+  Write(text);
+}
+
+void Warningf(const char* format, ...) {
+  char buffer[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  Warning(buffer);
+}
+
 bool IsEnabled() { return LogEnabled; }
 void SetEnabledForTesting(bool enabled) { LogEnabled = enabled; }
 void ResetHeaderForTesting() { LogHeaderPending = true; }
+void SetStandardErrorForTesting(bool enabled) { StandardErrorEnabled = enabled; }
 
 }  // namespace Log

@@ -14,11 +14,22 @@ void Write(const std::string& text);
 // printf-style convenience over Write (at most 1023 bytes of formatted text).
 void Writef(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A warning or an error: always written to standard error as "poker: text" and a line feed,
+// whether logging is on or not, and to the log file as Write does.
+void Warning(const std::string& text);
+void Warningf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Only the standard error line of Warning, never the log file (for a copy of the program that must
+// leave every file alone).
+void ToStandardError(const std::string& text);
+
 bool IsEnabled();
 
 // Test hooks: switch logging on or off for this process and make the next write start a fresh
 // file again. Not used by the game.
 void SetEnabledForTesting(bool enabled);
+// Fuzz targets feed damaged input by the million: their warnings would only bury the findings.
+void SetStandardErrorForTesting(bool enabled);
 void ResetHeaderForTesting();
 
 }  // namespace Log

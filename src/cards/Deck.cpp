@@ -71,7 +71,7 @@ void Deck::Shuffle() {
 
 Card Deck::TakeTop() {
   if (cards.empty()) {
-    Log::Write("Deck::TakeTop: the deck is empty");
+    Log::Warning("Deck::TakeTop: the deck is empty");
     return Card();
   }
   Card top = cards.back();
@@ -93,7 +93,7 @@ Card Deck::TakeRandom() {
   }
   size_t remaining = size_t(std::count_if(cards.begin(), cards.end(), [](const Card& c) { return c.rank != TakenRank; }));
   if (remaining == 0) {
-    Log::Write("Deck::TakeRandom: no card left to take");
+    Log::Warning("Deck::TakeRandom: no card left to take");
     return Card();
   }
   size_t pick = RandomBelow(remaining);

@@ -171,7 +171,7 @@ bool BuildTables(handeval::Tables& t) {
   }
   std::vector<bool> filled(HandKeyEntries, false);
   if (CollectPatterns(LowestRank, 0, 0, 0, 0, t, filled)) return true;
-  Log::Write("EvaluateHand: the rank key table does not fit its rank patterns");
+  Log::Warning("EvaluateHand: the rank key table does not fit its rank patterns");
   return false;
 }
 

@@ -7,7 +7,7 @@ namespace {
 void AddList(HandMask& mask, const std::vector<Card>& cards) {
   for (const Card& card : cards) {
     if (!IsRealCard(card)) {
-      Log::Writef("MakeHandMask: card with rank %d and suit %d left out", int(card.rank), int(card.suit));
+      Log::Warningf("MakeHandMask: card with rank %d and suit %d left out", int(card.rank), int(card.suit));
       continue;
     }
     mask.Add(card);

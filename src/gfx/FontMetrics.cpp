@@ -34,6 +34,6 @@ bool FontMetrics::ReadFile(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (ReadWholeFile(path, bytes) && Parse(bytes)) return true;
   Clear();
-  Log::Write("Can't load font texture metric file!");
+  Log::Warning("Can't load font texture metric file!");
   return false;
 }

@@ -40,13 +40,13 @@ GLenum SourceFormat(const TextureImage& image) {
 unsigned GLRenderBackend::CreateTexture(const TextureImage& image, bool mipmaps) {
   if ((image.components != 3 && image.components != 4) || image.width <= 0 || image.height <= 0 ||
       !image.pixels) {
-    Log::Writef("Texture not created: %d components, %d by %d", image.components, image.width, image.height);
+    Log::Warningf("Texture not created: %d components, %d by %d", image.components, image.width, image.height);
     return 0;
   }
   GLuint texture = 0;
   glGenTextures(1, &texture);
   if (texture == 0) {
-    Log::Write("Texture not created: no texture name");
+    Log::Warning("Texture not created: no texture name");
     return 0;
   }
   glBindTexture(GL_TEXTURE_2D, texture);

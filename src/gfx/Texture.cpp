@@ -21,10 +21,14 @@ unsigned CreateTexture(int components, int width, int height, const uint8_t* pix
 unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   ShowLoadingFrame();
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return 0;
+  if (!ReadWholeFile(path, bytes)) {
+    // Said on standard error only: the log keeps its lines as they were.
+    Log::ToStandardError("Texture not loaded: " + path + " (cannot read the file)");
+    return 0;
+  }
   BitmapFile bitmap;
   if (!bitmap.Decode(bytes)) {
-    Log::Writef("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
+    Log::Warningf("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
     return 0;
   }
   unsigned texture = CreateTexture(bitmap.components, bitmap.width, bitmap.height, bitmap.pixels, mipmaps);

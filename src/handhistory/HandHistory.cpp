@@ -44,7 +44,7 @@ void HandHistory::LoadCounter(const std::string& path) {
   const std::string text(bytes.begin(), bytes.end());
   long long next = 0;
   if (std::sscanf(text.c_str(), "next-hand %lld", &next) != 1 || next < 1) {
-    Log::Writef("The hand numbers in %s are damaged; numbering starts again", path.c_str());
+    Log::Warningf("The hand numbers in %s are damaged; numbering starts again", path.c_str());
     return;
   }
   nextHand_ = reservedUpTo_ = next;
@@ -59,7 +59,7 @@ int64_t HandHistory::TakeHandNumber() {
   char text[64];
   const int n = std::snprintf(text, sizeof text, "next-hand %" PRId64 "\n", reservedUpTo_);
   if (!WriteFileAtomic(counterPath_, std::vector<uint8_t>(text, text + n)))
-    Log::Writef("Cannot write the hand numbers to %s", counterPath_.c_str());
+    Log::Warningf("Cannot write the hand numbers to %s", counterPath_.c_str());
   return number;
 }
 
@@ -122,5 +122,5 @@ void HandHistory::Append(const std::string& path, const std::string& text) {
   bool ok = file != nullptr;
   if (ok) ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
   if (file) ok = std::fclose(file) == 0 && ok;
-  if (!ok) Log::Writef("Cannot append the hand to the hand history %s", path.c_str());
+  if (!ok) Log::Warningf("Cannot append the hand to the hand history %s", path.c_str());
 }

@@ -15,7 +15,7 @@ bool HoverShown = false;
 SDL_Cursor* LoadCursor(const char* path) {
   SDL_Surface* surface = SDL_LoadBMP(path);
   if (!surface) {
-    Log::Writef("Can't load cursor %s", path);
+    Log::Warningf("Can't load cursor %s", path);
     return nullptr;
   }
   SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0);

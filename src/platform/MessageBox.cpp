@@ -14,7 +14,7 @@ void PlatformShowMessageBox(const std::string& title, const std::string& text) {
     return;
   }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
-    Log::Writef("%s: %s", title.c_str(), text.c_str());
+    Log::ToStandardError(title + ": " + text);
 }
 
 void PlatformSetMessageBoxHandler(MessageBoxHandler handler) { Handler = handler; }

@@ -3,8 +3,8 @@
 // cannot show it (the window is gone or was never made). Title and text are UTF-8.
 #include <string>
 
-// Shows the box and waits until the player closes it. Without a display the text goes to the log
-// instead.
+// Shows the box and waits until the player closes it. Without a display the text goes to standard
+// error instead (never to the log file, which may belong to another running copy).
 void PlatformShowMessageBox(const std::string& title, const std::string& text);
 
 // For tests: a handler that receives every message instead of the box (which would wait for a

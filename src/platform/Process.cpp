@@ -27,7 +27,7 @@ void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchA
 bool RelaunchSelf() {
   std::string path = RelaunchProgram.empty() ? ExecutablePath() : RelaunchProgram;
   if (path.empty()) {
-    Log::Write("Can't start a new copy");
+    Log::Warning("Can't start a new copy");
     return false;
   }
   std::vector<char*> argv{path.data()};
@@ -37,7 +37,7 @@ bool RelaunchSelf() {
   // unrunnable executable.
   pid_t pid;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::Write("Can't start a new copy");
+    Log::Warning("Can't start a new copy");
     return false;
   }
   return true;

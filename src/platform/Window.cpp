@@ -105,7 +105,7 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
 bool PlatformInitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Writef("SDL video: %s", SDL_GetError());
+    Log::Warningf("SDL video: %s", SDL_GetError());
     return false;
   }
   return true;
@@ -116,7 +116,7 @@ bool PlatformSetDisplayMode(bool fullScreen) {
   SDL_DisplayMode desktop{};
   if (FullScreenRefused || !PlatformInitVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 ||
       desktop.h <= 0) {
-    Log::Write("Switch to FullScreen Mode Failed.");
+    Log::Warning("Switch to FullScreen Mode Failed.");
     return false;
   }
   return true;
@@ -132,11 +132,11 @@ bool PlatformCreateGLWindow(bool fullScreen) {
 bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   AppWindow& w = AppWindowRecord();
   if (!PlatformInitVideo()) {
-    Log::Write("ERROR! Can't Create Window");
+    Log::Warning("ERROR! Can't Create Window");
     return false;
   }
   if (fullScreen && FullScreenRefused) {
-    Log::Write("ERROR! Can't Create Window");
+    Log::Warning("ERROR! Can't Create Window");
     return false;
   }
   SDL_GL_ResetAttributes();
@@ -175,17 +175,17 @@ bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
     window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   }
   if (!window) {
-    Log::Write("ERROR! Can't Create Window");
+    Log::Warning("ERROR! Can't Create Window");
     return false;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    Log::Write("ERROR! Can't Set Rendering Contex");
+    Log::Warning("ERROR! Can't Set Rendering Contex");
     SDL_DestroyWindow(window);
     return false;
   }
   if (SDL_GL_MakeCurrent(window, context) != 0) {
-    Log::Write("ERROR! Can't Set Make Rendering Contex Current");
+    Log::Warning("ERROR! Can't Set Make Rendering Contex Current");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     return false;

@@ -17,32 +17,58 @@ void WriteProfileListData(ByteWriter& out, const ProfileStore& store) {
   for (const Profile& profile : store.profiles) profile.Write(out);
 }
 
-void ReadProfileListData(ByteReader& in, ProfileStore& store) {
+namespace {
+
+// The list reader behind ReadProfileListData and ProfileListDataIsSound; logs only when `log`.
+bool ParseProfileList(ByteReader& in, ProfileStore& store, bool log) {
   store.profiles.clear();
   store.currentIndex = 0;
   store.currentProfile = Profile();
   int32_t index = in.I32();
   int32_t count = in.I32();
   if (in.Failed() || count < 0) {
-    Log::Write("Profile list unreadable; starting with no profiles");
-    return;
+    if (log) Log::Warning("Profile list unreadable; starting with no profiles");
+    return false;
   }
-  // Entries before a damaged one are still good: keep them rather than lose every profile.
-  for (int32_t i = 0; i < count; ++i) {
+  // Records have a fixed size: a damaged one is skipped and the ones after it still line up.
+  const size_t whole = in.Remaining() / Profile::StoredSize;
+  const size_t records = size_t(count) < whole ? size_t(count) : whole;
+  bool sound = records == size_t(count) && in.Remaining() == records * Profile::StoredSize;
+  if (log && !sound)
+    Log::Warningf("Profile list holds %zu bytes of records for %d profiles", in.Remaining(), count);
+  int32_t current = -1;
+  for (size_t i = 0; i < records; ++i) {
+    uint8_t bytes[Profile::StoredSize];
+    in.Bytes(bytes, sizeof bytes);
+    ByteReader record(bytes, sizeof bytes);
     Profile profile;
-    profile.Read(in);
-    if (in.Failed()) break;
+    profile.Read(record);
+    if (record.Failed()) {
+      if (log) Log::Warningf("Profile list entry %zu damaged; skipped", i + 1);
+      sound = false;
+      continue;
+    }
+    if (int64_t(i) == index) current = int32_t(store.profiles.size());
     store.profiles.push_back(profile);
   }
-  if (store.profiles.size() != size_t(count))
-    Log::Writef("Profile list damaged; kept %zu of %d profiles", store.profiles.size(), count);
-  if (store.profiles.empty()) return;
-  if (index < 0 || size_t(index) >= store.profiles.size()) {
-    Log::Writef("Profile list index %d names no profile; using the first", index);
-    index = 0;
+  if (store.profiles.empty()) return sound;
+  if (current < 0) {
+    if (log) Log::Warningf("Profile list index %d names no readable profile; using the first", index);
+    current = 0;
   }
-  store.currentIndex = index;
-  store.currentProfile = store.profiles[size_t(index)];
+  store.currentIndex = current;
+  store.currentProfile = store.profiles[size_t(current)];
+  return sound;
+}
+
+}  // namespace
+
+bool ReadProfileListData(ByteReader& in, ProfileStore& store) { return ParseProfileList(in, store, true); }
+
+bool ProfileListDataIsSound(const std::vector<uint8_t>& bytes) {
+  ByteReader in(bytes);
+  ProfileStore scratch;
+  return ParseProfileList(in, scratch, false);
 }
 
 void WriteProfileData(ByteWriter& out, const ProfileStore& store) {
@@ -55,19 +81,19 @@ void WriteProfileData(ByteWriter& out, const ProfileStore& store) {
 void ReadProfileData(ByteReader& in, ProfileStore& store) {
   int32_t version = in.I32();
   if (in.Failed() || version != ProfileFileVersion) {
-    Log::Writef("Profile file of version %d not read", version);
+    Log::Warningf("Profile file of version %d not read", version);
     return;
   }
   GameParams params;
   ReadGameParams(in, params);
   if (in.Failed()) {
-    Log::Write("Profile file game parameters do not fit; using the defaults");
+    Log::Warning("Profile file game parameters do not fit; using the defaults");
     return;
   }
   store.params = params;
   uint8_t flag = in.U8();
   if (in.Failed() || flag > 1) {
-    Log::Write("Profile file saved-game flag damaged; no game in progress");
+    Log::Warning("Profile file saved-game flag damaged; no game in progress");
     return;
   }
   if (flag != 1) return;
@@ -75,5 +101,7 @@ void ReadProfileData(ByteReader& in, ProfileStore& store) {
   if (ReadSavedTable(in, table) && SavedTableFitsGame(table, params)) {
     store.savedTable = std::move(table);
     store.savedGame = true;
+  } else {
+    Log::Warning("The saved game of this profile cannot be read; it is dropped");
   }
 }

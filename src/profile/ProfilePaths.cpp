@@ -40,11 +40,20 @@ std::string ProfileListPath() { return WritablePath(std::string(ProfileFolderNam
 std::string ProfileFilePath(const std::string& name) {
   std::string path = std::string(ProfileFolderName) + "/" + Cp1251ToUtf8(EscapeFileName(name)) + ".sav";
   if (path.size() > MaxProfilePathLength) {
-    Log::Writef("Profile file name too long: %zu bytes", path.size());
+    Log::Warningf("Profile file name too long: %zu bytes", path.size());
     return {};
   }
   return WritablePath(path);
 }
+
+std::string ProfileListBackupPath(unsigned n) {
+  std::string path = ProfileListPath() + ".bak";
+  return n == 0 ? path : path + "." + std::to_string(n);
+}
+
+std::string ProfileCommitMarkerPath() { return ProfileDirectory() + "/save.commit"; }
+
+std::string ProfileLockPath() { return ProfileDirectory() + "/game.lock"; }
 
 std::string HandHistoryDirectory() {
   const std::filesystem::path beside = std::filesystem::path(ProfileDirectory()).parent_path();

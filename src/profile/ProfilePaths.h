@@ -8,6 +8,16 @@ std::string ProfileDirectory();  // "Data/Profiles" in the writable folder
 std::string ProfileListPath();   // "Data/Profiles/list.dat" in the writable folder
 constexpr size_t MaxProfilePathLength = 254;
 
+// The other files of the profile folder; none of them can be the file of a profile (those end in
+// ".sav"). Every path the profile code writes comes from here, so they all move with the folder.
+// The copy of a damaged list kept before the list is rewritten: "list.dat.bak" for 0, then
+// "list.dat.bak.<n>" for later ones.
+std::string ProfileListBackupPath(unsigned n);
+// Present only while a save that replaces several files is being committed.
+std::string ProfileCommitMarkerPath();
+// Locked by the running copy of the game for its whole run.
+std::string ProfileLockPath();
+
 // "Data/Profiles/<name>.sav" in the writable folder, with the name (Windows-1251) converted to UTF-8. A name cannot leave
 // the folder or make a hidden file: '%', '/', control bytes (NUL included) and a leading '.' are
 // written as %XX (two upper-case hex digits), and the empty name becomes "%". Different names

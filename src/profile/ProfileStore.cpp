@@ -12,11 +12,43 @@
 
 namespace {
 
-// The game-over phase saves every frame: leave a file alone that already holds these bytes.
-void WriteIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) {
+// The game-over phase saves every frame: a file that already holds these bytes is left alone.
+bool Unchanged(const std::string& path, const std::vector<uint8_t>& bytes, std::vector<uint8_t>& old,
+               bool& exists) {
+  exists = ReadWholeFile(path, old);
+  return exists && old == bytes;
+}
+
+// A damaged list on disk is kept before it is replaced, so what its reader had to skip can still
+// be recovered by hand. False when it is damaged and no backup could be made.
+bool KeepDamagedList(const std::vector<uint8_t>& old) {
+  if (ProfileListDataIsSound(old)) return true;
+  for (unsigned n = 0; n < 1000; ++n) {
+    std::string backup = ProfileListBackupPath(n);
+    if (FileExists(backup)) continue;
+    if (!WriteFileAtomic(backup, old)) break;
+    Log::Warningf("Profile list was damaged; its old bytes are kept in %s", backup.c_str());
+    return true;
+  }
+  Log::Warning("Profile list is damaged and cannot be backed up; it is not replaced");
+  return false;
+}
+
+// Adds the list file to `files` unless it is unchanged or damaged without a backup.
+void AddList(const ProfileStore& store, std::vector<FileReplacement>& files) {
+  ByteWriter out;
+  WriteProfileListData(out, store);
   std::vector<uint8_t> old;
-  if (ReadWholeFile(path, old) && old == bytes) return;
-  if (!WriteFileAtomic(path, bytes)) Log::Writef("Cannot write %s; the old file is kept", path.c_str());
+  bool exists = false;
+  if (Unchanged(ProfileListPath(), out.Data(), old, exists)) return;
+  if (exists && !KeepDamagedList(old)) return;
+  files.push_back({ProfileListPath(), out.Data()});
+}
+
+void Commit(const std::vector<FileReplacement>& files) {
+  if (files.empty()) return;
+  if (!CommitFilesTogether(files, ProfileCommitMarkerPath()))
+    Log::Warningf("Cannot write %s; the old files are kept", files.back().path.c_str());
 }
 
 }  // namespace
@@ -37,16 +69,18 @@ void ReadProfileList(ProfileStore& store) {
     return;
   }
   ByteReader in(bytes);
-  ReadProfileListData(in, store);
+  if (!ReadProfileListData(in, store))
+    Log::Warningf("Profile list %s was damaged; it is kept as a backup before it is next written", ProfileListPath().c_str());
 }
 
 void WriteProfileList(const ProfileStore& store) {
-  ByteWriter out;
-  WriteProfileListData(out, store);
-  WriteIfChanged(ProfileListPath(), out.Data());
+  std::vector<FileReplacement> files;
+  AddList(store, files);
+  Commit(files);
 }
 
 void LoadProfile(ProfileStore& store) {
+  if (FinishInterruptedCommit(ProfileCommitMarkerPath())) Log::Warning("An interrupted save was completed");
   ResetProfileStore(store);
   ReadProfileList(store);
   if (store.profiles.empty()) return;
@@ -60,13 +94,17 @@ void LoadProfile(ProfileStore& store) {
 void SaveProfile(const ProfileStore& store) {
   std::error_code error;
   std::filesystem::create_directories(ProfileDirectory(), error);
-  WriteProfileList(store);
-  if (store.profiles.empty()) return;
-  std::string path = ProfileFilePath(store.currentProfile.name);
-  if (path.empty()) return;
-  ByteWriter out;
-  WriteProfileData(out, store);
-  WriteIfChanged(path, out.Data());
+  std::vector<FileReplacement> files;
+  AddList(store, files);
+  std::string path = store.profiles.empty() ? std::string() : ProfileFilePath(store.currentProfile.name);
+  if (!path.empty()) {
+    ByteWriter out;
+    WriteProfileData(out, store);
+    std::vector<uint8_t> old;
+    bool exists = false;
+    if (!Unchanged(path, out.Data(), old, exists)) files.push_back({path, out.Data()});
+  }
+  Commit(files);
 }
 
 void SaveGameInProgress(const TableState& table, ProfileStore& store) {
@@ -83,12 +121,12 @@ void StoreCurrentProfile(const Profile& profile, ProfileStore& store) {
 
 bool CreateProfile(const std::string& name, ProfileStore& store) {
   if (name.size() >= ProfileNameWidth || name.find('\0') != std::string::npos) {
-    Log::Write("Profile name cannot be stored; no profile created");
+    Log::Warning("Profile name cannot be stored; no profile created");
     return false;
   }
   for (const Profile& existing : store.profiles) {
     if (existing.name == name) {
-      Log::Writef("A profile named %s exists already; no profile created", name.c_str());
+      Log::Warningf("A profile named %s exists already; no profile created", name.c_str());
       return false;
     }
   }
@@ -107,7 +145,7 @@ bool CreateProfile(const std::string& name, ProfileStore& store) {
 
 void DeleteProfile(int index, ProfileStore& store) {
   if (index < 0 || size_t(index) >= store.profiles.size()) {
-    Log::Writef("No profile %d to delete", index);
+    Log::Warningf("No profile %d to delete", index);
     return;
   }
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);

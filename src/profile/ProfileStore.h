@@ -12,6 +12,7 @@
 // Each operation works on the process-wide store unless given another one (tests do).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "profile/Profile.h"
 #include "tablemodel/GameParams.h"
@@ -38,18 +39,23 @@ ProfileStore& TheProfileStore();
 void ResetProfileStore(ProfileStore& store = TheProfileStore());
 
 // Replaces the list, the index and the current profile with the list file's content. A missing
-// file gives an empty list; a damaged one keeps every entry before the damage. An index that
-// names no entry becomes 0.
+// file gives an empty list; a damaged record is skipped (with a warning) and every other one
+// kept, the index still naming the same profile. An index that names no kept entry becomes 0.
 void ReadProfileList(ProfileStore& store = TheProfileStore());
-// Writes the index and the list (not the profile files).
+// Writes the index and the list (not the profile files). A list file on disk that holds damage is
+// first kept as ProfileListBackupPath (the first free one), with a warning; when that backup
+// cannot be made the damaged file is not replaced.
 void WriteProfileList(const ProfileStore& store = TheProfileStore());
 
-// Resets the store, reads the list, then the current profile's file: its parameters and, when it
-// has one, its game in progress. A missing or unusable profile file leaves the defaults; a saved
+// Finishes or discards a save that a crash interrupted (see SaveProfile), resets the store, reads
+// the list, then the current profile's file: its parameters and, when it has one, its game in
+// progress. A missing or unusable profile file leaves the defaults; a saved
 // game that does not fit is dropped while the parameters are kept.
 void LoadProfile(ProfileStore& store = TheProfileStore());
 // Creates "Data/Profiles" when needed, writes the list and the current profile's file. With an
-// empty list there is no current profile and only the list is written.
+// empty list there is no current profile and only the list is written. The two files are committed
+// together (CommitFilesTogether with ProfileCommitMarkerPath): after a crash the next LoadProfile
+// finds both old or both new.
 void SaveProfile(const ProfileStore& store = TheProfileStore());
 // Keeps a copy of the table as the game in progress, sets savedGame and saves.
 void SaveGameInProgress(const TableState& table, ProfileStore& store = TheProfileStore());
@@ -68,9 +74,12 @@ bool CreateProfile(const std::string& name, ProfileStore& store = TheProfileStor
 void DeleteProfile(int index, ProfileStore& store = TheProfileStore());
 
 // The byte forms of the two files, for the operations above, tests and fuzzing.
-// List file: int32 current index, int32 count, the 44-byte records.
+// List file: int32 current index, int32 count, the 44-byte records. Reading returns false when
+// anything was damaged: a header that does not fit, a record skipped, bytes missing or left over.
 void WriteProfileListData(ByteWriter& out, const ProfileStore& store);
-void ReadProfileListData(ByteReader& in, ProfileStore& store);
+bool ReadProfileListData(ByteReader& in, ProfileStore& store);
+// True when the bytes read as a list file without damage.
+bool ProfileListDataIsSound(const std::vector<uint8_t>& bytes);
 // Profile file: int32 version 1, the 1304-byte parameters, a byte savedGame, then when it is 1
 // the saved table section. Reading expects a freshly reset store.
 void WriteProfileData(ByteWriter& out, const ProfileStore& store);

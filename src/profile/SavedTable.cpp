@@ -279,7 +279,7 @@ bool ReadSavedTable(ByteReader& in, TableState& table) {
     return false;
   }
   if (int repaired = RepairAnimations(read))
-    Log::Writef("Saved game: %d card animations could not end and were ended", repaired);
+    Log::Warningf("Saved game: %d card animations could not end and were ended", repaired);
   table = std::move(read);
   return true;
 }

@@ -24,7 +24,7 @@ bool IsCardPicturePath(const std::string& path) {
 void Clamp(int32_t& value, int32_t low, int32_t high, const char* field) {
   if (value >= low && value <= high) return;
   const int32_t clamped = value < low ? low : high;
-  Log::Writef("Game parameter %s of %d is out of range; using %d", field, value, clamped);
+  Log::Warningf("Game parameter %s of %d is out of range; using %d", field, value, clamped);
   value = clamped;
 }
 

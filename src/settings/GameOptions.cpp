@@ -75,5 +75,5 @@ void SaveOptions() {
   GameOptions options = CurrentOptions();
   if (RunMode.forced && options.fullScreen == RunMode.fullScreen) options.fullScreen = RunMode.playerFullScreen;
   EncodeOptions(options, bytes);
-  if (!WriteFileAtomic(WritablePath(OptionsFileName), std::vector<uint8_t>(bytes, bytes + 3))) Log::Write("Can't Save options.ini");
+  if (!WriteFileAtomic(WritablePath(OptionsFileName), std::vector<uint8_t>(bytes, bytes + 3))) Log::Warning("Can't Save options.ini");
 }

@@ -108,7 +108,7 @@ void TheGame::RemoveBrokeSeats() {
 bool TheGame::CheckGameEnd() {
   const std::vector<Player>& seats = table.players;
   auto human = std::find_if(seats.begin(), seats.end(), [](const Player& p) { return p.IsHuman(); });
-  if (human == seats.end()) Log::Write("The human's seat has left the table");
+  if (human == seats.end()) Log::Warning("The human's seat has left the table");
   if (human == seats.end() || human->money <= 0) {
     RecordGameEnd(false, 0);
     table.result = GameLost;

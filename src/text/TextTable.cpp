@@ -70,7 +70,7 @@ void TextTable::LoadFromMemory(const std::string& contents) {
 void TextTable::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) {
-    Log::Writef("Can't find text resource file %s", path.c_str());
+    Log::Warningf("Can't find text resource file %s", path.c_str());
     return;
   }
   LoadFromMemory(std::string(bytes.begin(), bytes.end()));
@@ -84,14 +84,16 @@ void TextTable::Insert(const std::string& rawKey, float number, const std::strin
     entries_[key] = TextEntry{text, number};
     return;
   }
-  for (unsigned n = 1;; ++n) {
+  unsigned& last = lastNumbered_[key];
+  for (unsigned n = last + 1;; ++n) {
     std::string numbered = key + std::to_string(n);
     if (entries_.count(numbered)) continue;
     if (n == 1) {
-      entries_[numbered] = entries_[key];
+      entries_[numbered] = found->second;
       continue;
     }
     entries_[numbered] = TextEntry{text, number};
+    last = n;
     return;
   }
 }

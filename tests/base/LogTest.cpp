@@ -69,3 +69,17 @@ TEST_F(LogTest, FirstWriteEmptiesTheFileAndWritesTheHeaderThenAppends) {
 }
 
 }  // namespace
+
+TEST_F(LogTest, WarningsReachStandardErrorWithTheLogOnOrOff) {
+  for (bool enabled : {false, true}) {
+    Log::SetEnabledForTesting(enabled);
+    Log::ResetHeaderForTesting();
+    std::remove("file.log");
+    testing::internal::CaptureStderr();
+    Log::Warningf("Texture not loaded: %s", "cut.bmp");
+    Log::Write("Texture loaded: fine.bmp");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "poker: Texture not loaded: cut.bmp\n") << enabled;
+    std::string file = ReadTestFile("file.log");
+    EXPECT_EQ(file.find("Texture not loaded: cut.bmp") != std::string::npos, enabled) << file;
+  }
+}

@@ -77,3 +77,21 @@ TEST_F(TextureManagerTest, MipmapsReachTheBackend) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that cannot be used is said on standard error (the log may be off) and gives texture 0.
+TEST_F(TextureManagerTest, UnusablePicturesAreReportedOnStandardError) {
+  std::string good = MakeSolidBmp(4, 4, 24, 0xff0000ff);
+  WriteTestFile("cut.bmp", good.substr(0, good.size() / 2));
+  WriteTestFile("garbage.bmp", "not a picture");
+  for (const char* path : {"cut.bmp", "garbage.bmp", "missing.bmp"}) {
+    testing::internal::CaptureStderr();
+    textures.Load(list, path, path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(textures.Get(path), 0u) << path;
+    EXPECT_NE(err.find(std::string("Texture not loaded: ") + path), std::string::npos) << path << ": " << err;
+  }
+}
+
+}  // namespace

@@ -343,32 +343,74 @@ TEST_F(ProfileStoreTest, ListIndexThatNamesNoEntryIsReadAsZero) {
   EXPECT_EQ(store.currentProfile, Profile());
 }
 
-TEST_F(ProfileStoreTest, DamagedListKeepsTheEntriesBeforeTheDamage) {
+std::vector<std::string> NamesOf(const ProfileList& list) {
+  std::vector<std::string> names;
+  for (const Profile& p : list) names.push_back(p.name);
+  return names;
+}
+
+TEST_F(ProfileStoreTest, DamagedListSkipsOnlyTheDamagedRecordsAndIsBackedUpBeforeItIsRewritten) {
   ProfileStore three;
   CreateProfile("Ann", three);
   CreateProfile("Bob", three);
-  CreateProfile("Cid", three);
+  CreateProfile("Cid", three);  // current, index 2
   const std::vector<uint8_t> good = ReadBytes(ProfileListPath());
+  using Names = std::vector<std::string>;
   struct Case {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> damage;
-    size_t kept;
+    Names kept;
+    const char* current;
   } cases[] = {
-      {"cut in the third record", [](std::vector<uint8_t>& f) { f.resize(8 + 2 * 44 + 10); }, 2},
-      {"a name without terminator", [](std::vector<uint8_t>& f) { std::fill(f.begin() + 52, f.begin() + 82, 'z'); }, 1},
-      {"a count beyond the records", [](std::vector<uint8_t>& f) { f[4] = 200; }, 3},
-      {"a negative count", [](std::vector<uint8_t>& f) { f[7] = 0x80; }, 0},
-      {"cut in the header", [](std::vector<uint8_t>& f) { f.resize(6); }, 0},
-      {"an empty file", [](std::vector<uint8_t>& f) { f.clear(); }, 0},
+      {"cut in the third record", [](std::vector<uint8_t>& f) { f.resize(8 + 2 * 44 + 10); }, {"Ann", "Bob"}, "Ann"},
+      {"entry 2 a name without terminator",
+       [](std::vector<uint8_t>& f) { std::fill(f.begin() + 52, f.begin() + 82, 'z'); }, {"Ann", "Cid"}, "Cid"},
+      {"the current entry a name without terminator",
+       [](std::vector<uint8_t>& f) { std::fill(f.begin() + 96, f.begin() + 126, 'z'); }, {"Ann", "Bob"}, "Ann"},
+      {"a count beyond the records", [](std::vector<uint8_t>& f) { f[4] = 200; }, {"Ann", "Bob", "Cid"}, "Cid"},
+      {"a count short of the records", [](std::vector<uint8_t>& f) { f[4] = 2; }, {"Ann", "Bob"}, "Ann"},
+      {"a negative count", [](std::vector<uint8_t>& f) { f[7] = 0x80; }, {}, ""},
+      {"cut in the header", [](std::vector<uint8_t>& f) { f.resize(6); }, {}, ""},
+      {"an empty file", [](std::vector<uint8_t>& f) { f.clear(); }, {}, ""},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> file = good;
     c.damage(file);
     WriteBytes(ProfileListPath(), file);
     ReadProfileList(store);
-    EXPECT_EQ(store.profiles.size(), c.kept) << c.what;
-    EXPECT_LT(size_t(store.currentIndex), std::max<size_t>(c.kept, 1)) << c.what;
+    EXPECT_EQ(NamesOf(store.profiles), c.kept) << c.what;
+    EXPECT_EQ(store.currentProfile.name, c.current) << c.what;
+
+    // Creating a profile rewrites the list, but only after the damaged bytes are kept.
+    ASSERT_TRUE(CreateProfile("Dan", store)) << c.what;
+    EXPECT_EQ(ReadBytes(ProfileListBackupPath(0)), file) << c.what;
+    EXPECT_FALSE(FileExists(ProfileListBackupPath(1))) << c.what;
+    ProfileStore reread;
+    ReadProfileList(reread);
+    Names expected = c.kept;
+    expected.push_back("Dan");
+    EXPECT_EQ(NamesOf(reread.profiles), expected) << c.what;
+    std::filesystem::remove(ProfileListBackupPath(0));
   }
+}
+
+TEST_F(ProfileStoreTest, SoundListsAreNotBackedUpAndNoBackupIsReplaced) {
+  CreateThree();
+  SaveProfile(store);
+  store.currentIndex = 0;
+  WriteProfileList(store);
+  EXPECT_FALSE(FileExists(ProfileListBackupPath(0)));
+
+  const std::vector<uint8_t> first = {1, 2, 3}, second = {0, 0, 0, 0, 9, 0, 0, 0};
+  WriteBytes(ProfileListPath(), first);
+  WriteProfileList(store);
+  WriteBytes(ProfileListPath(), second);
+  WriteProfileList(store);
+  EXPECT_EQ(ReadBytes(ProfileListBackupPath(0)), first);
+  EXPECT_EQ(ReadBytes(ProfileListBackupPath(1)), second);
+  ProfileStore reread;
+  ReadProfileList(reread);
+  EXPECT_EQ(reread.profiles, store.profiles);
 }
 
 TEST_F(ProfileStoreTest, StoreCurrentProfileWritesBothCopiesButNotTheDisk) {
@@ -401,7 +443,7 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheOldFile) {
   CreateThree();
   std::vector<uint8_t> old = ReadBytes(ProfileListPath());
   // A directory where the temporary file must go makes the write fail.
-  std::filesystem::create_directory("Data/Profiles/list.dat.tmp");
+  BlockNextTemporary(ProfileListPath());
   store.currentIndex = 0;
   WriteProfileList(store);
   EXPECT_EQ(ReadBytes(ProfileListPath()), old);

@@ -59,8 +59,8 @@ TEST(GameOptionsTest, AnyNonZeroByteIsTrueAndSavingNormalises) {
 
 TEST(GameOptionsTest, FailedSaveLeavesTheOldFile) {
   ScopedTempDir dir;
-  std::filesystem::create_directory("options.ini.tmp");  // the temporary file cannot be made
   WriteTestFile("options.ini", std::string("\x00\x00\x00", 3));
+  BlockNextTemporary("options.ini");  // the temporary file cannot be made
   SaveOptions();
   EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x00\x00\x00", 3));
 }

@@ -1,5 +1,7 @@
 #include "support/TempDir.h"
 
+#include "base/Files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,4 +45,12 @@ std::string ReadTestFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+void BlockNextTemporary(const std::string& path) {
+  // Temporary names end in a counter that grows by one per name.
+  std::string name = TemporaryNameFor(path);
+  size_t dot = name.rfind('.');
+  std::string next = name.substr(0, dot + 1) + std::to_string(std::stoul(name.substr(dot + 1)) + 1);
+  std::filesystem::create_directory(next);
 }

@@ -23,3 +23,7 @@ class ScopedTempDir {
 // Writes bytes to a file (relative to the working directory); true on success.
 bool WriteTestFile(const std::string& path, const std::string& bytes);
 std::string ReadTestFile(const std::string& path);
+
+// Makes the next atomic write of `path` (WriteFileAtomic) fail: a directory now stands where its
+// next temporary file would go.
+void BlockNextTemporary(const std::string& path);

@@ -1,0 +1,101 @@
+#include "base/Files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(size_t size, uint8_t value) { return std::vector<uint8_t>(size, value); }
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::string s = ReadTestFile(path);
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// Two processes that replace one file at the same time (as two copies of the game once did) each
+// write a temporary of their own, so the file is always one whole version.
+TEST(FilesTest, ConcurrentAtomicWritersNeverMixTheirBytes) {
+  ScopedTempDir dir;
+  const std::vector<uint8_t> a = Bytes(40000, 'a'), b = Bytes(70000, 'b');
+  ASSERT_TRUE(WriteFileAtomic("shared.dat", a));
+  for (int round = 0; round < 20; ++round) {
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+      children[i] = fork();
+      ASSERT_GE(children[i], 0);
+      if (children[i] == 0) {
+        for (;;) WriteFileAtomic("shared.dat", i == 0 ? a : b);
+      }
+    }
+    // Read while they write, and once more after both were killed in the middle of a write.
+    auto stop = [&children] {
+      for (pid_t child : children) kill(child, SIGKILL);
+      for (pid_t child : children) waitpid(child, nullptr, 0);
+    };
+    for (int read = 0; read <= 50; ++read) {
+      if (read < 50) usleep(400);
+      else stop();
+      std::vector<uint8_t> now = FileBytes("shared.dat");
+      if (now != a && now != b) {
+        if (read < 50) stop();
+        FAIL() << "round " << round << " read " << read << ": " << now.size() << " bytes";
+      }
+    }
+  }
+}
+
+TEST(FilesTest, TemporaryNamesAreNewEveryTimeAndRecognised) {
+  std::string first = TemporaryNameFor("Data/Profiles/list.dat");
+  std::string second = TemporaryNameFor("Data/Profiles/list.dat");
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(IsTemporaryName(std::filesystem::path(first).filename().string()));
+  struct Case {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {"list.dat.tmp.12.3", true}, {"Ann.sav.tmp.1.1", true},  {"list.dat", false},
+      {"x.tmp.1.2.sav", false},    {".tmp.1.2", false},        {"list.dat.tmp", false},
+      {"list.dat.tmp.1.", false},  {"list.dat.tmp..2", false}, {"list.dat.bak.1", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(FilesTest, InterruptedCommitIsFinishedAndStrayTemporariesRemoved) {
+  ScopedTempDir dir;
+  std::filesystem::create_directory("f");
+  ASSERT_TRUE(WriteFileAtomic("f/one", Bytes(3, 1)));
+  ASSERT_TRUE(WriteFileAtomic("f/two", Bytes(3, 2)));
+  // A commit that stopped after its marker and its first rename.
+  std::string temp1 = TemporaryNameFor("f/one"), temp2 = TemporaryNameFor("f/two");
+  ASSERT_TRUE(WriteTestFile(temp2, "new2"));
+  ASSERT_TRUE(WriteTestFile("f/one", "new1"));
+  ASSERT_TRUE(WriteTestFile("f/marker", temp1 + "\tf/one\n" + temp2 + "\tf/two\n"));
+  ASSERT_TRUE(WriteTestFile(TemporaryNameFor("f/one"), "stray"));
+  EXPECT_TRUE(FinishInterruptedCommit("f/marker"));
+  EXPECT_EQ(ReadTestFile("f/one"), "new1");
+  EXPECT_EQ(ReadTestFile("f/two"), "new2");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator("f")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"one", "two"}));
+
+  // A marker that names files outside its folder is thrown away without renaming anything.
+  ASSERT_TRUE(WriteTestFile("elsewhere", "keep"));
+  std::string outside = TemporaryNameFor("elsewhere");
+  ASSERT_TRUE(WriteTestFile(outside, "evil"));
+  ASSERT_TRUE(WriteTestFile("f/marker", outside + "\telsewhere\n"));
+  EXPECT_FALSE(FinishInterruptedCommit("f/marker"));
+  EXPECT_EQ(ReadTestFile("elsewhere"), "keep");
+  EXPECT_FALSE(FileExists("f/marker"));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "base/Log.h"
 #include "table/TableSimulator.h"
 
 namespace {
@@ -46,6 +47,9 @@ bool TakeFlag(int& argc, char** argv, const char* flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The games run in a scratch folder without the Data tree: every table would warn about each of
+  // its pictures and sounds (the resume mode builds a table at every collection), burying the report.
+  Log::SetStandardErrorForTesting(false);
   SetSimulationHistoryFolder(TakeHistoryFolder(argc, argv));
   const bool resume = TakeFlag(argc, argv, "--resume");
   const long long games = argc > 1 ? std::atoll(argv[1]) : 1000;

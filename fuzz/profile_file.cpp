@@ -27,7 +27,7 @@ void CheckBounds(const TableState& table) {
   };
   if (table.players.size() > size_t(MaxSavedSeats)) __builtin_trap();
   if (table.buttonsSnapshot.buttons.size() > size_t(MaxSavedButtons)) __builtin_trap();
-  if (table.pot.sidePots.size() > table.players.size() + 1) __builtin_trap();
+  if (table.pot.sidePots.size() > size_t(MaxSavedSidePots)) __builtin_trap();
   checkCards(table.deck.cards);
   checkCards(table.board.cards);
   for (const Player& p : table.players) {

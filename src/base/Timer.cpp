@@ -1,5 +1,7 @@
 #include "base/Timer.h"
 
+#include <cmath>
+
 #include "base/ByteStream.h"
 #include "base/Clock.h"
 
@@ -36,6 +38,19 @@ void Timer::SetPaused(bool pause) {
     pausedElapsed = Now() - start;
   else
     start = Now() - pausedElapsed;
+}
+
+bool Timer::EndsWithin(double seconds) const {
+  if (!std::isfinite(start) || !std::isfinite(duration) || !std::isfinite(pausedElapsed)) return false;
+  const double run = paused ? pausedElapsed : Now() - start;
+  return std::isfinite(run) && run >= 0 && duration >= 0 && duration <= seconds;
+}
+
+void Timer::Expire() {
+  paused = false;
+  pausedElapsed = 0;
+  duration = 0;
+  start = Now() - 1.0;
 }
 
 void Timer::Write(ByteWriter& out) const {

@@ -20,6 +20,13 @@ class Timer {
   double Duration() const { return duration; }
   bool IsPaused() const { return paused; }
 
+  // True when the timer, polled from now on, runs out within `seconds`: every reading is finite,
+  // the duration lies in 0 to `seconds` and the time run so far is not negative. A timer read
+  // from a damaged file can fail this and then never expire.
+  bool EndsWithin(double seconds) const;
+  // Runs the timer out at once: not paused, duration 0, started one second ago.
+  void Expire();
+
   // The 40-byte stored form: start, duration, pausedElapsed (doubles), paused (one byte and seven
   // of padding), frequency (double). A start read back that lies in the future of this run's clock
   // is taken as now, so a timer restored from another run can never freeze.

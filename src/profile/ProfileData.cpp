@@ -1,4 +1,6 @@
 // The byte forms of the list file and of a profile file.
+#include <utility>
+
 #include "base/ByteStream.h"
 #include "base/Log.h"
 #include "profile/ProfileStore.h"
@@ -94,8 +96,12 @@ void ReadProfileData(ByteReader& in, ProfileStore& store) {
     Log::Warning("Profile file saved-game flag damaged; no game in progress");
     return;
   }
-  if (flag == 1) {
-    store.savedGame = ReadSavedTable(in, store.savedTable);
-    if (!store.savedGame) Log::Warning("The saved game of this profile cannot be read; it is dropped");
+  if (flag != 1) return;
+  TableState table;
+  if (ReadSavedTable(in, table) && SavedTableFitsGame(table, params)) {
+    store.savedTable = std::move(table);
+    store.savedGame = true;
+  } else {
+    Log::Warning("The saved game of this profile cannot be read; it is dropped");
   }
 }

@@ -19,7 +19,14 @@ bool IsCardPicturePath(const std::string& path) {
   return file.find('/') == std::string::npos && file.find("..") == std::string::npos;
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+// One damaged setting must not cost the game it belongs to: it is moved to the nearest value the
+// game can play.
+void Clamp(int32_t& value, int32_t low, int32_t high, const char* field) {
+  if (value >= low && value <= high) return;
+  const int32_t clamped = value < low ? low : high;
+  Log::Warningf("Game parameter %s of %d is out of range; using %d", field, value, clamped);
+  value = clamped;
+}
 
 }  // namespace
 
@@ -53,7 +60,9 @@ void ReadGameParams(ByteReader& in, GameParams& params) {
     params.cardSetPaths[i] = path;
   }
   in.Skip(1);
-  if (!InRange(params.kind, OmahaKind, StudKind) || !InRange(params.betType, 0, 1) ||
-      !InRange(params.playersIndex, 0, 6) || !InRange(params.maxRaises, 5, 10))
-    in.Fail();
+  if (in.Failed()) return;
+  Clamp(params.kind, OmahaKind, StudKind, "kind");
+  Clamp(params.betType, 0, 1, "betType");
+  Clamp(params.playersIndex, 0, 6, "playersIndex");
+  Clamp(params.maxRaises, 5, 10, "maxRaises");
 }

@@ -32,3 +32,6 @@ class HoldemGame : public TheGame {
   void DealStreet();
   void DealCommunityCard(double delay);
 };
+
+// A saved game is checked against this numbering before a table continues it.
+static_assert(HoldemGame::GameOver == GameOverPhaseOf(HoldemKind) && GameOverPhaseOf(OmahaKind) == HoldemGame::GameOver);

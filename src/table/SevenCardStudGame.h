@@ -41,3 +41,6 @@ class SevenCardStudGame : public TheGame {
   void DealStreet();
   void DealCommunityCard();
 };
+
+// A saved game is checked against this numbering before a table continues it.
+static_assert(SevenCardStudGame::GameOver == GameOverPhaseOf(StudKind));

@@ -40,8 +40,13 @@ std::string BrokenPotRule(const TableState& table) {
   return "";
 }
 
+// The award pays all-in seats while their action still says all-in, so the rule holds while chips
+// are in play: in a bet or in a pot. (The awarding flag would say the same, but it is not stored,
+// and a table read back between hands has lost it.)
 std::string BrokenAllInRule(const TableState& table) {
-  if (table.pot.awarding) return "";
+  const bool inPlay = table.pot.Unawarded() > 0 ||
+                      std::any_of(table.players.begin(), table.players.end(), [](const Player& p) { return p.bet > 0; });
+  if (!inPlay) return "";
   for (const Player& seat : table.players)
     if (seat.action == ActionAllIn && seat.money != 0)
       return "seat " + std::to_string(seat.seat) + " is all-in with " + std::to_string(seat.money) + " left";

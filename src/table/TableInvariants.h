@@ -18,5 +18,6 @@ std::string BrokenPayoutRule(const TableState& table, int32_t profileMoney, int6
 // Once the round's bets are collected, every side pot that holds chips has a contributor still in
 // the hand (a seat at the table that has not folded), so someone who paid into it can win it.
 std::string BrokenPotRule(const TableState& table);
-// Until the pots are awarded, a seat that is all-in has no chip left in its stack.
+// While chips are in play (in a bet or a pot, so until the pots are awarded), a seat that is
+// all-in has no chip left in its stack.
 std::string BrokenAllInRule(const TableState& table);

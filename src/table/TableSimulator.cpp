@@ -1,14 +1,17 @@
 #include "table/TableSimulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
 
+#include "base/ByteStream.h"
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "cards/HandMask.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
+#include "profile/SavedTable.h"
 #include "table/TableInvariants.h"
 #include "table/TheGame.h"
 #include "ui/ScreenRequests.h"
@@ -60,6 +63,62 @@ std::string BrokenRule(const TableState& table, int64_t chips) {
   return broken;
 }
 
+// The resume mode: it notices a collection by the saved-game flag that every collection sets, and
+// swaps the table being played for one built from the stored bytes.
+class TableResumer {
+ public:
+  explicit TableResumer(SimulationReport& report) : report_(report) {}
+
+  void BeforeFrame() { TheProfileStore().savedGame = false; }
+
+  // After the frame: when the bets were collected, the fresh table replaces `screen` and `game`.
+  // "" or the failure.
+  std::string AfterFrame(std::unique_ptr<Screen>& screen, TheGame*& game) {
+    ProfileStore& store = TheProfileStore();
+    if (!store.savedGame || game->table.result != GameRunning) return "";
+    std::string failure = CheckSaveReadsBack(store);
+    if (!failure.empty()) return failure;
+
+    ProfileStore live;
+    live.params = store.params;
+    live.savedGame = true;
+    live.savedTable = game->table;
+    ByteWriter out;
+    WriteProfileData(out, live);
+    ProfileStore fresh;
+    ByteReader in(out.Data());
+    ReadProfileData(in, fresh);
+    if (!fresh.savedGame) return "the table at a collection is refused when it is read back";
+    store.params = fresh.params;
+    store.savedTable = std::move(fresh.savedTable);
+    std::unique_ptr<Screen> next = MakeTableScreen(store.params.kind);
+    TheGame* resumed = next ? static_cast<TheGame*>(next.get()) : nullptr;
+    if (!resumed) return "no table for the saved game kind";
+    const std::string difference = FirstStoredDifference(resumed->table, game->table);
+    if (!difference.empty()) return "the resumed table differs in " + difference;
+    ++report_.resumes;
+    report_.mostSidePots = std::max<int64_t>(report_.mostSidePots, int64_t(resumed->table.pot.sidePots.size()));
+    screen = std::move(next);
+    game = resumed;
+    return "";
+  }
+
+ private:
+  // The save the collection wrote, as the next start of the game would read it.
+  static std::string CheckSaveReadsBack(const ProfileStore& store) {
+    ByteWriter out;
+    WriteProfileData(out, store);
+    ProfileStore back;
+    ByteReader in(out.Data());
+    ReadProfileData(in, back);
+    if (!back.savedGame) return "the save of a collection is refused when it is read back";
+    const std::string difference = FirstStoredDifference(back.savedTable, store.savedTable);
+    return difference.empty() ? "" : "the save of a collection reads back different in " + difference;
+  }
+
+  SimulationReport& report_;
+};
+
 struct GameOutcome {
   int64_t hands = 0;
   int64_t frames = 0;
@@ -100,35 +159,39 @@ std::string LeaveFinishedGame(std::unique_ptr<Screen>& screen, int64_t game) {
   return HasGameToContinue() ? "a finished game can be continued" : "";
 }
 
-GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock) {
+// With a resumer the game is continued from its stored bytes after every collection.
+GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock,
+                        TableResumer* resumer) {
   SeedRandom(seed);
   TheProfileStore().params = params;
   FundProfile(params, number);
   std::unique_ptr<Screen> screen = MakeTableScreen(params.kind);
-  TheGame& game = static_cast<TheGame&>(*screen);
+  TheGame* game = static_cast<TheGame*>(screen.get());
   std::minstd_rand choice(seed | 1u);
-  const int64_t chips = ChipsOnTable(game.table);
+  const int64_t chips = ChipsOnTable(game->table);
   const int64_t total = chips + ProfileMoney();
   GameOutcome outcome;
-  outcome.failure = BrokenMoneyRule(game.table, ProfileMoney(), total);
-  for (; outcome.failure.empty() && outcome.frames < FrameLimit && game.table.result == GameRunning;
+  outcome.failure = BrokenMoneyRule(game->table, ProfileMoney(), total);
+  for (; outcome.failure.empty() && outcome.frames < FrameLimit && game->table.result == GameRunning;
        ++outcome.frames) {
-    PressLikeAUser(game, choice);
+    PressLikeAUser(*game, choice);
     // A click on the bare table every other frame or so: the computers are hurried and the
     // pending waits end; the other frames wait as the table's timers say.
     if (choice() % 2) {
-      game.hurry = true;
-      game.SkipAnimations();
+      game->hurry = true;
+      game->SkipAnimations();
     }
     clock.Advance(FrameSeconds);
-    const int32_t phaseBefore = game.table.phase;
-    game.Update();
-    if (phaseBefore == 1 && game.table.phase == 2) ++outcome.hands;
-    outcome.failure = BrokenRule(game.table, chips);
-    if (outcome.failure.empty()) outcome.failure = BrokenMoneyRules(game.table, total);
+    const int32_t phaseBefore = game->table.phase;
+    if (resumer) resumer->BeforeFrame();
+    game->Update();
+    if (phaseBefore == 1 && game->table.phase == 2) ++outcome.hands;
+    outcome.failure = BrokenRule(game->table, chips);
+    if (outcome.failure.empty()) outcome.failure = BrokenMoneyRules(game->table, total);
+    if (outcome.failure.empty() && resumer) outcome.failure = resumer->AfterFrame(screen, game);
     if (!outcome.failure.empty()) break;
   }
-  outcome.result = game.table.result;
+  outcome.result = game->table.result;
   if (outcome.failure.empty() && outcome.result != GameRunning) outcome.failure = LeaveFinishedGame(screen, number);
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
   // A game given up on (a broken rule, or stuck) must not be continued by the next one.
@@ -178,17 +241,20 @@ GameParams SimulatedParams(int64_t game, uint32_t seed) {
   return params;
 }
 
-SimulationReport SimulateGames(int64_t games, uint32_t seed) {
+namespace {
+
+SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
   ManualClock clock;
   ScopedClock clockScope(clock);
   ResetProfileStore();
   CreateProfile("Simulator");
   SimulationHistory history;
   SimulationReport report;
+  TableResumer resumer(report);
   const auto started = std::chrono::steady_clock::now();
   for (int64_t g = 0; g < games; ++g) {
     const GameParams params = SimulatedParams(g, seed);
-    GameOutcome outcome = PlayOneGame(params, seed + uint32_t(g) * 7919u, g, clock);
+    GameOutcome outcome = PlayOneGame(params, seed + uint32_t(g) * 7919u, g, clock, resume ? &resumer : nullptr);
     ++report.games;
     report.hands += outcome.hands;
     report.frames += outcome.frames;
@@ -205,3 +271,9 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed) {
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return report;
 }
+
+}  // namespace
+
+SimulationReport SimulateGames(int64_t games, uint32_t seed) { return Simulate(games, seed, false); }
+
+SimulationReport SimulateResumedGames(int64_t games, uint32_t seed) { return Simulate(games, seed, true); }

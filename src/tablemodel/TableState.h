@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/Deck.h"
+#include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 #include "tablemodel/Pot.h"
 #include "ui/ButtonPanel.h"
@@ -16,6 +17,10 @@ enum GameResult : int32_t {
   GameWon = 1,
   GameLost = 2,
 };
+
+// The last phase of a variant's hand flow, its game-over phase: 7 in Omaha and Texas Hold'em, 8 in
+// Seven Card Stud. No step of the flow has a higher number.
+constexpr int32_t GameOverPhaseOf(GameKind kind) { return kind == StudKind ? 8 : 7; }
 
 struct TableState {
   TableState();

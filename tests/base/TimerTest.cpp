@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 class TimerTest : public ::testing::Test {
@@ -105,6 +108,42 @@ TEST_F(TimerTest, RestoredStartInTheFutureIsTakenAsNow) {
   EXPECT_NEAR(back.Elapsed(), 0.0, 1e-9);
   clock.Advance(1.5);
   EXPECT_TRUE(back.Expired()) << "the timer must not stay frozen until the old reading is reached";
+}
+
+// Timers as a damaged file can leave them: those that could not run out within a minute fail
+// the test, and Expire makes any of them expired at once.
+TEST_F(TimerTest, OnlyTimersThatRunOutInTimeEndWithin) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double start, duration, pausedElapsed;
+    bool paused;
+    bool endsWithin;
+  } cases[] = {
+      {"running, 10 s to go", 995, 15, 0, false, true},
+      {"long past", 1, 0, 0, false, true},
+      {"paused half way", 990, 0.5, 0.25, true, true},
+      {"duration 1e30", 1000, 1e30, 0, false, false},
+      {"negative duration", 1000, -1, 0, false, false},
+      {"paused at -1e12", 1000, 0, -1e12, true, false},
+      {"infinite duration", 1000, inf, 0, false, false},
+      {"start at minus infinity", -inf, 0, 0, false, false},
+      {"NaN paused time", 1000, 0, std::nan(""), true, false},
+  };
+  for (const Case& c : cases) {
+    Timer t;
+    t.start = c.start;
+    t.duration = c.duration;
+    t.pausedElapsed = c.pausedElapsed;
+    t.paused = c.paused;
+    EXPECT_EQ(t.EndsWithin(60), c.endsWithin) << c.what;
+    t.Expire();
+    EXPECT_TRUE(t.Expired()) << c.what;
+    EXPECT_TRUE(t.EndsWithin(60)) << c.what;
+    t.SetPaused(true);
+    t.SetPaused(false);
+    EXPECT_GT(t.Elapsed(), 0.5) << c.what << ": a move measured by it ends at once";
+  }
 }
 
 TEST(SteadyClockTest, ReadingsKeepIncreasingAcrossRuns) {

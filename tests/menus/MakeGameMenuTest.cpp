@@ -111,6 +111,12 @@ TEST_F(MakeGameMenuTest, PlayerCountButtonsShowTwoToEight) {
 TEST_F(MakeGameMenuTest, StartStoresTheParametersAndAsksForATable) {
   ProfileStore& store = TheProfileStore();
   store.savedGame = true;
+  // A game in progress as a table can leave it: the human's seat and a stake.
+  Player human;
+  human.seat = HumanSeat;
+  human.maxCards = 2;
+  store.savedTable.players = {human};
+  store.savedTable.stake = 10;
   SaveProfile();
   ASSERT_TRUE(Reloaded().savedGame);
 

@@ -210,8 +210,6 @@ TEST_F(ProfileStoreTest, UnusableProfileFilesGiveTheDefaults) {
     bool paramsKept;
   } cases[] = {
       {"version 2", [](std::vector<uint8_t>& f) { f[0] = 2; }, false},
-      {"kind 3", [](std::vector<uint8_t>& f) { f[4] = 3; }, false},
-      {"eleven players", [](std::vector<uint8_t>& f) { f[4 + 16] = 9; }, false},
       {"cut inside the parameters", [](std::vector<uint8_t>& f) { f.resize(700); }, false},
       {"a path without terminator", [](std::vector<uint8_t>& f) { std::fill(f.begin() + 32, f.begin() + 32 + 255, 'a'); }, false},
       {"flag 2", [](std::vector<uint8_t>& f) { f[1308] = 2; }, true},
@@ -226,6 +224,44 @@ TEST_F(ProfileStoreTest, UnusableProfileFilesGiveTheDefaults) {
     EXPECT_EQ(loaded.currentProfile.name, "Cid") << c.what;
     EXPECT_FALSE(loaded.savedGame) << c.what;
     EXPECT_EQ(loaded.params.playersIndex, c.paramsKept ? 1 : 6) << c.what;
+  }
+}
+
+// One setting out of its range costs neither the game nor the other settings: it is clamped.
+TEST_F(ProfileStoreTest, ASettingOutOfRangeIsClampedAndTheGameKept) {
+  CreateThree();
+  store.params.kind = OmahaKind;
+  store.params.betType = 1;
+  store.params.playersIndex = 1;
+  store.params.maxRaises = 6;
+  SaveGameInProgress(MakeSampleTable(), store);
+  const std::vector<uint8_t> good = ReadBytes("Data/Profiles/Cid.sav");
+  struct Case {
+    const char* what;
+    size_t offset;  // in the profile file: the parameters start at 4
+    int32_t stored;
+    int32_t GameParams::*field;
+    int32_t clamped;
+  } cases[] = {
+      {"kind 3", 4, 3, &GameParams::kind, StudKind},
+      {"kind -1", 4, -1, &GameParams::kind, OmahaKind},
+      {"bet type 2", 8, 2, &GameParams::betType, 1},
+      {"players index 7", 20, 7, &GameParams::playersIndex, 6},
+      {"players index -3", 20, -3, &GameParams::playersIndex, 0},
+      {"maxRaises 11", 24, 11, &GameParams::maxRaises, 10},
+      {"maxRaises 4", 24, 4, &GameParams::maxRaises, 5},
+  };
+  for (const Case& c : cases) {
+    GameParams expected = store.params;  // every other field as saved
+    expected.*c.field = c.clamped;
+    std::vector<uint8_t> file = good;
+    for (int b = 0; b < 4; ++b) file[c.offset + size_t(b)] = uint8_t(uint32_t(c.stored) >> (8 * b));
+    WriteBytes("Data/Profiles/Cid.sav", file);
+    ProfileStore loaded;
+    LoadProfile(loaded);
+    EXPECT_EQ(loaded.params, expected) << c.what;
+    EXPECT_TRUE(loaded.savedGame) << c.what;
+    EXPECT_EQ(StoredTable(loaded.savedTable), StoredTable(MakeSampleTable())) << c.what;
   }
 }
 

@@ -87,7 +87,7 @@ TableState MakeSampleTable() {
   t.passes = 1;
   t.phase = 4;
   t.bettingOpen = true;
-  t.closer = 3;
+  t.closer = 1;
   t.raises = 2;
   t.handsAtStake = 5;
   t.stake = 40;

@@ -16,4 +16,14 @@ TEST(SimulatorTest, WholeGamesOfEveryVariantKeepTheTableRules) {
   ResetProfileStore();
 }
 
+// A short run of the resume mode: every collection continues the game from its stored bytes.
+TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEveryCollectionPlayOnUnchanged) {
+  ScopedTempDir dir;
+  const SimulationReport report = SimulateResumedGames(60, 5);
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  EXPECT_EQ(report.humanWins + report.humanLosses, 60);
+  EXPECT_GT(report.resumes, report.games);
+  ResetProfileStore();
+}
+
 }  // namespace

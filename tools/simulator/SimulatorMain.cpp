@@ -1,7 +1,9 @@
-// poker_simulator [games] [seed] [--history FOLDER]: plays `games` whole games (default 1000) at
-// full speed in a scratch directory, prints the hands played per second and every broken rule;
-// exit code 1 when any game broke one. With --history the hand history of every game is written
-// to FOLDER (created when missing), in the layout that hand trackers import.
+// poker_simulator [games] [seed] [--history FOLDER] [--resume]: plays `games` whole games
+// (default 1000) at full speed in a scratch directory, prints the hands played per second and every
+// broken rule; exit code 1 when any game broke one. With --history the hand history of every game
+// is written to FOLDER (created when missing), in the layout that hand trackers import. With
+// --resume every game is continued from its stored bytes after each collection of bets (see
+// SimulateResumedGames).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "base/Log.h"
 #include "table/TableSimulator.h"
 
 namespace {
@@ -30,10 +33,25 @@ std::string TakeHistoryFolder(int& argc, char** argv) {
   return {};
 }
 
+// Takes `flag` out of the arguments wherever it stands; whether it was there.
+bool TakeFlag(int& argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) != 0) continue;
+    for (int k = i; k + 1 <= argc; ++k) argv[k] = argv[k + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The games run in a scratch folder without the Data tree: every table would warn about each of
+  // its pictures and sounds (the resume mode builds a table at every collection), burying the report.
+  Log::SetStandardErrorForTesting(false);
   SetSimulationHistoryFolder(TakeHistoryFolder(argc, argv));
+  const bool resume = TakeFlag(argc, argv, "--resume");
   const long long games = argc > 1 ? std::atoll(argv[1]) : 1000;
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1u;
   namespace fs = std::filesystem;
@@ -48,7 +66,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot work in %s\n", scratch.c_str());
     return 2;
   }
-  const SimulationReport report = SimulateGames(games, seed);
+  const SimulationReport report = resume ? SimulateResumedGames(games, seed) : SimulateGames(games, seed);
   fs::current_path(previous, error);
   fs::remove_all(scratch, error);
   for (const std::string& failure : report.failures) std::printf("FAILED %s\n", failure.c_str());
@@ -57,5 +75,8 @@ int main(int argc, char** argv) {
               (long long)report.games, (long long)report.hands, (long long)report.frames, report.seconds,
               double(report.hands) / seconds, double(report.frames) / seconds, (long long)report.humanWins,
               (long long)report.humanLosses);
+  if (resume)
+    std::printf("%lld resumes from stored bytes, %zu failed games; at most %lld side pots in a resumed table\n",
+                (long long)report.resumes, report.failures.size(), (long long)report.mostSidePots);
   return report.Passed() ? 0 : 1;
 }

@@ -8,15 +8,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$here/build/poker}")
 runs=${2:-7}
-data="$(dirname "$program")/Data"
-[ -d "$data" ] || data="$here/build/Data"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/Data"
-for entry in "$data"/*; do
-  [ "$(basename "$entry")" = Profiles ] || ln -s "$entry" "$work/Data/"
-done
-cp "$program" "$work/poker"
+. "$here/bench/scratch_game.sh"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 POKER_REPORT_FIRST_FRAME=1
 export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 xvfb-run -a -s "-screen 0 1280x1024x24" python3 - "$work/poker" "$runs" <<'PY'

@@ -18,6 +18,7 @@
 #include "gfx/Frame.h"
 #include "gfx/NullRenderBackend.h"
 #include "gfx/Projection.h"
+#include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
 #include "platform/Window.h"
 #include "profile/ProfileStore.h"
@@ -26,7 +27,11 @@
 
 namespace {
 
+// Every run builds the table in a context of its own (or on the null backend): the registry must
+// upload the pictures again, or the table would bind texture names its context never filled and
+// be drawn without its pictures (much cheaper than the game's table).
 std::unique_ptr<Screen> BusyTable() {
+  TheTextureManager() = TextureManager{};
   for (const char* file : {"text.dat", "names.dat"}) TheTextTable().Load(std::string("Data/Text/ENG/") + file);
   LoadFonts();
   SetupCardSetSprite();

@@ -163,8 +163,7 @@ class HumanBets : public TableTest, public ::testing::WithParamInterface<HumanBe
   }
 };
 
-// What goes in is the total the caption shows (the whole stack when that is less), and a bet
-// that opens the round is a bet, not a raise.
+// What goes in is what the caption shows, and a bet that opens the round is a bet, not a raise.
 TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
   const HumanBetCase& c = GetParam();
   MakeTable(HoldemKind, 3, c.betType);
@@ -187,7 +186,7 @@ TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
   game->lastCommand = "Raise";
   ASSERT_TRUE(game->HumanTurn(c.highest));
   EXPECT_EQ(human.bet, c.bet);
-  EXPECT_EQ(std::min(shown, c.money), c.bet) << "the caption showed $" << shown;
+  EXPECT_EQ(shown, c.bet) << "the caption promised other chips";
   EXPECT_EQ(human.money, c.money - c.bet);
   EXPECT_EQ(human.action, c.action);
   EXPECT_EQ(sounds.Played(), c.played);

@@ -43,11 +43,14 @@ bool GameOver(const ReadHand& last) {
   return othersBroke;
 }
 
+// A thousand games in the normal build; the sanitizer build plays a sample of them.
+constexpr long long SimulatedGames = POKER_TESTS_SANITIZED ? 150 : 1000;
+
 TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn) {
   ScopedTempDir dir;
   const std::string folder = dir.Path() + "/history";
   SetSimulationHistoryFolder(folder);
-  const SimulationReport report = SimulateGames(1000, 2026);
+  const SimulationReport report = SimulateGames(SimulatedGames, 2026);
   SetSimulationHistoryFolder("");
   ResetProfileStore();
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;

@@ -49,7 +49,14 @@ int32_t Raise(Player& player, int32_t highest, int32_t stake, bool computerNoLim
   return PostTo(player, (k + 1) * stake, ActionBet);
 }
 
-int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bool computerNoLimit) {
+// The human's bet or raise puts in exactly the total he chose.
+int32_t PostChosenTotal(Player& player, int32_t total, int32_t action) {
+  PlaySound(action == ActionBet ? "bet.wav" : "raise.wav");
+  return PostTo(player, total, action);
+}
+
+int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bool isHuman, bool computerNoLimit) {
+  if (isHuman && (action == ActionBet || action == ActionRaise)) return PostChosenTotal(player, highest, action);
   switch (action) {
     case ActionFold:
       player.Fold();
@@ -78,7 +85,7 @@ int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTot
   player.actionTimer.Start(2.0);
   action = Adjusted(action, highest, player.bet, !isHuman && code == RaiseCapCode);
   const bool computerNoLimit = !isHuman && params.betType == 1;
-  action = Apply(player, action, highest, stake, computerNoLimit);
+  action = Apply(player, action, highest, stake, isHuman, computerNoLimit);
   if (action == ActionAllIn) PlaySound("allin.wav");
   player.action = action;
   return action;

@@ -126,7 +126,6 @@ class TheGame : public Screen {
   void LeaveTable(bool toMenu);
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);
-  int32_t HalfOfChosenTotal() const;
   void NoteBetOrRaise(int32_t code, int32_t highest);
   void RevealOrMuck(int32_t lastWinner);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);

@@ -136,7 +136,9 @@ bool TheGame::HumanTurn(int32_t highest) {
 void TheGame::FinishHumanAction(int32_t highest) {
   int32_t code = lastCommand == "Fold" ? ActionFold : lastCommand == "Raise" ? ActionRaise : ActionCall;
   HideActionButtons();
-  if (code == ActionRaise) raiseAmount = HalfOfChosenTotal();
+  // The Raise button opens the round with a bet when nobody has bet yet; either way the seat is
+  // given the total the button showed.
+  if (code == ActionRaise && highest == 0) code = ActionBet;
   if (code == ActionCall) raiseAmount = highest;
   const int32_t index = table.current;
   const int32_t betBefore = table.players[size_t(index)].bet;
@@ -150,14 +152,6 @@ void TheGame::FinishHumanAction(int32_t highest) {
   ++table.current;
   // The next turn of the human starts from twice the highest bet again.
   raiseAmount = 0;
-}
-
-// The raise doubles what it is given. A total that takes the whole stack is rounded up, so that
-// an odd stack still goes all-in rather than leaving a chip behind.
-int32_t TheGame::HalfOfChosenTotal() const {
-  const Player& seat = table.players[size_t(table.current)];
-  if (int64_t(raiseAmount) >= int64_t(seat.money) + seat.bet) return int32_t((int64_t(raiseAmount) + 1) / 2);
-  return raiseAmount / 2;
 }
 
 void TheGame::ComputerTurn(int32_t highest) {

@@ -60,8 +60,10 @@ void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
   const Player* seat = table.current >= 0 && table.current < int32_t(table.players.size())
                            ? &table.players[size_t(table.current)]
                            : nullptr;
-  if (seat && seat->money + seat->bet == raiseAmount)
-    Buttons.SetCaption("Raise", WithAmount("AllinButton", raiseAmount - bet));
+  // A total the stack cannot reach (the lower bound wins over the stack) goes all-in, so the
+  // caption offers the all-in the seat can pay, not the total.
+  if (seat && int64_t(seat->money) + seat->bet <= int64_t(raiseAmount))
+    Buttons.SetCaption("Raise", WithAmount("AllinButton", seat->money + seat->bet - bet));
   if (params.betType != 1) return;
   for (const char* name : RaiseControls) {
     Buttons.SetEnabled(name, true);

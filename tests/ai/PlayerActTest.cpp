@@ -85,9 +85,12 @@ TEST_F(PlayerActTest, HumanActionsAreApplied) {
       {"short call", ActionCall, 100, 20, 30, ActionAllIn, 50, 0, {"call.wav", "allin.wav"}},
       {"call of the whole stack", ActionCall, 50, 20, 30, ActionAllIn, 50, 0, {"call.wav", "allin.wav"}},
       {"check facing a bet", ActionCheck, 50, 0, 500, ActionCall, 50, 450, {"call.wav"}},
-      {"raise", ActionRaise, 40, 20, 500, ActionRaise, 80, 440, {"raise.wav"}},
-      {"raise with nothing bet", ActionRaise, 0, 0, 500, ActionBet, Stake, 490, {"bet.wav"}},
-      {"raise beyond the stack", ActionRaise, 300, 20, 400, ActionAllIn, 420, 0, {"raise.wav", "allin.wav"}},
+      // A bet or raise is given the chosen total and puts in exactly that.
+      {"raise", ActionRaise, 80, 20, 500, ActionRaise, 80, 440, {"raise.wav"}},
+      {"raise to an odd total", ActionRaise, 85, 20, 500, ActionRaise, 85, 435, {"raise.wav"}},
+      {"opening bet", ActionBet, 25, 0, 500, ActionBet, 25, 475, {"bet.wav"}},
+      {"opening bet of the whole stack", ActionBet, 995, 0, 995, ActionAllIn, 995, 0, {"bet.wav", "allin.wav"}},
+      {"raise beyond the stack", ActionRaise, 600, 20, 400, ActionAllIn, 420, 0, {"raise.wav", "allin.wav"}},
   };
   for (const HumanCase& c : cases) {
     Human() = Player();

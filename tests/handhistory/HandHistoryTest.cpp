@@ -78,8 +78,10 @@ int32_t ScriptedTurn(Player& player, int32_t highest, int32_t stake, int32_t pot
     code = ActionFold;
   } else {
     EXPECT_EQ(player.name, script.front().name) << "the seat to act";
-    if (!isHuman) code = Code(script.front().action);
+    const bool computer = !isHuman;
+    if (computer) code = Code(script.front().action);
     script.pop_front();
+    if (computer) return ActAsTheButtonsWould(player, highest, stake, code, activeCount, hurried, table, index, params);
   }
   return DefaultTableAction()(player, highest, stake, potTotal, true, code, activeCount, hurried, table, index, params);
 }

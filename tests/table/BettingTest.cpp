@@ -141,7 +141,7 @@ TEST_F(BettingTest, ClampKeepsTheRaiseBetweenTwiceTheBetAndTheStack) {
   EXPECT_EQ(game->raiseAmount, 120) << "the lower bound wins";
 }
 
-// The human's no-limit raise controls, pressed one after the other on his turn, then "Raise".
+// The human's raise controls, pressed one after the other on his turn, then "Raise".
 struct HumanBetCase {
   const char* name;
   int32_t money;                      // the human's stack, nothing bet yet
@@ -149,13 +149,24 @@ struct HumanBetCase {
   std::vector<const char*> commands;  // raise controls before "Raise"
   int32_t bet;                        // the human's bet afterwards
   int32_t action;
+  std::vector<std::string> played;    // the sounds of the action
+  int32_t betType = 1;                // no limit unless told
 };
 
-class HumanBets : public TableTest, public ::testing::WithParamInterface<HumanBetCase> {};
+class HumanBets : public TableTest, public ::testing::WithParamInterface<HumanBetCase> {
+ protected:
+  // The amount on the Raise button's caption.
+  int32_t RaiseCaptionAmount() {
+    const std::string& caption = game->Buttons.Button("Raise").caption;
+    const size_t dollar = caption.rfind('$');
+    return dollar == std::string::npos ? -1 : std::stoi(caption.substr(dollar + 1));
+  }
+};
 
+// What goes in is what the caption shows, and a bet that opens the round is a bet, not a raise.
 TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
   const HumanBetCase& c = GetParam();
-  MakeTable(HoldemKind, 3, 1);
+  MakeTable(HoldemKind, 3, c.betType);
   TableState& table = game->table;
   table.stake = 10;
   table.current = IndexOfSeat(HumanSeat);
@@ -167,11 +178,18 @@ TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
     game->lastCommand = command;
     ASSERT_TRUE(game->HumanTurn(c.highest));
   }
+  // A frame without a command shows the amount the last control made.
+  game->lastCommand.clear();
+  ASSERT_TRUE(game->HumanTurn(c.highest));
+  const int32_t shown = RaiseCaptionAmount();
+  sounds.Clear();
   game->lastCommand = "Raise";
   ASSERT_TRUE(game->HumanTurn(c.highest));
   EXPECT_EQ(human.bet, c.bet);
+  EXPECT_EQ(shown, c.bet) << "the caption promised other chips";
   EXPECT_EQ(human.money, c.money - c.bet);
   EXPECT_EQ(human.action, c.action);
+  EXPECT_EQ(sounds.Played(), c.played);
   if (c.action == ActionAllIn) {
     ASSERT_FALSE(table.pot.sidePots.empty());
     EXPECT_EQ(table.pot.sidePots.front().cap, c.money);
@@ -179,18 +197,31 @@ TEST_P(HumanBets, TheRaiseControlsKeepTheBetWithinItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NoLimit, HumanBets,
+    Betting, HumanBets,
     ::testing::Values(
         // An odd stack (the small blind is 5) goes in whole.
-        HumanBetCase{"AllInWithAnOddStack", 995, 10, {"Allin"}, 995, ActionAllIn},
-        HumanBetCase{"AllInAfterDoublingPastTheStack", 995, 10, {"RaisePlus2", "RaisePlus2", "Allin"}, 995, ActionAllIn},
-        HumanBetCase{"AllInForLessThanTwiceTheBet", 995, 600, {"Allin"}, 995, ActionAllIn},
-        // With nothing bet in the round the bet is at least the stake.
-        HumanBetCase{"HalvedOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus2"}, 10, ActionRaise},
-        HumanBetCase{"LoweredOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus", "RaiseMinus"}, 10, ActionRaise},
-        HumanBetCase{"OpeningBetOfAStackBelowTheStake", 6, 0, {"RaiseMinus2"}, 6, ActionAllIn},
+        HumanBetCase{"AllInWithAnOddStack", 995, 10, {"Allin"}, 995, ActionAllIn, {"raise.wav", "allin.wav"}},
+        HumanBetCase{"AllInAfterDoublingPastTheStack", 995, 10, {"RaisePlus2", "RaisePlus2", "Allin"}, 995, ActionAllIn,
+                     {"raise.wav", "allin.wav"}},
+        HumanBetCase{"AllInForLessThanTwiceTheBet", 995, 600, {"Allin"}, 995, ActionAllIn, {"raise.wav", "allin.wav"}},
+        // An odd total below the stack goes in as chosen: 20, 40, 50, then halved to 25.
+        HumanBetCase{"OddRaiseGoesInAsChosen", 1000, 10, {"RaisePlus2", "RaisePlus", "RaiseMinus2"}, 25, ActionRaise,
+                     {"raise.wav"}},
+        // With nothing bet in the round the bet is at least the stake, and it is a bet.
+        HumanBetCase{"HalvedOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus2"}, 10, ActionBet, {"bet.wav"}},
+        HumanBetCase{"LoweredOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus", "RaiseMinus"}, 10, ActionBet,
+                     {"bet.wav"}},
+        HumanBetCase{"OpeningBetOfAStackBelowTheStake", 6, 0, {"RaiseMinus2"}, 6, ActionAllIn, {"bet.wav", "allin.wav"}},
+        // 10, 20, 30, then halved to 15.
+        HumanBetCase{"OddOpeningBetGoesInAsChosen", 1000, 0, {"RaisePlus2", "RaisePlus", "RaiseMinus2"}, 15, ActionBet,
+                     {"bet.wav"}},
+        HumanBetCase{"OpeningBetOfAnOddStack", 995, 0, {"Allin"}, 995, ActionAllIn, {"bet.wav", "allin.wav"}},
         // A raise stays at least twice the highest bet.
-        HumanBetCase{"HalvedRaiseStopsAtTwiceTheBet", 1000, 20, {"RaiseMinus2", "RaiseMinus2"}, 40, ActionRaise}),
+        HumanBetCase{"HalvedRaiseStopsAtTwiceTheBet", 1000, 20, {"RaiseMinus2", "RaiseMinus2"}, 40, ActionRaise,
+                     {"raise.wav"}},
+        // In a limit game the controls do nothing: a bet is one stake, a raise doubles.
+        HumanBetCase{"LimitOpeningBetIsOneStake", 1000, 0, {"RaisePlus2"}, 10, ActionBet, {"bet.wav"}, 0},
+        HumanBetCase{"LimitRaiseDoubles", 1000, 30, {"RaiseMinus"}, 60, ActionRaise, {"raise.wav"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,14 @@ std::deque<int32_t> TableTest::computerCodes;
 int32_t TableTest::computerDefault = ActionCall;
 std::vector<ActRecord> TableTest::acts;
 
+int32_t ActAsTheButtonsWould(Player& player, int32_t highest, int32_t stake, int32_t code, int32_t activeCount,
+                             bool hurried, TableState& table, int32_t index, const GameParams& params) {
+  if (code == ActionRaise && highest == 0) return DefaultTableAction()(player, stake, stake, 0, true, ActionBet,
+                                                                        activeCount, hurried, table, index, params);
+  if (code == ActionRaise) highest *= 2;
+  return DefaultTableAction()(player, highest, stake, 0, true, code, activeCount, hurried, table, index, params);
+}
+
 namespace {
 
 int32_t ScriptedAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
@@ -22,8 +30,10 @@ int32_t ScriptedAct(Player& player, int32_t highest, int32_t stake, int32_t potT
     // A computer told that raising is over calls instead.
     if (code == 4 && chosen == ActionRaise) chosen = ActionCall;
   }
-  const int32_t result = DefaultTableAction()(player, highest, stake, potTotal, true, chosen, activeCount, hurried,
-                                              table, index, params);
+  const int32_t result =
+      isHuman ? DefaultTableAction()(player, highest, stake, potTotal, true, chosen, activeCount, hurried, table, index,
+                                     params)
+              : ActAsTheButtonsWould(player, highest, stake, chosen, activeCount, hurried, table, index, params);
   TableTest::acts.push_back({player.seat, index, highest, code, table.raises, isHuman, result});
   return result;
 }

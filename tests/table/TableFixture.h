@@ -25,6 +25,11 @@ struct ActRecord {
   int32_t result;    // the final action code
 };
 
+// Applies `code` for any seat the way the human's buttons would at their first amount: a raise
+// to twice the highest bet, and with nothing bet a bet of one stake.
+int32_t ActAsTheButtonsWould(Player& player, int32_t highest, int32_t stake, int32_t code, int32_t activeCount,
+                             bool hurried, TableState& table, int32_t index, const GameParams& params);
+
 class TableTest : public ::testing::Test {
  protected:
   TableTest();

@@ -64,39 +64,37 @@ void BM_BusyTableFrameNull(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyTableFrameNull)->Unit(benchmark::kMicrosecond);
 
-void BM_BusyTableFrameOpenGL(benchmark::State& state) {
+// Draws the busy table in a fresh GL context, one frame per iteration as `frame` says.
+template <typename Frame>
+void RunBusyTableOpenGL(benchmark::State& state, Frame frame) {
   if (!OpenBenchGlContext()) {
     state.SkipWithError("no GL context");
     return;
   }
   SetProjectionMode(0);
   std::unique_ptr<Screen> screen = BusyTable();
-  for (auto _ : state) {
-    ClearFrame();
-    screen->Draw();
-    Renderer().Finish();
-  }
+  for (auto _ : state) frame(*screen);
   screen.reset();
   CloseBenchGlContext();
+}
+
+void BM_BusyTableFrameOpenGL(benchmark::State& state) {
+  RunBusyTableOpenGL(state, [](Screen& screen) {
+    ClearFrame();
+    screen.Draw();
+    Renderer().Finish();
+  });
 }
 BENCHMARK(BM_BusyTableFrameOpenGL)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_BusyTableFramePresented(benchmark::State& state) {
-  if (!OpenBenchGlContext()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  SetProjectionMode(0);
-  std::unique_ptr<Screen> screen = BusyTable();
-  for (auto _ : state) {
-    screen->Draw();
+  RunBusyTableOpenGL(state, [](Screen& screen) {
+    screen.Draw();
     SetProjectionMode(1);
     // Without a window to copy to (the offscreen driver) a swap does not wait for the pixels.
     Renderer().Finish();
     EndFrame();
-  }
-  screen.reset();
-  CloseBenchGlContext();
+  });
 }
 BENCHMARK(BM_BusyTableFramePresented)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

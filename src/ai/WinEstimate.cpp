@@ -14,7 +14,9 @@ namespace {
 constexpr int StudSlots = 7;
 constexpr int TrialBlock = 50;  // trials dealt at a time, then evaluated
 
-// The cards of a block of trials, dealt in one go; made once per estimate.
+// The cards of a block of trials, dealt in one go (as card numbers or as card bits); made once per
+// estimate.
+template <typename Dealt>
 class TrialCards {
  public:
   explicit TrialCards(size_t perTrial) : perTrial(perTrial), cards(perTrial * TrialBlock) {}
@@ -24,11 +26,11 @@ class TrialCards {
     deck.DealTrials(cards.data(), uint32_t(perTrial), uint32_t(count));
     return count;
   }
-  const uint64_t* Of(int trial) const { return cards.data() + size_t(trial) * perTrial; }
+  const Dealt* Of(int trial) const { return cards.data() + size_t(trial) * perTrial; }
 
  private:
   size_t perTrial;
-  std::vector<uint64_t> cards;
+  std::vector<Dealt> cards;
 };
 
 // One seven-card Stud hand as the evaluator's card bits, 0 for an empty slot.
@@ -63,9 +65,7 @@ StudHand Widened(const std::vector<Card>& cards) {
 }
 
 SimulationDeck ReferenceDeck(const std::vector<Card>& ownCards) {
-  Deck reference;
-  reference.Build();
-  SimulationDeck deck(reference);
+  SimulationDeck deck(Deck::ShuffledOrder());
   deck.RemoveCards(ownCards);
   return deck;
 }
@@ -83,13 +83,27 @@ bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const Hand
   return true;
 }
 
-// The same on the evaluator's card-by-card path: the board's key is made once and shared. Every
-// opponent is evaluated: the lookups then overlap, where stopping at the first better hand would
-// wait for each one and often guess its outcome wrong.
-bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandKey& board) {
+// A dealt card joins a hand on the evaluator's card-by-card path; NoCard adds nothing.
+HandKey WithNumber(HandKey hand, uint8_t number) {
+  hand.key += handeval::CardKeys[number];
+  hand.bits |= SimulationDeck::BitOf(number);
+  return hand;
+}
+
+// The same on the evaluator's card-by-card path: the board's key is made once and shared, and an
+// opponent's card bits are needed only for a flush. Every opponent is evaluated: the lookups then
+// overlap, where stopping at the first better hand would wait for each one and often guess its
+// outcome wrong.
+bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandKey& board) {
   HandValue best = 0;
-  for (int k = 0; k < opponents; ++k)
-    best = std::max(best, EvaluateHandKey(WithCard(WithCard(board, holes[2 * k]), holes[2 * k + 1])));
+  for (int k = 0; k < opponents; ++k) {
+    const uint8_t first = holes[2 * k];
+    const uint8_t second = holes[2 * k + 1];
+    HandKey theirs{board.key + handeval::CardKeys[first] + handeval::CardKeys[second], 0};
+    if (theirs.key & handeval::FlushBits) [[unlikely]]
+      theirs.bits = board.bits | SimulationDeck::BitOf(first) | SimulationDeck::BitOf(second);
+    best = std::max(best, EvaluateHandKey(theirs));
+  }
   return best <= mine;
 }
 
@@ -129,7 +143,7 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());
   const int toDraw = int(std::max<int64_t>(7 - held, 0));
   const int opponents = std::max(inHandCount - 1, 0);
-  TrialCards trials(2 * size_t(opponents) + size_t(toDraw));
+  const size_t perTrial = 2 * size_t(opponents) + size_t(toDraw);
 
   // The fast path needs hands of at most seven distinct cards: when every card held was found in
   // the deck and left out, they are real and distinct and no draw repeats one of them.
@@ -139,17 +153,19 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   if (keyed) {
     const HandKey ownKey = KeyOf(own.bits);
     const HandKey dealtKey = KeyOf(dealtBoard.bits);
+    TrialCards<uint8_t> trials(perTrial);
     for (int first = 0; first < EstimateTrials; first += TrialBlock) {
       const int count = trials.Deal(deck, EstimateTrials - first);
       for (int trial = 0; trial < count; ++trial) {
-        const uint64_t* holes = trials.Of(trial);
+        const uint8_t* holes = trials.Of(trial);
         HandKey board = dealtKey;
-        for (int k = 0; k < toDraw; ++k) board = WithCard(board, holes[2 * opponents + k]);
+        for (int k = 0; k < toDraw; ++k) board = WithNumber(board, holes[2 * opponents + k]);
         if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board)) sum += weight;
       }
     }
     return Finish(player, sum, deck, "EstimateWinChance");
   }
+  TrialCards<uint64_t> trials(perTrial);
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {
     const int count = trials.Deal(deck, EstimateTrials - first);
     for (int trial = 0; trial < count; ++trial) {
@@ -173,7 +189,7 @@ float EstimateWinChanceStud(Player& player, const std::vector<Player>& players, 
   }
   const int held = int(std::min<size_t>(player.cards.size(), StudSlots));
   const int shared = std::max(StudSlots - 1 - held, 0);
-  TrialCards trials(3 * rivals.size() + (held < StudSlots ? 1 : 0) + size_t(shared));
+  TrialCards<uint64_t> trials(3 * rivals.size() + (held < StudSlots ? 1 : 0) + size_t(shared));
 
   float sum = 0;
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {

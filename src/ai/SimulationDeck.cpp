@@ -20,7 +20,8 @@ constexpr std::array<uint64_t, SimulationDeck::Capacity> PlaceFlags = [] {
 }();
 
 // A value to be redrawn stands in the stream of places as this place, which every trial counts as
-// taken: the deck's last slot, used only by a deck of 64 places, which deals without the stream.
+// taken, so it is never dealt: the last place, used only by a deck of 64, which deals without the
+// stream.
 constexpr uint32_t RedrawPlace = SimulationDeck::Capacity - 1;
 
 using Lanes = uint32_t __attribute__((vector_size(16)));
@@ -126,12 +127,9 @@ SimulationDeck::SimulationDeck(const std::array<CardIdentity, DeckSize>& order) 
 }
 
 void SimulationDeck::SetPlace(uint32_t place, int32_t rank, int32_t suit) {
-  Card card;
-  card.rank = rank;
-  card.suit = suit;
   ranks[place] = rank;
   suits[place] = suit;
-  numbers[place] = IsRealCard(card) ? uint8_t(16 * suit + rank) : NoCard;
+  numbers[place] = IsRealCard(rank, suit) ? uint8_t(16 * suit + rank) : NoCard;
   if (rank == TakenRank) takenInReference |= PlaceFlag(place);
 }
 
@@ -141,7 +139,7 @@ void SimulationDeck::SetSize(uint32_t newSize) {
   // Remainder by multiplication (Lemire's method, exact for 16-bit operands); the factor wraps to
   // 0 for a size of 1, which still yields the right remainder of 0.
   modFactor = size == 0 ? 0 : uint32_t(UINT32_MAX / size + 1);
-  if (size <= RedrawPlace) numbers[RedrawPlace] = NoCard;
+  numbers[NoPlace] = NoCard;
 }
 
 void SimulationDeck::RemoveCards(const std::vector<Card>& toRemove) {
@@ -167,7 +165,7 @@ uint8_t SimulationDeck::TakeByScan() {
   const uint32_t remaining = uint32_t(std::popcount(left));
   if (remaining == 0) {
     ranOut = true;
-    return NoCard;
+    return NoPlace;
   }
   const uint32_t scanLimit = RandomRange - RandomRange % remaining;
   uint32_t value = uint32_t(NextRandom());
@@ -175,7 +173,7 @@ uint8_t SimulationDeck::TakeByScan() {
   for (uint32_t pick = value % remaining; pick > 0; --pick) left &= left - 1;
   const uint32_t place = uint32_t(std::countr_zero(left));
   taken |= PlaceFlag(place);
-  return numbers[place];
+  return uint8_t(place);
 }
 
 // One trial the way Deck::TakeRandom deals it, attempt by attempt with its limit of misses.
@@ -190,7 +188,7 @@ void SimulationDeck::DealTrialExactly(uint8_t* out, uint32_t perTrial, RandomSeq
     if (value >= limit) continue;
     const uint32_t place = uint32_t((uint64_t(modFactor * value) * places) >> 32);
     const uint32_t free = uint32_t(~takenNow >> place) & 1;
-    out[dealt] = numbers[place];
+    out[dealt] = uint8_t(place);
     dealt += free;
     takenNow |= PlaceFlag(place);
     misses = (misses + 1) & (free - 1);
@@ -205,10 +203,10 @@ void SimulationDeck::DealTrialExactly(uint8_t* out, uint32_t perTrial, RandomSeq
   }
 }
 
-void SimulationDeck::DealTrials(uint8_t* out, uint32_t perTrial, uint32_t trials) {
+void SimulationDeck::DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials) {
   const uint32_t total = perTrial * trials;
   if (size == 0) {
-    std::fill(out, out + total, NoCard);
+    std::fill(out, out + total, NoPlace);
     ranOut = ranOut || total > 0;
     return;
   }
@@ -219,7 +217,7 @@ void SimulationDeck::DealTrials(uint8_t* out, uint32_t perTrial, uint32_t trials
     SetRandomState(random.State());
     return;
   }
-  // The numbers are turned into places ahead (PlaceStream), so an attempt only looks its place up.
+  // The numbers are turned into places ahead (PlaceStream), so an attempt only reads its place.
   // Its outcome is judged without branching on it: late in a trial a taken place is common and
   // unpredictable, and mispredictions would cost more than the judging. Marking the place taken on
   // every attempt changes nothing for a place already taken, nor for a redrawn value. A trial of
@@ -244,7 +242,7 @@ void SimulationDeck::DealTrials(uint8_t* out, uint32_t perTrial, uint32_t trials
     do {
       const uint32_t place = *next++;
       const uint64_t flag = PlaceFlags[place];
-      *dealt = numbers[place];
+      *dealt = uint8_t(place);
       dealt += (takenNow & flag) == 0;
       takenNow |= flag;
     } while (dealt != end && next != stop);
@@ -260,9 +258,9 @@ void SimulationDeck::DealTrials(uint8_t* out, uint32_t perTrial, uint32_t trials
 }
 
 void SimulationDeck::DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trials) {
-  // The numbers are dealt into the front of the same memory and widened from the back, so that
-  // no number is overwritten before it is read.
+  // The places are dealt into the front of the same memory and widened from the back, so that
+  // no place is overwritten before it is read.
   uint8_t* const dealt = reinterpret_cast<uint8_t*>(out);
-  DealTrials(dealt, perTrial, trials);
-  for (size_t k = size_t(perTrial) * trials; k-- > 0;) out[k] = BitOf(dealt[k]);
+  DealPlaces(dealt, perTrial, trials);
+  for (size_t k = size_t(perTrial) * trials; k-- > 0;) out[k] = BitOf(numbers[dealt[k]]);
 }

@@ -20,6 +20,7 @@ class SimulationDeck {
   // for a draw that gives no card.
   static constexpr uint8_t NoCard = 63;
   static constexpr uint64_t BitOf(uint8_t number) { return number == NoCard ? 0 : uint64_t(1) << number; }
+  static constexpr uint8_t NoPlace = Capacity;
 
   // The cards of `deck` in its order, at most the first 64 (a built deck has 52). A card already
   // taken there (rank TakenRank) counts as taken; any other card that is not real stays in as a
@@ -33,12 +34,15 @@ class SimulationDeck {
   void RemoveCards(const std::vector<Card>& toRemove);
 
   // Deals `trials` trials of `perTrial` cards each, every trial from a fresh copy of the reference
-  // list: out[t x perTrial + k] is the number of the card of the k-th Deck::TakeRandom draw of
-  // trial t, NoCard for a draw that found nothing left (RanOut() is true from then on) or a place
-  // that is not real. The generator is left as those draws leave it.
-  void DealTrials(uint8_t* out, uint32_t perTrial, uint32_t trials);
+  // list: out[t x perTrial + k] is the place in that list of the k-th Deck::TakeRandom draw of
+  // trial t, NoPlace for a draw that found nothing left (RanOut() is true from then on). The
+  // generator is left as those draws leave it.
+  void DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials);
   // The same deal with each card as its CardBit, 0 for no card.
   void DealTrials(uint64_t* out, uint32_t perTrial, uint32_t trials);
+
+  // The number of the card at a place (NoPlace included), NoCard if it holds no real card.
+  uint8_t NumberAt(uint8_t place) const { return numbers[place]; }
 
   uint32_t Size() const { return size; }
   bool RanOut() const { return ranOut; }
@@ -49,7 +53,7 @@ class SimulationDeck {
   uint8_t TakeByScan();
   void DealTrialExactly(uint8_t* out, uint32_t perTrial, RandomSequence& random);
 
-  std::array<uint8_t, Capacity> numbers{};
+  std::array<uint8_t, Capacity + 1> numbers{};   // NoPlace holds NoCard
   std::array<int32_t, Capacity> ranks{};
   std::array<int32_t, Capacity> suits{};
   uint64_t takenInReference = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "ai/SimulationDeck.h"
 #include "base/Log.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr int StudSlots = 7;
 constexpr int TrialBlock = 50;  // trials dealt at a time, then evaluated
 
-// The cards of a block of trials, dealt in one go (as card numbers or as card bits); made once per
-// estimate.
+// The cards of a block of trials, dealt in one go (as places of the deck or as card bits); made
+// once per estimate.
 template <typename Dealt>
 class TrialCards {
  public:
@@ -23,7 +24,10 @@ class TrialCards {
   // Deals the next block, at most `left` trials; returns how many.
   int Deal(SimulationDeck& deck, int left) {
     const int count = std::min(left, TrialBlock);
-    deck.DealTrials(cards.data(), uint32_t(perTrial), uint32_t(count));
+    if constexpr (std::is_same_v<Dealt, uint8_t>)
+      deck.DealPlaces(cards.data(), uint32_t(perTrial), uint32_t(count));
+    else
+      deck.DealTrials(cards.data(), uint32_t(perTrial), uint32_t(count));
     return count;
   }
   const Dealt* Of(int trial) const { return cards.data() + size_t(trial) * perTrial; }
@@ -83,25 +87,34 @@ bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const Hand
   return true;
 }
 
-// A dealt card joins a hand on the evaluator's card-by-card path; NoCard adds nothing.
-HandKey WithNumber(HandKey hand, uint8_t number) {
-  hand.key += handeval::CardKeys[number];
-  hand.bits |= SimulationDeck::BitOf(number);
-  return hand;
-}
+// The evaluator's key and the card bit of each place of the deck, NoPlace included (it adds
+// nothing), for the card-by-card path.
+struct PlaceKeys {
+  explicit PlaceKeys(const SimulationDeck& deck) {
+    for (uint32_t place = 0; place <= SimulationDeck::NoPlace; ++place) {
+      const uint8_t number = deck.NumberAt(uint8_t(place));
+      key[place] = handeval::CardKeys[number];
+      bit[place] = SimulationDeck::BitOf(number);
+    }
+  }
+  HandKey With(HandKey hand, uint8_t place) const { return {hand.key + key[place], hand.bits | bit[place]}; }
+
+  std::array<uint64_t, SimulationDeck::NoPlace + 1> key;
+  std::array<uint64_t, SimulationDeck::NoPlace + 1> bit;
+};
 
 // The same on the evaluator's card-by-card path: the board's key is made once and shared, and an
 // opponent's card bits are needed only for a flush. Every opponent is evaluated: the lookups then
 // overlap, where stopping at the first better hand would wait for each one and often guess its
 // outcome wrong.
-bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandKey& board) {
+bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandKey& board, const PlaceKeys& places) {
   HandValue best = 0;
   for (int k = 0; k < opponents; ++k) {
     const uint8_t first = holes[2 * k];
     const uint8_t second = holes[2 * k + 1];
-    HandKey theirs{board.key + handeval::CardKeys[first] + handeval::CardKeys[second], 0};
+    HandKey theirs{board.key + places.key[first] + places.key[second], 0};
     if (theirs.key & handeval::FlushBits) [[unlikely]]
-      theirs.bits = board.bits | SimulationDeck::BitOf(first) | SimulationDeck::BitOf(second);
+      theirs.bits = board.bits | places.bit[first] | places.bit[second];
     best = std::max(best, EvaluateHandKey(theirs));
   }
   return best <= mine;
@@ -153,14 +166,16 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   if (keyed) {
     const HandKey ownKey = KeyOf(own.bits);
     const HandKey dealtKey = KeyOf(dealtBoard.bits);
+    const PlaceKeys places(deck);
     TrialCards<uint8_t> trials(perTrial);
     for (int first = 0; first < EstimateTrials; first += TrialBlock) {
       const int count = trials.Deal(deck, EstimateTrials - first);
       for (int trial = 0; trial < count; ++trial) {
         const uint8_t* holes = trials.Of(trial);
         HandKey board = dealtKey;
-        for (int k = 0; k < toDraw; ++k) board = WithNumber(board, holes[2 * opponents + k]);
-        if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board)) sum += weight;
+        for (int k = 0; k < toDraw; ++k) board = places.With(board, holes[2 * opponents + k]);
+        if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board, places))
+          sum += weight;
       }
     }
     return Finish(player, sum, deck, "EstimateWinChance");

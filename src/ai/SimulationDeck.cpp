@@ -12,13 +12,6 @@ constexpr uint32_t RandomRange = uint32_t(RandomMax) + 1;
 
 uint64_t PlaceFlag(uint32_t place) { return uint64_t(1) << place; }
 
-// A variable shift costs more than a load in the deal's inner loop.
-constexpr std::array<uint64_t, SimulationDeck::Capacity> PlaceFlags = [] {
-  std::array<uint64_t, SimulationDeck::Capacity> flags{};
-  for (uint32_t place = 0; place < flags.size(); ++place) flags[place] = uint64_t(1) << place;
-  return flags;
-}();
-
 // A value to be redrawn stands in the stream of places as this place, which every trial counts as
 // taken, so it is never dealt: the last place, used only by a deck of 64, which deals without the
 // stream.
@@ -219,13 +212,17 @@ void SimulationDeck::DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials
   }
   // The numbers are turned into places ahead (PlaceStream), so an attempt only reads its place.
   // Its outcome is judged without branching on it: late in a trial a taken place is common and
-  // unpredictable, and mispredictions would cost more than the judging. Marking the place taken on
-  // every attempt changes nothing for a place already taken, nor for a redrawn value. A trial of
-  // fewer attempts in all (redrawn values counted too) than the limit of misses in a row cannot
-  // have met that limit, so the quick loop counts only the attempts; a trial that reaches the limit
-  // is dealt again from its start, exactly.
+  // unpredictable, and mispredictions would cost more than the judging. Every attempt writes its
+  // place where the next card goes and adds the place's flag to those dealt; the flags set count
+  // the cards dealt. A place already dealt adds nothing, and neither does one that cannot be dealt
+  // (taken in the reference, or standing for a redrawn value), so their attempts deal nothing.
+  // A trial of fewer attempts in all (redrawn values counted too) than the limit of misses in a
+  // row cannot have met that limit, so the quick loop counts only the attempts; a trial that
+  // reaches the limit is dealt again from its start, exactly.
   const uint32_t attemptLimit = 4 * size;
-  const uint64_t reference = takenInReference | PlaceFlag(RedrawPlace);
+  std::array<uint64_t, Capacity> flags{};
+  for (uint32_t place = 0; place < size; ++place)
+    if (!(takenInReference & PlaceFlag(place))) flags[place] = PlaceFlag(place);
   // The attempts a trial is expected to take, to make about as many places as the deal uses.
   float expectedAttempts = 0;
   const uint32_t free = size - uint32_t(std::popcount(takenInReference));
@@ -236,17 +233,15 @@ void SimulationDeck::DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials
     const uint8_t* const from = stream.Ahead(attemptLimit, wanted);
     const uint8_t* const stop = from + attemptLimit;
     const uint8_t* next = from;
-    uint8_t* dealt = out;
-    uint8_t* const end = out + perTrial;
-    uint64_t takenNow = reference;
+    uint64_t dealtFlags = 0;
+    uint32_t count = 0;
     do {
       const uint32_t place = *next++;
-      const uint64_t flag = PlaceFlags[place];
-      *dealt = uint8_t(place);
-      dealt += (takenNow & flag) == 0;
-      takenNow |= flag;
-    } while (dealt != end && next != stop);
-    if (dealt != end) [[unlikely]] {
+      out[count] = uint8_t(place);
+      dealtFlags |= flags[place];
+      count = uint32_t(std::popcount(dealtFlags));
+    } while (count != perTrial && next != stop);
+    if (count != perTrial) [[unlikely]] {
       RandomSequence exact(stream.State());
       DealTrialExactly(out, perTrial, exact);
       stream.Restart(exact.State());

@@ -16,6 +16,8 @@ uint64_t PlaceFlag(uint32_t place) { return uint64_t(1) << place; }
 // taken, so it is never dealt: the last place, used only by a deck of 64, which deals without the
 // stream.
 constexpr uint32_t RedrawPlace = SimulationDeck::Capacity - 1;
+// Put in the stream after the last attempt a trial may make, it ends the trial's loop.
+constexpr uint8_t StopPlace = SimulationDeck::Capacity;
 
 using Lanes = uint32_t __attribute__((vector_size(16)));
 using SignedLanes = int32_t __attribute__((vector_size(16)));
@@ -40,7 +42,7 @@ class PlaceStream {
 
   // The places from the first one not consumed on, at least `needed` of them (at most Room);
   // `wanted` more if the places must be made anew, to keep the numbers made and never used few.
-  const uint8_t* Ahead(uint32_t needed, uint32_t wanted) {
+  uint8_t* Ahead(uint32_t needed, uint32_t wanted) {
     if (end - first < needed) Refill(std::clamp(wanted, needed, Room));
     return places.data() + first;
   }
@@ -103,7 +105,7 @@ class PlaceStream {
   uint32_t consumed = 0;   // places consumed since startState
   uint32_t first = 0;      // places[first, end) are made and not consumed
   uint32_t end = 0;
-  std::array<uint8_t, Room + Group> places;
+  std::array<uint8_t, Room + Group> places{};
 };
 
 }  // namespace
@@ -204,7 +206,10 @@ void SimulationDeck::DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials
     return;
   }
   if (total == 0) return;
-  if (size > RedrawPlace) {
+  const uint32_t free = size - uint32_t(std::popcount(takenInReference));
+  // A deck of 64 places leaves none for the redrawn values, and in a trial of more cards than
+  // the deck holds (a dry deck) every trial goes to the exact deal.
+  if (size > RedrawPlace || perTrial > free) {
     RandomSequence random(RandomState());
     for (uint32_t trial = 0; trial < trials; ++trial) DealTrialExactly(out + trial * perTrial, perTrial, random);
     SetRandomState(random.State());
@@ -216,31 +221,35 @@ void SimulationDeck::DealPlaces(uint8_t* out, uint32_t perTrial, uint32_t trials
   // place where the next card goes and adds the place's flag to those dealt; the flags set count
   // the cards dealt. A place already dealt adds nothing, and neither does one that cannot be dealt
   // (taken in the reference, or standing for a redrawn value), so their attempts deal nothing.
-  // A trial of fewer attempts in all (redrawn values counted too) than the limit of misses in a
-  // row cannot have met that limit, so the quick loop counts only the attempts; a trial that
-  // reaches the limit is dealt again from its start, exactly.
+  // A trial dealt in no more attempts in all (redrawn values counted too) than the limit of misses
+  // in a row cannot have met that limit, as its last attempt dealt a card. So the quick loop only
+  // stops at the limit, by StopPlace (its flag has every bit, so the count passes any trial's),
+  // and a trial that reaches it is dealt again from its start, exactly.
   const uint32_t attemptLimit = 4 * size;
-  std::array<uint64_t, Capacity> flags{};
+  std::array<uint64_t, Capacity + 1> flags{};
   for (uint32_t place = 0; place < size; ++place)
     if (!(takenInReference & PlaceFlag(place))) flags[place] = PlaceFlag(place);
+  flags[StopPlace] = ~uint64_t(0);
   // The attempts a trial is expected to take, to make about as many places as the deal uses.
   float expectedAttempts = 0;
-  const uint32_t free = size - uint32_t(std::popcount(takenInReference));
-  for (uint32_t k = 0; k < perTrial; ++k) expectedAttempts += k < free ? float(size) / float(free - k) : float(attemptLimit);
+  for (uint32_t k = 0; k < perTrial; ++k) expectedAttempts += float(size) / float(free - k);
   PlaceStream stream(RandomState(), size, limit);
   for (uint32_t trial = 0; trial < trials; ++trial, out += perTrial) {
-    const uint32_t wanted = uint32_t(float(trials - trial) * expectedAttempts * 1.05f) + attemptLimit;
-    const uint8_t* const from = stream.Ahead(attemptLimit, wanted);
-    const uint8_t* const stop = from + attemptLimit;
+    const uint32_t wanted = uint32_t(float(trials - trial) * expectedAttempts * 1.05f) + attemptLimit + 1;
+    uint8_t* const from = stream.Ahead(attemptLimit + 1, wanted);
+    uint8_t* const stop = from + attemptLimit;
+    const uint8_t kept = *stop;
+    *stop = StopPlace;
     const uint8_t* next = from;
     uint64_t dealtFlags = 0;
-    uint32_t count = 0;
+    uint64_t count = 0;
     do {
       const uint32_t place = *next++;
       out[count] = uint8_t(place);
       dealtFlags |= flags[place];
-      count = uint32_t(std::popcount(dealtFlags));
-    } while (count != perTrial && next != stop);
+      count = uint64_t(std::popcount(dealtFlags));
+    } while (count < perTrial);
+    *stop = kept;
     if (count != perTrial) [[unlikely]] {
       RandomSequence exact(stream.State());
       DealTrialExactly(out, perTrial, exact);

@@ -105,7 +105,7 @@ class PlaceStream {
   uint32_t consumed = 0;   // places consumed since startState
   uint32_t first = 0;      // places[first, end) are made and not consumed
   uint32_t end = 0;
-  std::array<uint8_t, Room + Group> places{};
+  std::array<uint8_t, Room + Group> places;   // read only where made
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int StudSlots = 7;
-constexpr int TrialBlock = 50;  // trials dealt at a time, then evaluated
+constexpr int TrialBlock = 250; // trials dealt at a time, then evaluated
 
 // The cards of a block of trials, dealt in one go (as places of the deck or as card bits); made
 // once per estimate.

@@ -23,10 +23,10 @@ using Lanes = uint32_t __attribute__((vector_size(16)));
 using SignedLanes = int32_t __attribute__((vector_size(16)));
 
 // The generator's numbers turned into places of the deck ahead of the deal, 16 at a time in four
-// vectors of four lanes, each lane holding the state of its next number: the place is value mod size,
-// or RedrawPlace for a value at or above the limit. The remainder is q = value x magic >> shift
-// (exact for every 15-bit value: magic is 2^shift / size rounded up, shift = 15 + the bit width of
-// size - 1), taken off size x q times.
+// vectors of four lanes, each lane holding the state of its next number: the place is value mod
+// size, or RedrawPlace for a value at or above the limit. The remainder is the value less size x q,
+// q = value x magic >> shift (exact for every 15-bit value: magic is 2^shift / size rounded up,
+// shift = 15 + the bit width of size - 1).
 class PlaceStream {
  public:
   static constexpr uint32_t Room = 1024;
@@ -60,13 +60,15 @@ class PlaceStream {
     uint32_t s = state;
     uint32_t byValue[Group];
     for (uint32_t& laneState : byValue) laneState = s = RandomSequence::Step(s);
-    // Vector v, lane j, makes the numbers 4j + v of each group, so that the vectors' places,
-    // shifted by 8v and combined, lie in memory in the order they were drawn.
+    // Vector v, lane j, makes the numbers 4j + v of each group, so that the vectors' places, each
+    // put in byte v of its lane, lie in memory in the order they were drawn.
     for (uint32_t v = 0; v < 4; ++v) lanes[v] = Lanes{byValue[v], byValue[4 + v], byValue[8 + v], byValue[12 + v]};
   }
 
  private:
   static constexpr RandomSequence::Jump GroupJump = RandomSequence::JumpOf(Group);
+  // The shift that puts a place into byte v (in memory order) of a 32-bit lane.
+  static constexpr int ByteShift(int v) { return 8 * (std::endian::native == std::endian::little ? v : 3 - v); }
 
   struct Divisor {
     int32_t size, lastValue, shift, magic;
@@ -89,7 +91,8 @@ class PlaceStream {
     uint8_t* const out = places.data();
     uint32_t made = left;
     for (; made < wanted; made += Group) {
-      const SignedLanes packed = PlacesOf(a, by) | PlacesOf(b, by) << 8 | PlacesOf(c, by) << 16 | PlacesOf(d, by) << 24;
+      const SignedLanes packed = PlacesOf(a, by) << ByteShift(0) | PlacesOf(b, by) << ByteShift(1) |
+                                 PlacesOf(c, by) << ByteShift(2) | PlacesOf(d, by) << ByteShift(3);
       std::memcpy(out + made, &packed, Group);
     }
     end = made;

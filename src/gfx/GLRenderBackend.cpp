@@ -403,6 +403,21 @@ bool GLRenderBackend::Project(double x, double y, double z, const int viewport[4
 }
 
 void GLRenderBackend::SwapBuffers() { PlatformSwapBuffers(); }
+
+bool GLRenderBackend::KeepsFrame() { return PlatformCanPresentRegions(); }
+
+void GLRenderBackend::ClipTo(const RegionBox* box) {
+  if (box) {
+    glScissor(box->x, box->y, std::max(0, box->width), std::max(0, box->height));
+    glEnable(GL_SCISSOR_TEST);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+bool GLRenderBackend::PresentRegions(const std::vector<RegionBox>& boxes) {
+  return PlatformPresentRegions(boxes.data(), int(boxes.size()));
+}
 void GLRenderBackend::Finish() { glFinish(); }
 
 bool GLRenderBackend::ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {

@@ -50,6 +50,9 @@ class GLRenderBackend : public RenderBackend {
   bool Project(double x, double y, double z, const int viewport[4], double& windowX, double& windowY,
                double& windowZ) override;
   void SwapBuffers() override;
+  bool KeepsFrame() override;
+  void ClipTo(const RegionBox* box) override;
+  bool PresentRegions(const std::vector<RegionBox>& boxes) override;
   void Finish() override;
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
 

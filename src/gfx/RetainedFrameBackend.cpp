@@ -475,53 +475,62 @@ void RetainedFrameBackend::Flush() {
 
 namespace {
 
-// Boxes as [x0, x1) by [y0, y1) in 64 bits, for merging.
+// Boxes as [x0, x1) by [y0, y1) in 64 bits.
 struct Span {
   int64_t x0, y0, x1, y1;
   int64_t Area() const { return (x1 - x0) * (y1 - y0); }
-  bool Overlaps(const Span& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  Span Union(const Span& o) const {
-    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-  }
 };
 
-// More boxes cost a replay of every primitive they share; a few cover what moves at a table.
-constexpr size_t MostBoxes = 8;
+// Damage is gathered on a grid of cells this many pixels wide and high: rectangles that overlap
+// are cut into disjoint ones along the cells (each pixel must be drawn once per frame), at the
+// price of a few pixels around each.
+constexpr int64_t CellSize = 32;
 // Beyond this many differing calls the frame is redrawn whole.
 constexpr int MostEdits = 256;
+// More boxes cost a replay of every primitive they touch; beyond this many the cells grow.
+constexpr size_t MostBoxes = 24;
 
-// Merges boxes until no two overlap (each pixel must be drawn once per frame), nearby ones are one
-// and there are at most MostBoxes.
-void MergeSpans(std::vector<Span>& spans) {
-  for (;;) {
-    bool merged = true;
-    while (merged) {
-      merged = false;
-      for (size_t i = 0; i < spans.size() && !merged; ++i)
-        for (size_t j = i + 1; j < spans.size() && !merged; ++j) {
-          const Span u = spans[i].Union(spans[j]);
-          if (spans[i].Overlaps(spans[j]) || u.Area() <= (spans[i].Area() + spans[j].Area()) * 5 / 4 + 4096) {
-            spans[i] = u;
-            spans.erase(spans.begin() + long(j));
-            merged = true;
-          }
-        }
-    }
-    if (spans.size() <= MostBoxes) return;
-    size_t bestI = 0, bestJ = 1;
-    int64_t bestCost = INT64_MAX;
-    for (size_t i = 0; i < spans.size(); ++i)
-      for (size_t j = i + 1; j < spans.size(); ++j) {
-        const int64_t cost = spans[i].Union(spans[j]).Area() - spans[i].Area() - spans[j].Area();
-        if (cost < bestCost) {
-          bestCost = cost;
-          bestI = i;
-          bestJ = j;
-        }
-      }
-    spans[bestI] = spans[bestI].Union(spans[bestJ]);
-    spans.erase(spans.begin() + long(bestJ));
+// Disjoint boxes that together cover every span: runs of damaged cells along each row of cells,
+// runs of equal extent in successive rows joined. Empty when there are too many.
+std::vector<Span> CoverSpans(const std::vector<Span>& spans, int64_t cell) {
+  int64_t width = 0, height = 0;
+  for (const Span& s : spans) {
+    width = std::max(width, s.x1);
+    height = std::max(height, s.y1);
   }
+  const int64_t columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+  std::vector<char> damaged(size_t(columns * rows), 0);
+  for (const Span& s : spans)
+    for (int64_t r = s.y0 / cell; r * cell < s.y1; ++r)
+      for (int64_t c = s.x0 / cell; c * cell < s.x1; ++c) damaged[size_t(r * columns + c)] = 1;
+  std::vector<Span> boxes;
+  std::vector<size_t> open;  // boxes that end at the row above, by their first column
+  for (int64_t r = 0; r < rows; ++r) {
+    std::vector<size_t> next;
+    for (int64_t c = 0; c < columns;) {
+      if (!damaged[size_t(r * columns + c)]) {
+        ++c;
+        continue;
+      }
+      int64_t end = c;
+      while (end < columns && damaged[size_t(r * columns + end)]) ++end;
+      const Span run{c * cell, r * cell, end * cell, (r + 1) * cell};
+      size_t joined = boxes.size();
+      for (size_t i : open)
+        if (boxes[i].x0 == run.x0 && boxes[i].x1 == run.x1) joined = i;
+      if (joined < boxes.size()) {
+        boxes[joined].y1 = run.y1;
+      } else {
+        joined = boxes.size();
+        boxes.push_back(run);
+        if (boxes.size() > MostBoxes) return {};
+      }
+      next.push_back(joined);
+      c = end;
+    }
+    open.swap(next);
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -603,7 +612,10 @@ bool RetainedFrameBackend::FindDamage(std::vector<RegionBox>& boxes) const {
     if (!keptA[size_t(i)] && !add(a.items[first + size_t(i)])) return false;
   for (int j = 0; j < M; ++j)
     if (!keptB[size_t(j)] && !add(b.items[first + size_t(j)])) return false;
-  MergeSpans(spans);
+  std::vector<Span> cover;
+  for (int64_t cell = CellSize; cell <= 4 * CellSize && cover.empty(); cell *= 2) cover = CoverSpans(spans, cell);
+  if (cover.empty() && !spans.empty()) return false;
+  spans.swap(cover);
   // Most of the picture changed: one redraw is cheaper than replays box by box.
   const int64_t viewArea = int64_t(int(state_.viewport[2])) * int64_t(int(state_.viewport[3]));
   int64_t area = 0;

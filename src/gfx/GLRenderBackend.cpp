@@ -117,6 +117,16 @@ unsigned GLRenderBackend::CreateTexture(const TextureImage& image, bool mipmaps)
   return texture;
 }
 
+bool GLRenderBackend::VisibleTexels(unsigned texture, float box[4]) {
+  if (texture >= content_.size() || !content_[texture].trimmed) return false;
+  const ContentBox& c = content_[texture];
+  box[0] = c.s0;
+  box[1] = c.s1;
+  box[2] = c.t0;
+  box[3] = c.t1;
+  return true;
+}
+
 void GLRenderBackend::SyncWithContext() {
   blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
   texture2D_ = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;

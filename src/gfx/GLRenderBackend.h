@@ -16,6 +16,7 @@
 class GLRenderBackend : public RenderBackend {
  public:
   unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  bool VisibleTexels(unsigned texture, float box[4]) override;
   void BindTexture(unsigned texture) override;
   void Color(float red, float green, float blue, float alpha) override;
   void Begin(Primitive primitive) override;

@@ -28,6 +28,7 @@ struct RenderCall {
 class NullRenderBackend : public RenderBackend {
  public:
   unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  bool VisibleTexels(unsigned, float[4]) override { return false; }
   void BindTexture(unsigned texture) override;
   void Color(float red, float green, float blue, float alpha) override;
   void Begin(Primitive primitive) override;

@@ -41,6 +41,9 @@ class RenderBackend {
   // leaves it bound; with mipmaps the whole chain is built. Returns the texture number, never 0
   // on success; 0 when the backend cannot make one.
   virtual unsigned CreateTexture(const TextureImage& image, bool mipmaps) = 0;
+  // The rectangle of texture coordinates (s0, s1, t0, t1) outside which every texel of the
+  // texture is fully transparent, when the backend knows one smaller than the whole picture.
+  virtual bool VisibleTexels(unsigned texture, float box[4]) = 0;
   virtual void BindTexture(unsigned texture) = 0;
 
   virtual void Color(float red, float green, float blue, float alpha) = 0;

@@ -84,6 +84,8 @@ void RetainedFrameBackend::Begin(Primitive p) {
   open_.everywhere = matricesLost_;
   minX_ = minY_ = 1e300;
   maxX_ = maxY_ = -1e300;
+  flatQuad_ = p == Primitive::Quads;
+  cornerCount_ = 0;
   Put(OpBegin);
   Put(uint32_t(p));
 }
@@ -98,6 +100,7 @@ void RetainedFrameBackend::End() {
   Item& item = open_;
   item.wordEnd = uint32_t(frame_.size());
   items_.keys.insert(items_.keys.end(), frame_.begin() + item.wordBegin, frame_.end());
+  if (!item.everywhere && minX_ <= maxX_) TrimToVisibleTexels();
   if (!item.everywhere && minX_ <= maxX_) {
     // Pixels are covered where their centres fall inside; lines reach out by half their width,
     // smoothed ones by a pixel more. Two pixels more cover what rounding can differ by.
@@ -110,6 +113,70 @@ void RetainedFrameBackend::End() {
     item.y1 = int(std::clamp(std::ceil(maxY_ + reach), -Far, Far));
   }
   FinishItem(item);
+}
+
+void RetainedFrameBackend::TrimToVisibleTexels() {
+  // A blended flat quad of a picture with a transparent margin changes no pixel outside the
+  // picture's visible part (drawn without depth writes, its transparent texels leave the frame as
+  // it was); the rectangle is then that of the visible part, as the OpenGL backend draws it.
+  constexpr uint32_t Needed = (1u << uint32_t(Capability::Texture2D)) | (1u << uint32_t(Capability::Blend));
+  const bool depthWrites = (state_.enabled & (1u << uint32_t(Capability::DepthTest))) && state_.depthMask;
+  if (!flatQuad_ || cornerCount_ != 4 || (state_.enabled & Needed) != Needed || depthWrites ||
+      (state_.enabled & (1u << uint32_t(Capability::Lighting))))
+    return;
+  float visible[4];
+  if (!target_.VisibleTexels(state_.texture, visible)) return;
+  const Corner* v = corners_;
+  const double ds1 = double(v[1].s) - v[0].s, dt1 = double(v[1].t) - v[0].t;
+  const double ds2 = double(v[2].s) - v[0].s, dt2 = double(v[2].t) - v[0].t;
+  const double det = ds1 * dt2 - ds2 * dt1;
+  if (std::fabs(det) <= 1e-12) return;
+  const double dx1 = double(v[1].x) - v[0].x, dx2 = double(v[2].x) - v[0].x;
+  const double dy1 = double(v[1].y) - v[0].y, dy2 = double(v[2].y) - v[0].y;
+  const double bx = (dx1 * dt2 - dx2 * dt1) / det, cx = (ds1 * dx2 - ds2 * dx1) / det;
+  const double by = (dy1 * dt2 - dy2 * dt1) / det, cy = (ds1 * dy2 - ds2 * dy1) / det;
+  auto at = [&](double s, double t, double& ox, double& oy) {
+    ox = v[0].x + bx * (s - v[0].s) + cx * (t - v[0].t);
+    oy = v[0].y + by * (s - v[0].s) + cy * (t - v[0].t);
+  };
+  double px = 0, py = 0;
+  at(v[3].s, v[3].t, px, py);
+  if (std::fabs(px - v[3].x) >= 1e-3 || std::fabs(py - v[3].y) >= 1e-3) return;
+  const float sMin = std::min({v[0].s, v[1].s, v[2].s, v[3].s}), sMax = std::max({v[0].s, v[1].s, v[2].s, v[3].s});
+  const float tMin = std::min({v[0].t, v[1].t, v[2].t, v[3].t}), tMax = std::max({v[0].t, v[1].t, v[2].t, v[3].t});
+  for (int i = 0; i < 4; ++i)
+    if ((v[i].s != sMin && v[i].s != sMax) || (v[i].t != tMin && v[i].t != tMax)) return;
+  const float s0 = std::max(sMin, visible[0]), s1 = std::min(sMax, visible[1]);
+  const float t0 = std::max(tMin, visible[2]), t1 = std::min(tMax, visible[3]);
+  if (s0 >= s1 || t0 >= t1) {
+    // Only transparent texels: it touches nothing.
+    minX_ = minY_ = 1e300;
+    maxX_ = maxY_ = -1e300;
+    return;
+  }
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (float s : {s0, s1})
+    for (float t : {t0, t1}) {
+      double ox = 0, oy = 0;
+      at(s, t, ox, oy);
+      const std::array<double, 4> clip = openTransform_.Transform(ox, oy, 0.0, 1.0);
+      if (!(clip[3] > 1e-6)) return;
+      const double wx = double(int(state_.viewport[0])) + (clip[0] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[2]));
+      const double wy = double(int(state_.viewport[1])) + (clip[1] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[3]));
+      if (!std::isfinite(wx) || !std::isfinite(wy)) return;
+      x0 = std::min(x0, wx);
+      x1 = std::max(x1, wx);
+      y0 = std::min(y0, wy);
+      y1 = std::max(y1, wy);
+    }
+  minX_ = std::max(minX_, x0);
+  maxX_ = std::min(maxX_, x1);
+  minY_ = std::max(minY_, y0);
+  maxY_ = std::min(maxY_, y1);
+  if (minX_ > maxX_ || minY_ > maxY_) {
+    minX_ = minY_ = 1e300;
+    maxX_ = maxY_ = -1e300;
+  }
 }
 
 void RetainedFrameBackend::FinishItem(Item& item) {
@@ -148,6 +215,12 @@ void RetainedFrameBackend::TexCoord(float s, float t) {
 }
 
 void RetainedFrameBackend::Vertex(float x, float y) {
+  if (inPrimitive_ && flatQuad_) {
+    if (cornerCount_ < 4)
+      corners_[cornerCount_++] = {x, y, std::bit_cast<float>(state_.texCoord[0]), std::bit_cast<float>(state_.texCoord[1])};
+    else
+      flatQuad_ = false;
+  }
   if (!inPrimitive_) {
     items_.sound = false;
   } else if (!open_.everywhere) {
@@ -172,6 +245,7 @@ void RetainedFrameBackend::Vertex(float x, float y) {
 }
 
 void RetainedFrameBackend::Vertex(float x, float y, float z) {
+  flatQuad_ = false;
   if (!inPrimitive_) {
     items_.sound = false;
   } else if (!open_.everywhere) {

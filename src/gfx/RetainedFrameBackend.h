@@ -32,6 +32,7 @@ class RetainedFrameBackend : public RenderBackend {
   explicit RetainedFrameBackend(RenderBackend& target) : target_(target) {}
 
   unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  bool VisibleTexels(unsigned texture, float box[4]) override { return target_.VisibleTexels(texture, box); }
   void BindTexture(unsigned texture) override;
   void Color(float red, float green, float blue, float alpha) override;
   void Begin(Primitive primitive) override;
@@ -156,6 +157,8 @@ class RetainedFrameBackend : public RenderBackend {
   void MultiplyMatrix(const Matrix4& m);
   void AddStateKey(std::vector<uint32_t>& keys) const;
   void FinishItem(Item& item);
+  // Narrows the open primitive's window rectangle to what it can change (see the body).
+  void TrimToVisibleTexels();
   // The damage between the frame on screen and this one, merged into a few disjoint boxes; false
   // when the frame is best redrawn whole.
   bool FindDamage(std::vector<RegionBox>& boxes) const;
@@ -185,6 +188,14 @@ class RetainedFrameBackend : public RenderBackend {
   bool inPrimitive_ = false;
   Item open_;
   Matrix4 openTransform_;
+  // The open primitive's first corners in its own coordinates, with their texture coordinates,
+  // while it may still be a flat quad of one picture.
+  struct Corner {
+    float x, y, s, t;
+  };
+  Corner corners_[4] = {};
+  int cornerCount_ = 0;
+  bool flatQuad_ = false;
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   // The target's frame holds exactly the picture of the frame on screen.
   bool targetHoldsShown_ = false;

@@ -157,13 +157,9 @@ void RetainedFrameBackend::TrimToVisibleTexels() {
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (float s : {s0, s1})
     for (float t : {t0, t1}) {
-      double ox = 0, oy = 0;
+      double ox = 0, oy = 0, wx = 0, wy = 0;
       at(s, t, ox, oy);
-      const std::array<double, 4> clip = openTransform_.Transform(ox, oy, 0.0, 1.0);
-      if (!(clip[3] > 1e-6)) return;
-      const double wx = double(int(state_.viewport[0])) + (clip[0] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[2]));
-      const double wy = double(int(state_.viewport[1])) + (clip[1] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[3]));
-      if (!std::isfinite(wx) || !std::isfinite(wy)) return;
+      if (!WindowPoint(ox, oy, 0.0, wx, wy)) return;
       x0 = std::min(x0, wx);
       x1 = std::max(x1, wx);
       y0 = std::min(y0, wy);
@@ -214,6 +210,33 @@ void RetainedFrameBackend::TexCoord(float s, float t) {
   Put(state_.texCoord[1]);
 }
 
+bool RetainedFrameBackend::WindowPoint(double x, double y, double z, double& wx, double& wy) const {
+  const std::array<double, 4> clip = openTransform_.Transform(x, y, z, 1.0);
+  // Behind the eye the primitive is cut by the near plane: its rectangle is not that of its
+  // corners.
+  if (!(clip[3] > 1e-6)) return false;
+  wx = double(int(state_.viewport[0])) + (clip[0] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[2]));
+  wy = double(int(state_.viewport[1])) + (clip[1] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[3]));
+  return std::isfinite(wx) && std::isfinite(wy);
+}
+
+void RetainedFrameBackend::ReachVertex(double x, double y, double z) {
+  if (!inPrimitive_) {
+    items_.sound = false;
+    return;
+  }
+  if (open_.everywhere) return;
+  double wx = 0, wy = 0;
+  if (!WindowPoint(x, y, z, wx, wy)) {
+    open_.everywhere = true;
+    return;
+  }
+  minX_ = std::min(minX_, wx);
+  maxX_ = std::max(maxX_, wx);
+  minY_ = std::min(minY_, wy);
+  maxY_ = std::max(maxY_, wy);
+}
+
 void RetainedFrameBackend::Vertex(float x, float y) {
   if (inPrimitive_ && flatQuad_) {
     if (cornerCount_ < 4)
@@ -221,24 +244,7 @@ void RetainedFrameBackend::Vertex(float x, float y) {
     else
       flatQuad_ = false;
   }
-  if (!inPrimitive_) {
-    items_.sound = false;
-  } else if (!open_.everywhere) {
-    const std::array<double, 4> clip = openTransform_.Transform(x, y, 0.0, 1.0);
-    // Behind the eye the primitive is cut by the near plane: its rectangle is not that of its
-    // corners.
-    if (!(clip[3] > 1e-6)) {
-      open_.everywhere = true;
-    } else {
-      const double wx = double(int(state_.viewport[0])) + (clip[0] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[2]));
-      const double wy = double(int(state_.viewport[1])) + (clip[1] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[3]));
-      if (!std::isfinite(wx) || !std::isfinite(wy)) open_.everywhere = true;
-      minX_ = std::min(minX_, wx);
-      maxX_ = std::max(maxX_, wx);
-      minY_ = std::min(minY_, wy);
-      maxY_ = std::max(maxY_, wy);
-    }
-  }
+  ReachVertex(x, y, 0.0);
   Put(OpVertex2);
   PutFloat(x);
   PutFloat(y);
@@ -246,24 +252,7 @@ void RetainedFrameBackend::Vertex(float x, float y) {
 
 void RetainedFrameBackend::Vertex(float x, float y, float z) {
   flatQuad_ = false;
-  if (!inPrimitive_) {
-    items_.sound = false;
-  } else if (!open_.everywhere) {
-    const std::array<double, 4> clip = openTransform_.Transform(x, y, z, 1.0);
-    // Behind the eye the primitive is cut by the near plane: its rectangle is not that of its
-    // corners.
-    if (!(clip[3] > 1e-6)) {
-      open_.everywhere = true;
-    } else {
-      const double wx = double(int(state_.viewport[0])) + (clip[0] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[2]));
-      const double wy = double(int(state_.viewport[1])) + (clip[1] / clip[3] * 0.5 + 0.5) * double(int(state_.viewport[3]));
-      if (!std::isfinite(wx) || !std::isfinite(wy)) open_.everywhere = true;
-      minX_ = std::min(minX_, wx);
-      maxX_ = std::max(maxX_, wx);
-      minY_ = std::min(minY_, wy);
-      maxY_ = std::max(maxY_, wy);
-    }
-  }
+  ReachVertex(x, y, z);
   Put(OpVertex3);
   PutFloat(x);
   PutFloat(y);

@@ -157,6 +157,10 @@ class RetainedFrameBackend : public RenderBackend {
   void MultiplyMatrix(const Matrix4& m);
   void AddStateKey(std::vector<uint32_t>& keys) const;
   void FinishItem(Item& item);
+  // The window position of a point of the open primitive; false where it has none.
+  bool WindowPoint(double x, double y, double z, double& wx, double& wy) const;
+  // Widens the open primitive's window rectangle by a vertex.
+  void ReachVertex(double x, double y, double z);
   // Narrows the open primitive's window rectangle to what it can change (see the body).
   void TrimToVisibleTexels();
   // The damage between the frame on screen and this one, merged into a few disjoint boxes; false

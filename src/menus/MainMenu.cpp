@@ -140,6 +140,9 @@ Screen* MainMenu::PanelOfTab(const std::string& tab) const {
 }
 
 int MainMenu::Update() {
+  // The options panel's pictures come in one a pass once the menu is on screen: its first frame
+  // does not wait for them, and the panel is ready long before the player can open it.
+  if (drawn) optionsPanel->LoadNextPreview();
   std::string pressed = Buttons.TakePressed();
   if (quitDialogOpen) {
     if (quitDialog->Update() == FinishedCode) quitDialogOpen = false;
@@ -197,6 +200,7 @@ int MainMenu::VeilAlpha() {
 }
 
 void MainMenu::Draw() {
+  drawn = true;
   SetProjectionMode(1);
   DrawImage(0, 0, 1024, 1024, "Background");
   DrawRotatedQuad(854, 60, 512, 256, 0, TheTextureManager().Get("Title"));

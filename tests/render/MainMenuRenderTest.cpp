@@ -2,12 +2,18 @@
 // background, the title, the six tabs with their pictures and captions, and the profile line.
 #include "menus/MainMenu.h"
 #include "menus/MakeNewProfileMenu.h"
+#include "menus/OptionsMenu.h"
 #include "menus/ProfileMenu.h"
+#include "gfx/Frame.h"
+#include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -94,6 +100,60 @@ TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
   FrameImage after = game.CaptureFrame();
   EXPECT_GT(redUnderTheFrame(after), 40) << "the message is drawn";
   if (HasFailure()) after.SavePng(::testing::TempDir() + "name-taken.png");
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// The card-set pictures of the options panel are read after the menu is on screen, one a pass and
+// without restarting the loading picture's fade; a panel opened before they are all in reads the
+// rest as it is drawn, and its first frame is the picture it keeps.
+TEST(MainMenuRenderTest, OptionsPanelShowsEveryCardSetWhenOpenedAtOnce) {
+  GameDriver game;
+  std::array<std::string, CardSetCount> paths;
+  {
+    ProfileStore store;
+    ResetProfileStore(store);
+    ASSERT_TRUE(CreateProfile("Vera", store));
+    store.params.cardSetIndex = 2;
+    SaveProfile(store);
+    paths = store.params.cardSetPaths;
+  }
+  // As in a new process: no picture of an earlier test's context.
+  TextureManager& textures = TheTextureManager();
+  textures.TexturesByName.clear();
+  textures.TexturesByPath.clear();
+  ASSERT_EQ(game.Start(), 0);
+  auto loaded = [&textures](int k) { return textures.TexturesByName["CardSet" + std::to_string(k)] != 0; };
+  game.Frames(1);
+  for (int k = 1; k <= CardSetCount; ++k) EXPECT_FALSE(loaded(k)) << "set " << k << " before the first frame";
+  const double fade = LoadingTimer().Elapsed();
+  game.Frames(1);
+  EXPECT_TRUE(loaded(3)) << "the profile's own set comes first";
+  EXPECT_FALSE(loaded(1));
+  EXPECT_GT(LoadingTimer().Elapsed(), fade) << "no loading frame";
+
+  // The loading picture is kept out of the frames compared below.
+  textures.TexturesByName["LoadingWait"] = 0;
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  const ScreenButton& tab = menu->Buttons.Button("Options");
+  game.Click(tab.x + tab.hitWidth / 2, tab.y + tab.hitHeight / 2);
+  FrameImage first = game.CaptureFrame();
+  ASSERT_EQ(menu->OpenPanel(), static_cast<Screen*>(menu->OptionsPanel()));
+  for (int k = 1; k <= CardSetCount; ++k) {
+    EXPECT_TRUE(loaded(k)) << "set " << k;
+    EXPECT_EQ(textures.TexturesByName["CardSet" + std::to_string(k)], textures.TexturesByPath[paths[size_t(k - 1)]])
+        << "set " << k << " shows its own picture";
+  }
+  EXPECT_FALSE(menu->OptionsPanel()->LoadNextPreview()) << "nothing left to read";
+
+  game.Frames(30);
+  FrameImage later = game.CaptureFrame();
+  EXPECT_EQ(first.rgba, later.rgba) << "the first frame of the panel lacks nothing";
+  if (HasFailure()) {
+    first.SavePng(::testing::TempDir() + "options-first.png");
+    later.SavePng(::testing::TempDir() + "options-later.png");
+  }
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
 }

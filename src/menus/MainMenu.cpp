@@ -4,6 +4,7 @@
 
 #include "audio/Music.h"
 #include "gfx/Draw.h"
+#include "gfx/Frame.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
@@ -140,9 +141,10 @@ Screen* MainMenu::PanelOfTab(const std::string& tab) const {
 }
 
 int MainMenu::Update() {
-  // The options panel's pictures come in one a pass once the menu is on screen: its first frame
-  // does not wait for them, and the panel is ready long before the player can open it.
-  if (drawn) optionsPanel->LoadNextPreview();
+  // The options panel's pictures come in one a pass once the menu is on screen and the loading
+  // picture has faded: neither the first frame nor the fade waits for them. A panel opened
+  // sooner reads what it lacks as it is drawn.
+  if (drawn && !LoadingPictureShown()) optionsPanel->LoadNextPreview();
   std::string pressed = Buttons.TakePressed();
   if (quitDialogOpen) {
     if (quitDialog->Update() == FinishedCode) quitDialogOpen = false;

@@ -104,47 +104,75 @@ TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-// The card-set pictures of the options panel are read after the menu is on screen, one a pass and
-// without restarting the loading picture's fade; a panel opened before they are all in reads the
-// rest as it is drawn, and its first frame is the picture it keeps.
-TEST(MainMenuRenderTest, OptionsPanelShowsEveryCardSetWhenOpenedAtOnce) {
-  GameDriver game;
+// A fresh start with one profile whose own card set is set 3, as in a new process: no picture of
+// an earlier test's context is registered.
+std::array<std::string, CardSetCount> StartWithCardSetThree(GameDriver& game) {
   std::array<std::string, CardSetCount> paths;
   {
     ProfileStore store;
     ResetProfileStore(store);
-    ASSERT_TRUE(CreateProfile("Vera", store));
+    EXPECT_TRUE(CreateProfile("Vera", store));
     store.params.cardSetIndex = 2;
     SaveProfile(store);
     paths = store.params.cardSetPaths;
   }
-  // As in a new process: no picture of an earlier test's context.
-  TextureManager& textures = TheTextureManager();
-  textures.TexturesByName.clear();
-  textures.TexturesByPath.clear();
-  ASSERT_EQ(game.Start(), 0);
-  auto loaded = [&textures](int k) { return textures.TexturesByName["CardSet" + std::to_string(k)] != 0; };
-  game.Frames(1);
-  for (int k = 1; k <= CardSetCount; ++k) EXPECT_FALSE(loaded(k)) << "set " << k << " before the first frame";
-  const double fade = LoadingTimer().Elapsed();
-  game.Frames(1);
-  EXPECT_TRUE(loaded(3)) << "the profile's own set comes first";
-  EXPECT_FALSE(loaded(1));
-  EXPECT_GT(LoadingTimer().Elapsed(), fade) << "no loading frame";
+  TheTextureManager().TexturesByName.clear();
+  TheTextureManager().TexturesByPath.clear();
+  EXPECT_EQ(game.Start(), 0);
+  return paths;
+}
 
+bool CardSetLoaded(int k) { return TheTextureManager().TexturesByName["CardSet" + std::to_string(k)] != 0; }
+
+// Each preview's name holds the texture read from its own set's path.
+void ExpectEverySetShowsItsOwnPicture(const std::array<std::string, CardSetCount>& paths) {
+  TextureManager& textures = TheTextureManager();
+  for (int k = 1; k <= CardSetCount; ++k) {
+    EXPECT_TRUE(CardSetLoaded(k)) << "set " << k;
+    EXPECT_EQ(textures.TexturesByName["CardSet" + std::to_string(k)], textures.TexturesByPath[paths[size_t(k - 1)]])
+        << "set " << k;
+  }
+}
+
+// The options panel's card sets are read neither for the menu's first frame nor during the
+// loading picture's fade, but one a pass after it, the profile's own set first, and without
+// a loading frame (the fade does not start again).
+TEST(MainMenuRenderTest, OptionsPanelPicturesComeInOnceTheLoadingPictureHasFaded) {
+  GameDriver game;
+  const auto paths = StartWithCardSetThree(game);
+  game.Frames(30);
+  ASSERT_TRUE(LoadingPictureShown());
+  for (int k = 1; k <= CardSetCount; ++k) EXPECT_FALSE(CardSetLoaded(k)) << "set " << k << " during the fade";
+  for (int frames = 0; frames < 120 && !CardSetLoaded(3); ++frames) {
+    ASSERT_TRUE(LoadingPictureShown()) << "the fade was over a pass ago";
+    game.Frames(1);
+  }
+  ASSERT_TRUE(CardSetLoaded(3)) << "the profile's own set comes first";
+  EXPECT_FALSE(CardSetLoaded(1)) << "one a pass";
+  EXPECT_FALSE(LoadingPictureShown()) << "no loading frame";
+  game.Frames(4);
+  ExpectEverySetShowsItsOwnPicture(paths);
+  EXPECT_FALSE(LoadingPictureShown());
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// A panel opened before its pictures are in reads them as it is drawn: its first frame is the
+// picture it keeps.
+TEST(MainMenuRenderTest, OptionsPanelOpenedAtOnceShowsEveryCardSet) {
+  GameDriver game;
+  const auto paths = StartWithCardSetThree(game);
+  game.Frames(1);
   // The loading picture is kept out of the frames compared below.
-  textures.TexturesByName["LoadingWait"] = 0;
+  TheTextureManager().TexturesByName["LoadingWait"] = 0;
   auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
   ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(CardSetLoaded(1));
   const ScreenButton& tab = menu->Buttons.Button("Options");
   game.Click(tab.x + tab.hitWidth / 2, tab.y + tab.hitHeight / 2);
   FrameImage first = game.CaptureFrame();
   ASSERT_EQ(menu->OpenPanel(), static_cast<Screen*>(menu->OptionsPanel()));
-  for (int k = 1; k <= CardSetCount; ++k) {
-    EXPECT_TRUE(loaded(k)) << "set " << k;
-    EXPECT_EQ(textures.TexturesByName["CardSet" + std::to_string(k)], textures.TexturesByPath[paths[size_t(k - 1)]])
-        << "set " << k << " shows its own picture";
-  }
+  ExpectEverySetShowsItsOwnPicture(paths);
   EXPECT_FALSE(menu->OptionsPanel()->LoadNextPreview()) << "nothing left to read";
 
   game.Frames(30);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,38 +101,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   ::close(fd);
   out.resize(ok ? size : 0);
   return ok;
-}
-
-WholeFile::~WholeFile() { Release(); }
-
-void WholeFile::Release() {
-  if (mapped_) ::munmap(mapped_, size_);
-  mapped_ = nullptr;
-  read_.clear();
-  data_ = nullptr;
-  size_ = 0;
-}
-
-bool WholeFile::Open(const std::string& path) {
-  Release();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    void* mapped = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped != MAP_FAILED) {
-      ::close(fd);
-      mapped_ = mapped;
-      data_ = static_cast<const uint8_t*>(mapped);
-      size_ = size_t(st.st_size);
-      return true;
-    }
-  }
-  ::close(fd);
-  if (!ReadWholeFile(path, read_)) return false;
-  data_ = read_.data();
-  size_ = read_.size();
-  return true;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {

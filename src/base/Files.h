@@ -1,38 +1,11 @@
 #pragma once
 // Whole-file reading and crash-safe replacement of files.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // Reads the whole file; false (and an empty buffer) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
-
-// The whole of one file, read-only, for as long as the object lives (for pictures of megabytes
-// that are only looked at once). A regular file is mapped into memory, so nothing is copied and
-// no fresh memory is faulted in; anything else is read with ReadWholeFile. The file must not be
-// cut short while it is mapped.
-class WholeFile {
- public:
-  WholeFile() = default;
-  ~WholeFile();
-  WholeFile(const WholeFile&) = delete;
-  WholeFile& operator=(const WholeFile&) = delete;
-
-  // Replaces the bytes held with those of `path`; false (and no bytes) when it cannot be opened
-  // or read, as ReadWholeFile.
-  bool Open(const std::string& path);
-  const uint8_t* Data() const { return data_; }
-  size_t Size() const { return size_; }
-
- private:
-  void Release();
-
-  const uint8_t* data_ = nullptr;
-  size_t size_ = 0;
-  void* mapped_ = nullptr;
-  std::vector<uint8_t> read_;
-};
 
 // Replaces `path` with `bytes` atomically: writes a temporary file of a name no other writer uses
 // (see TemporaryNameFor) in the same folder, flushes it to disk, renames it over the old file and

@@ -24,14 +24,14 @@ unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
 }
 
 unsigned ReadBitmapTexture(const std::string& path, bool mipmaps) {
-  WholeFile bytes;
-  if (!bytes.Open(path)) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) {
     // Said on standard error only: the log keeps its lines as they were.
     Log::ToStandardError("Texture not loaded: " + path + " (cannot read the file)");
     return 0;
   }
   BitmapFile bitmap;
-  if (!bitmap.Decode(bytes.Data(), bytes.Size())) {
+  if (!bitmap.Decode(bytes)) {
     Log::Warningf("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
     return 0;
   }

@@ -53,38 +53,25 @@ TEST(FilesTest, ConcurrentAtomicWritersNeverMixTheirBytes) {
   }
 }
 
-// Both whole-file readers, on sizes around the first buffer and its doublings, a file of no
-// stated size and files that cannot be read.
+// Sizes around the first buffer and its doublings, and files of no stated size.
 TEST(FilesTest, WholeFileIsReadWhateverItsSize) {
   ScopedTempDir dir;
-  auto readBoth = [](const std::string& path, std::string& read, std::string& mapped) {
-    std::vector<uint8_t> bytes{1, 2, 3};
-    bool ok = ReadWholeFile(path, bytes);
-    read.assign(bytes.begin(), bytes.end());
-    WholeFile file;
-    bool opened = file.Open(path);
-    mapped.clear();
-    if (file.Size() > 0) mapped.assign(reinterpret_cast<const char*>(file.Data()), file.Size());
-    EXPECT_EQ(ok, opened) << path;
-    return ok;
-  };
-  std::string read, mapped;
   for (size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(4097), size_t(3 << 20) + 5}) {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 131 + i / 251);
     ASSERT_TRUE(WriteTestFile("file.bin", bytes));
-    ASSERT_TRUE(readBoth("file.bin", read, mapped)) << size;
-    EXPECT_EQ(read, bytes) << size;
-    EXPECT_EQ(mapped, bytes) << size;
+    std::vector<uint8_t> read{1, 2, 3};
+    ASSERT_TRUE(ReadWholeFile("file.bin", read)) << size;
+    EXPECT_EQ(std::string(read.begin(), read.end()), bytes) << size;
   }
-  ASSERT_TRUE(readBoth("/proc/self/status", read, mapped));
-  EXPECT_NE(read.find("Name:"), std::string::npos);
-  EXPECT_NE(mapped.find("Name:"), std::string::npos);
+  std::vector<uint8_t> status;
+  ASSERT_TRUE(ReadWholeFile("/proc/self/status", status));
+  EXPECT_NE(std::string(status.begin(), status.end()).find("Name:"), std::string::npos);
 
   for (const char* unreadable : {"missing.bin", "."}) {
-    EXPECT_FALSE(readBoth(unreadable, read, mapped)) << unreadable;
+    std::vector<uint8_t> read{1, 2, 3};
+    EXPECT_FALSE(ReadWholeFile(unreadable, read)) << unreadable;
     EXPECT_TRUE(read.empty()) << unreadable;
-    EXPECT_TRUE(mapped.empty()) << unreadable;
   }
 }
 

@@ -1,6 +1,6 @@
 // Speed of the hand evaluator: random 7- and 5-card hands from pre-generated masks, the same 7-card
 // hands built card by card on the game's own fast path, every one of the 133,784,560 7-card hands
-// in turn, and loops shaped like a computer player's estimate (1000 simulated deals, 8 hands each).
+// in turn (as masks, card by card, and joined from keys made once per card), and loops shaped like a computer player's estimate (1000 simulated deals, 8 hands each).
 // The card-by-card reference evaluator of the tests runs on the same hands in the same run, and
 // each throughput is printed at the end as a multiple of the reference's, a figure that holds
 // across machines and across a noisy one better than the times themselves.
@@ -150,6 +150,33 @@ void BM_EnumerateAll7Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_EnumerateAll7Keys)->Unit(benchmark::kMillisecond);
 
+// The same with one HandKey made per card beforehand and the hands joined, so that a hand costs one
+// addition of 16 bytes instead of finding the card's key from its bit.
+void BM_EnumerateAll7CardKeys(benchmark::State& state) {
+  if (!PrepareHandEvaluator()) state.SkipWithError("the evaluator's tables are missing");
+  HandKey one[52];
+  for (int k = 0; k < 52; ++k) one[k] = WithCard(HandKey(), CardBit(LowestRank + k / 4, k % 4));
+  HandValue sum = 0;
+  for (auto _ : state) {
+    for (int a = 0; a < 52; ++a)
+      for (int b = a + 1; b < 52; ++b)
+        for (int c = b + 1; c < 52; ++c)
+          for (int d = c + 1; d < 52; ++d) {
+            const HandKey four = Joined(Joined(Joined(one[a], one[b]), one[c]), one[d]);
+            for (int e = d + 1; e < 52; ++e) {
+              const HandKey five = Joined(four, one[e]);
+              for (int f = e + 1; f < 52; ++f) {
+                const HandKey six = Joined(five, one[f]);
+                for (int g = f + 1; g < 52; ++g) sum += EvaluateHandKey(Joined(six, one[g]));
+              }
+            }
+          }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * AllSevenCardHands);
+}
+BENCHMARK(BM_EnumerateAll7CardKeys)->Unit(benchmark::kMillisecond);
+
 // One decision of a computer player in Hold'em with 7 opponents: per deal, reset the working deck,
 // draw the five board cards and two cards per opponent at random, evaluate all 8 hands.
 void BM_EstimateLike1000Deals8Hands(benchmark::State& state) {
@@ -243,6 +270,7 @@ void PrintRatios(const std::map<std::string, double>& rates) {
     const char* reference;
   } pairs[] = {{"BM_Evaluate7Random", "BM_Reference7Random"},    {"BM_Evaluate7RandomKeys", "BM_Reference7Random"},
                {"BM_EnumerateAll7Masks", "BM_Reference7Random"}, {"BM_EnumerateAll7Keys", "BM_Reference7Random"},
+               {"BM_EnumerateAll7CardKeys", "BM_Reference7Random"},
                {"BM_Evaluate5Random", "BM_Reference5Random"}};
   std::printf("\nThroughput as a multiple of the tests' reference evaluator on random hands of the same size:\n");
   for (const auto& p : pairs) {

@@ -6,12 +6,19 @@
 // renderer fills pixels on threads of its own; LP_NUM_THREADS sets how many); the presented
 // variant also swaps the buffers, as the game's frame end does (run it under a virtual X server
 // with SDL_VIDEODRIVER=x11 to include the copy to the window).
+//
+// The moving-table benchmarks play the table as the game's window shows it: every frame a sixtieth
+// of a second later, cards dealt from the deck one after another, turned over, shown and thrown
+// away, action words fading, all through the game's own frame keeping (a frame is redrawn, and on
+// a software renderer under X shown, only where it changed). "Whole" switches showing in part off,
+// so that it redraws and swaps every frame entirely.
 #include <benchmark/benchmark.h>
 
 #include "BenchGlContext.h"
 
 #include <cstdlib>
 
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "cards/CardAnimation.h"
 #include "gfx/BitmapFont.h"
@@ -97,5 +104,68 @@ void BM_BusyTableFramePresented(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BusyTableFramePresented)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// One step of the moving table: a deal of two cards a seat at `pace` cards a second (the game
+// deals three), a raise while they fly, a fold and a show after, and the next deal a second later.
+void MoveTable(TheGame& game, int frame, int pace) {
+  const int cycle = (16 * 60) / pace + 60;
+  const int step = frame % cycle, hand = frame / cycle;
+  const size_t seats = game.table.players.size();
+  if (step == 0) {
+    game.table.deck.Build();
+    int dealt = 0;
+    for (int round = 0; round < 2; ++round)
+      for (Player& seat : game.table.players) {
+        if (round == 0) seat.ResetForHand();
+        seat.AddCard(game.table.deck.TakeTop(), seat.IsHuman(), double(dealt++) / pace);
+      }
+  }
+  if (step == cycle / 3) {
+    Player& raiser = game.table.players[size_t(hand) % seats];
+    raiser.bet += 40;
+    raiser.action = ActionRaise;
+    raiser.actionTimer.Start(1);
+  }
+  if (step == cycle - 50) game.table.players[size_t(hand + 3) % seats].ThrowAwayCards(0);
+  if (step == cycle - 40) game.table.players[size_t(hand + 5) % seats].ShowCards(0);
+  game.table.deck.UpdateAnimations();
+  game.table.board.UpdateAnimations();
+  for (Player& seat : game.table.players) seat.UpdateAnimations();
+}
+
+void RunMovingTable(benchmark::State& state, bool inPart) {
+  if (inPart)
+    unsetenv("POKER_PARTIAL_PRESENT");
+  else
+    setenv("POKER_PARTIAL_PRESENT", "0", 1);
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  if (!OpenBenchGlContext()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  UseRetainedOpenGLRenderer();
+  SetupDrawingState();
+  SetProjectionMode(0);
+  std::unique_ptr<Screen> screen = BusyTable();
+  TheGame& game = *static_cast<TheGame*>(screen.get());
+  int frame = 0;
+  for (auto _ : state) {
+    MoveTable(game, frame++, int(state.range(0)));
+    screen->Draw();
+    EndFrame();
+    clock.Advance(1.0 / 60);
+  }
+  screen.reset();
+  CloseBenchGlContext();
+  unsetenv("POKER_PARTIAL_PRESENT");
+}
+
+// The argument is the deal's pace in cards a second; the iterations cover a few deals.
+void BM_MovingTableFrameWhole(benchmark::State& state) { RunMovingTable(state, false); }
+BENCHMARK(BM_MovingTableFrameWhole)->Arg(3)->Arg(20)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_MovingTableFrameInPart(benchmark::State& state) { RunMovingTable(state, true); }
+BENCHMARK(BM_MovingTableFrameInPart)->Arg(3)->Arg(20)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -75,14 +77,29 @@ bool RemoveTemporaries(const std::string& folder) {
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + n);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  if (!ok) out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // The pictures are megabytes: one buffer of the size the file has, filled in place, rather
+  // than a buffer grown (copied, its fresh pages faulted in) again and again. The byte beyond it
+  // lets the read that finds the end tell a file that grew meanwhile; a file of no stated size
+  // (a pipe, a file under /proc) is read on in steps.
+  struct stat st;
+  size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? size_t(st.st_size) : 0;
+  out.resize(std::max<size_t>(expected + 1, 4096));
+  size_t size = 0;
+  bool ok = true;
+  for (;;) {
+    if (size == out.size()) out.resize(out.size() * 2);
+    ssize_t n = ::read(fd, out.data() + size, out.size() - size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    size += size_t(n);
+  }
+  ::close(fd);
+  out.resize(ok ? size : 0);
   return ok;
 }
 

@@ -12,7 +12,14 @@ namespace {
 
 constexpr uint64_t RankBits = 0x7FFC;   // ranks 2 to 14 of one suit word
 constexpr uint64_t ValidBits = RankBits | RankBits << 16 | RankBits << 32 | RankBits << 48;
-constexpr int MaxTableCards = 7;
+using handeval::MaxTableCards;
+
+// A suit's share keeps its rank key below CountShift even with all four suits full.
+static_assert([] {
+  uint64_t all = 0;
+  for (uint32_t c : HandKeyRankConstants) all += c;
+  return 4 * all <= handeval::RankKeyBits;
+}());
 
 struct SuitWords {
   uint32_t w[4];
@@ -160,19 +167,25 @@ bool CollectPatterns(int rank, int cards, uint32_t key, uint64_t bits, int nextS
   return true;
 }
 
+// The suits' shares come last: until they are there, no mask takes the tables' path.
 bool BuildTables(handeval::Tables& t) {
   for (uint32_t ranks = 0; ranks < handeval::SuitPatterns; ++ranks) {
     const int n = std::popcount(ranks);
     t.flush[ranks] = n >= 5 ? EvaluateByDetectors(uint64_t(ranks) << LowestRank, n) : 0;
+  }
+  std::vector<bool> filled(HandKeyEntries, false);
+  if (!CollectPatterns(LowestRank, 0, 0, 0, 0, t, filled)) {
+    Log::Warning("EvaluateHand: the rank key table does not fit its rank patterns");
+    return false;
+  }
+  for (uint32_t ranks = 0; ranks < handeval::SuitPatterns; ++ranks) {
+    const int n = std::popcount(ranks);
     uint32_t key = 0;
     for (int r = 0; r < HandKeyRanks; ++r)
       if (ranks & (1u << r)) key += HandKeyRankConstants[r];
-    t.suitRankKey[ranks] = key | (n >= 5 ? handeval::FlushFlag : 0);
+    t.suitRankKey[ranks] = key | uint32_t(n + 1) << handeval::CountShift | (n >= 5 ? handeval::FlushFlag : 0);
   }
-  std::vector<bool> filled(HandKeyEntries, false);
-  if (CollectPatterns(LowestRank, 0, 0, 0, 0, t, filled)) return true;
-  Log::Warning("EvaluateHand: the rank key table does not fit its rank patterns");
-  return false;
+  return true;
 }
 
 bool BuildOnce() {
@@ -198,11 +211,10 @@ HandValue handeval::FlushValueOfBits(uint64_t bits) {
   return 0;
 }
 
-HandValue EvaluateHand(const HandMask& mask) {
+HandValue handeval::EvaluateOutsideTables(const HandMask& mask) {
   const uint64_t bits = mask.bits & ValidBits;
   const int cards = std::popcount(bits);
   // A count below the number of bits, or more than seven cards, leaves the tables' ground.
-  if (cards > MaxTableCards || mask.count < cards || !ReadyAtStart) [[unlikely]]
-    return EvaluateByDetectors(bits, mask.count);
+  if (cards > MaxTableCards || mask.count < cards || !ReadyAtStart) return EvaluateByDetectors(bits, mask.count);
   return EvaluateHandBits(bits);
 }

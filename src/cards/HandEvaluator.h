@@ -21,7 +21,8 @@
 #include "cards/HandMask.h"
 #include "cards/HandValue.h"
 
-HandValue EvaluateHand(const HandMask& mask);
+// Defined inline at the end of this header: the tables' path is short enough for every caller.
+inline HandValue EvaluateHand(const HandMask& mask);
 
 // Builds the evaluator's tables if they are not built yet (they are, once main() has started);
 // true when the table-driven paths below may be used.
@@ -58,11 +59,17 @@ inline constexpr std::array<uint64_t, 64> CardKeys = [] {
 struct Tables {
   HandValue ranks[HandKeyEntries];      // no flush: by the entry of the rank key
   HandValue flush[SuitPatterns];        // by the ranks of the suit that holds five or more
-  // The rank key of one suit's ranks, with FlushFlag when they are five or more: four of them add
-  // up to the hand's rank key (below 2^25), with the flag when one suit holds five.
+  // One suit's share of the whole hand: the rank key of its ranks in the bits of RankKeyBits, its
+  // number of cards plus one from bit CountShift, and FlushFlag when they are five or more. Four
+  // of them add up to the hand's rank key, its number of cards plus four, and, when one suit holds
+  // five or more of at most seven cards, the flag. All zero until the tables are built, so that the
+  // sum then counts -4 cards and no mask passes for one the tables cover.
   uint32_t suitRankKey[SuitPatterns];
 };
+constexpr uint32_t RankKeyBits = (uint32_t(1) << 25) - 1;   // all the rank keys of up to 52 cards
+constexpr int CountShift = 25;
 constexpr uint32_t FlushFlag = 0x80000000u;
+constexpr int MaxTableCards = 7;
 extern Tables TheTables;
 
 inline HandValue ValueOfRankKey(uint32_t rankKey) {
@@ -92,15 +99,37 @@ inline HandValue EvaluateHandKey(const HandKey& hand) {
 }
 
 namespace handeval {
+
 HandValue FlushValueOfBits(uint64_t bits);
+
+// Everything the tables' fast path leaves: flushes, more than seven cards, a count below the
+// cards, and any mask before the tables are built.
+HandValue EvaluateOutsideTables(const HandMask& mask);
+
+// The four suits' shares added up (see Tables::suitRankKey).
+inline uint32_t SuitShares(uint64_t bits) {
+  const uint32_t* k = TheTables.suitRankKey;
+  return k[SuitWord(bits, 0)] + k[SuitWord(bits, 1)] + k[SuitWord(bits, 2)] + k[SuitWord(bits, 3)];
+}
+
+}  // namespace handeval
+
+// The guards read the number of cards from the shares, where a flush or unbuilt tables make it
+// far more than seven.
+inline HandValue EvaluateHand(const HandMask& mask) {
+  using namespace handeval;
+  const uint32_t shares = SuitShares(mask.bits);
+  const uint32_t cards = (shares >> CountShift) - 4;
+  if (cards > uint32_t(MaxTableCards) || int(cards) > mask.count) [[unlikely]]
+    return EvaluateOutsideTables(mask);
+  return ValueOfRankKey(shares & RankKeyBits);
 }
 
 // The same for a mask of at most seven cards of ranks 2 to 14, the count left aside.
 inline HandValue EvaluateHandBits(uint64_t bits) {
   using namespace handeval;
-  const uint32_t* k = TheTables.suitRankKey;
-  const uint32_t key = k[SuitWord(bits, 0)] + k[SuitWord(bits, 1)] + k[SuitWord(bits, 2)] + k[SuitWord(bits, 3)];
-  if (key & FlushFlag) [[unlikely]]
+  const uint32_t shares = SuitShares(bits);
+  if (shares & FlushFlag) [[unlikely]]
     return FlushValueOfBits(bits);
-  return ValueOfRankKey(key);
+  return ValueOfRankKey(shares & RankKeyBits);
 }

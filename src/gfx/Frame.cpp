@@ -40,6 +40,8 @@ void EndFrame() {
   r.Clear(true, true);
 }
 
+bool LoadingPictureShown() { return LoadingTimer().Elapsed() < 1.0 && TheTextureManager().Get("LoadingWait") != 0; }
+
 void ShowLoadingFrame() {
   LoadingTimer().Restart();
   // A run of loads shows the picture about ten times a second rather than once per file: each

@@ -16,6 +16,10 @@ Timer& LoadingTimer();
 // the buffers, switches to the perspective projection and clears colour and depth.
 void EndFrame();
 
+// True while EndFrame draws the loading picture (it is registered and the last texture load lies
+// less than a second back): the time in which work that can wait had better not make frames longer.
+bool LoadingPictureShown();
+
 // Restarts LoadingTimer and presents a frame, unless one was presented here less than
 // LoadingFramePeriod seconds ago; every texture load calls it first.
 constexpr double LoadingFramePeriod = 0.1;

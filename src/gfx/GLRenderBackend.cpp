@@ -117,6 +117,16 @@ unsigned GLRenderBackend::CreateTexture(const TextureImage& image, bool mipmaps)
   return texture;
 }
 
+bool GLRenderBackend::VisibleTexels(unsigned texture, float box[4]) {
+  if (texture >= content_.size() || !content_[texture].trimmed) return false;
+  const ContentBox& c = content_[texture];
+  box[0] = c.s0;
+  box[1] = c.s1;
+  box[2] = c.t0;
+  box[3] = c.t1;
+  return true;
+}
+
 void GLRenderBackend::SyncWithContext() {
   blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
   texture2D_ = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
@@ -403,6 +413,21 @@ bool GLRenderBackend::Project(double x, double y, double z, const int viewport[4
 }
 
 void GLRenderBackend::SwapBuffers() { PlatformSwapBuffers(); }
+
+bool GLRenderBackend::KeepsFrame() { return PlatformCanPresentRegions(); }
+
+void GLRenderBackend::ClipTo(const RegionBox* box) {
+  if (box) {
+    glScissor(box->x, box->y, std::max(0, box->width), std::max(0, box->height));
+    glEnable(GL_SCISSOR_TEST);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+bool GLRenderBackend::PresentRegions(const std::vector<RegionBox>& boxes) {
+  return PlatformPresentRegions(boxes.data(), int(boxes.size()));
+}
 void GLRenderBackend::Finish() { glFinish(); }
 
 bool GLRenderBackend::ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {

@@ -16,6 +16,7 @@
 class GLRenderBackend : public RenderBackend {
  public:
   unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  bool VisibleTexels(unsigned texture, float box[4]) override;
   void BindTexture(unsigned texture) override;
   void Color(float red, float green, float blue, float alpha) override;
   void Begin(Primitive primitive) override;
@@ -50,6 +51,9 @@ class GLRenderBackend : public RenderBackend {
   bool Project(double x, double y, double z, const int viewport[4], double& windowX, double& windowY,
                double& windowZ) override;
   void SwapBuffers() override;
+  bool KeepsFrame() override;
+  void ClipTo(const RegionBox* box) override;
+  bool PresentRegions(const std::vector<RegionBox>& boxes) override;
   void Finish() override;
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
 

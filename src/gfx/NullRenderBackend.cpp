@@ -120,6 +120,19 @@ bool NullRenderBackend::Project(double x, double y, double z, const int viewport
 
 void NullRenderBackend::SwapBuffers() { Record(RenderOp::SwapBuffers); }
 
+void NullRenderBackend::ClipTo(const RegionBox* box) {
+  if (box)
+    Record(RenderOp::ClipTo, float(box->x), float(box->y), float(box->width), float(box->height));
+  else
+    Record(RenderOp::ClipTo);
+}
+
+bool NullRenderBackend::PresentRegions(const std::vector<RegionBox>& boxes) {
+  lastRegions_ = boxes;
+  Record(RenderOp::PresentRegions, float(boxes.size()));
+  return keepsFrame_;
+}
+
 bool NullRenderBackend::ReadPixels(int, int, int, int, std::vector<uint8_t>& rgba) {
   rgba.clear();
   return false;

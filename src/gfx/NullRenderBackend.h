@@ -11,12 +11,14 @@
 enum class RenderOp {
   CreateTexture, BindTexture, Color, Begin, End, TexCoord, Vertex, SelectMatrix, LoadIdentity, PushMatrix,
   PopMatrix, Translate, Rotate, Scale, Ortho, Perspective, LookAt, Enable, Disable, DepthMask, DepthFunc,
-  AlphaFunc, BlendAlpha, PerspectiveHint, LineWidth, PolygonOffset, Light0, Viewport, ClearColor, Clear, SwapBuffers
+  AlphaFunc, BlendAlpha, PerspectiveHint, LineWidth, PolygonOffset, Light0, Viewport, ClearColor, Clear, SwapBuffers,
+  ClipTo, PresentRegions
 };
 
 // One recorded call. `args` holds the call's numbers in parameter order (enums and flags as their
-// numeric values; Vertex(x, y) records z as 0; Light0 records the position only); `texture` holds
-// the texture number of CreateTexture and BindTexture.
+// numeric values; Vertex(x, y) records z as 0; Light0 records the position only; ClipTo its box, or
+// nothing when it lifts the limit, and PresentRegions the number of boxes); `texture` holds the
+// texture number of CreateTexture and BindTexture.
 struct RenderCall {
   RenderOp op;
   float args[4] = {0, 0, 0, 0};
@@ -26,6 +28,7 @@ struct RenderCall {
 class NullRenderBackend : public RenderBackend {
  public:
   unsigned CreateTexture(const TextureImage& image, bool mipmaps) override;
+  bool VisibleTexels(unsigned, float[4]) override { return false; }
   void BindTexture(unsigned texture) override;
   void Color(float red, float green, float blue, float alpha) override;
   void Begin(Primitive primitive) override;
@@ -60,6 +63,9 @@ class NullRenderBackend : public RenderBackend {
   bool Project(double x, double y, double z, const int viewport[4], double& windowX, double& windowY,
                double& windowZ) override;
   void SwapBuffers() override;
+  bool KeepsFrame() override { return keepsFrame_; }
+  void ClipTo(const RegionBox* box) override;
+  bool PresentRegions(const std::vector<RegionBox>& boxes) override;
   void Finish() override {}
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
 
@@ -67,6 +73,11 @@ class NullRenderBackend : public RenderBackend {
   void SetRecording(bool on);
   const std::vector<RenderCall>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
+
+  // Whether the backend claims to keep its frame between presents (tests of partial redraws);
+  // the boxes of the last PresentRegions.
+  void SetKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
+  const std::vector<RegionBox>& LastRegions() const { return lastRegions_; }
 
   unsigned TexturesCreated() const { return nextTexture_ - 1; }
   const Matrix4& CurrentMatrix(MatrixStack stack) const;
@@ -77,6 +88,8 @@ class NullRenderBackend : public RenderBackend {
   void MultiplyCurrent(const Matrix4& m);
 
   bool recording_ = false;
+  bool keepsFrame_ = false;
+  std::vector<RegionBox> lastRegions_;
   std::vector<RenderCall> calls_;
   unsigned nextTexture_ = 1;
   MatrixStack current_ = MatrixStack::ModelView;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/RegionPresent.h"
+
 enum class Capability { Texture2D, Blend, Normalize, ColorMaterial, LineSmooth, DepthTest, Lighting, Light0,
                         CullFace, AlphaTest, PolygonOffsetFill };
 enum class Primitive { Quads, LineLoop };
@@ -39,6 +41,9 @@ class RenderBackend {
   // leaves it bound; with mipmaps the whole chain is built. Returns the texture number, never 0
   // on success; 0 when the backend cannot make one.
   virtual unsigned CreateTexture(const TextureImage& image, bool mipmaps) = 0;
+  // The rectangle of texture coordinates (s0, s1, t0, t1) outside which every texel of the
+  // texture is fully transparent, when the backend knows one smaller than the whole picture.
+  virtual bool VisibleTexels(unsigned texture, float box[4]) = 0;
   virtual void BindTexture(unsigned texture) = 0;
 
   virtual void Color(float red, float green, float blue, float alpha) = 0;
@@ -86,6 +91,16 @@ class RenderBackend {
 
   // Presents the frame (nothing without a window).
   virtual void SwapBuffers() = 0;
+
+  // True when the frame drawn stays in place after PresentRegions, so that the next frame may
+  // redraw only some rectangles of it. The two calls below are then in use:
+  virtual bool KeepsFrame() = 0;
+  // Limits every later drawing call and clear to the box (window pixels, y up); nullptr lifts
+  // the limit.
+  virtual void ClipTo(const RegionBox* box) = 0;
+  // Shows the boxes of the frame drawn so far in place of a swap, and keeps the frame; false when
+  // it had to be swapped whole after all (the next frame must then be drawn whole).
+  virtual bool PresentRegions(const std::vector<RegionBox>& boxes) = 0;
   // Waits until every command so far has been carried out (benchmarks, pixel reads).
   virtual void Finish() = 0;
   // Reads a rectangle of the frame in RGBA bytes, bottom row first; false (and an empty buffer)

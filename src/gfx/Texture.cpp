@@ -20,6 +20,10 @@ unsigned CreateTexture(int components, int width, int height, const uint8_t* pix
 
 unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   ShowLoadingFrame();
+  return ReadBitmapTexture(path, mipmaps);
+}
+
+unsigned ReadBitmapTexture(const std::string& path, bool mipmaps) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) {
     // Said on standard error only: the log keeps its lines as they were.

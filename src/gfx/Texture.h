@@ -15,3 +15,7 @@ unsigned CreateTexture(int components, int width, int height, const uint8_t* pix
 // directory) and uploads it. 0 when the file cannot be read (silently) or does not hold a picture
 // the game can use (one log line). Logs "Texture loaded: <path>" on success.
 unsigned LoadBitmapTexture(const std::string& path, bool mipmaps);
+
+// The same without the loading frame: for a picture needed while a frame is being drawn, or one
+// read between frames, where a loading frame would put an unfinished picture on screen.
+unsigned ReadBitmapTexture(const std::string& path, bool mipmaps);

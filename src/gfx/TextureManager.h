@@ -15,12 +15,17 @@ class TextureManager {
   // path changes nothing); otherwise the file is loaded now, the name appended to `list`, and the
   // result (0 on failure, so a later registration tries again) stored under name and path.
   void Load(TextureList& list, const std::string& name, const std::string& path);
+  // The same, but a file loaded here presents no loading frame (ReadBitmapTexture).
+  void LoadQuietly(TextureList& list, const std::string& name, const std::string& path);
 
   // The texture registered under `name`, or 0.
   unsigned Get(const std::string& name) { return TexturesByName[name]; }
 
   std::map<std::string, unsigned> TexturesByName;
   std::map<std::string, unsigned> TexturesByPath;
+
+ private:
+  void Register(TextureList& list, const std::string& name, const std::string& path, bool loadingFrame);
 };
 
 // The one registry of the game, alive for the whole run.

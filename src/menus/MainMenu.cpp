@@ -4,6 +4,7 @@
 
 #include "audio/Music.h"
 #include "gfx/Draw.h"
+#include "gfx/Frame.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
@@ -140,6 +141,10 @@ Screen* MainMenu::PanelOfTab(const std::string& tab) const {
 }
 
 int MainMenu::Update() {
+  // The options panel's pictures come in one a pass once the menu is on screen and the loading
+  // picture has faded: neither the first frame nor the fade waits for them. A panel opened
+  // sooner reads what it lacks as it is drawn.
+  if (drawn && !LoadingPictureShown()) optionsPanel->LoadNextPreview();
   std::string pressed = Buttons.TakePressed();
   if (quitDialogOpen) {
     if (quitDialog->Update() == FinishedCode) quitDialogOpen = false;
@@ -197,6 +202,7 @@ int MainMenu::VeilAlpha() {
 }
 
 void MainMenu::Draw() {
+  drawn = true;
   SetProjectionMode(1);
   DrawImage(0, 0, 1024, 1024, "Background");
   DrawRotatedQuad(854, 60, 512, 256, 0, TheTextureManager().Get("Title"));

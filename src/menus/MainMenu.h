@@ -70,6 +70,7 @@ class MainMenu : public Screen {
 
   bool quitDialogOpen = false;
   bool nameDialogOpen = false;
+  bool drawn = false;  // a frame of the menu has been drawn
   Timer veilTimer;
   Screen* openPanel = nullptr;
   std::string panelsProfile;  // the profile the panels were built for

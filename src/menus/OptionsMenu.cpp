@@ -51,8 +51,7 @@ int KeyTextWidth(const char* key) {
 
 OptionsMenu::OptionsMenu() {
   GameParams copy = TheProfileStore().params;
-  for (int k = 1; k <= CardSetCount; ++k)
-    TheTextureManager().Load(Textures, CardSetName(k), copy.cardSetPaths[size_t(k - 1)]);
+  previewPaths = copy.cardSetPaths;
   TheTextureManager().Load(Textures, "Check", "Data/Graphics/Interface/check.bmp");
   previews.Setup("CardSet1", 128, 128, 8, 8, 0, false);
 
@@ -71,6 +70,17 @@ OptionsMenu::OptionsMenu() {
   selected = copy.cardSetIndex + 1;
   // A damaged profile may carry any index; the panel only knows five sets.
   if (selected < 1 || selected > CardSetCount) selected = 1;
+  for (int k = CardSetCount; k >= 1; --k)
+    if (k != selected) previewsWaiting.push_back(k);
+  previewsWaiting.push_back(selected);
+}
+
+bool OptionsMenu::LoadNextPreview() {
+  if (previewsWaiting.empty()) return false;
+  int32_t k = previewsWaiting.back();
+  previewsWaiting.pop_back();
+  TheTextureManager().LoadQuietly(Textures, CardSetName(k), previewPaths[size_t(k - 1)]);
+  return true;
 }
 
 int OptionsMenu::Update() {
@@ -123,6 +133,8 @@ float OptionsMenu::Spread(int32_t k) {
 }
 
 void OptionsMenu::DrawPreviews() {
+  while (LoadNextPreview()) {
+  }
   SetColor(OpaqueWhite);
   for (int j = 0; j < 3; ++j) {
     for (int k = 1; k <= CardSetCount; ++k) {

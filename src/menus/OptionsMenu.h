@@ -6,9 +6,13 @@
 // any button of the panel stores the selected set in the store's parameters and saves the
 // profile. The switches are program-wide and written to "options.ini" at once; the display
 // switch only takes effect in a new run, so it ends this one with a new start requested.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gfx/SpriteSheet.h"
+#include "tablemodel/GameParams.h"
 #include "ui/Screen.h"
 
 class OptionsMenu : public Screen {
@@ -24,12 +28,20 @@ class OptionsMenu : public Screen {
   // selected set, 20 to 70 over a quarter of a second for the hovered one, else 20.
   float Spread(int32_t k);
 
+  // The five card-set pictures are read only when needed, not when the panel is built: the main
+  // menu's first frame does not wait for them. Each call registers one set still waiting (the
+  // selected one first) without a loading frame; false when none waits. Drawing the panel
+  // registers all that still wait.
+  bool LoadNextPreview();
+
  private:
   void DrawPreviews();
 
   Timer spreadTimer;
   int32_t lastHovered = 0;
   SpriteSheet previews;
+  std::array<std::string, CardSetCount> previewPaths;
+  std::vector<int32_t> previewsWaiting;  // sets still to register, the next one last
   int32_t selected = 1;
   int32_t hovered = 0;
   int soundBoxX = 0;

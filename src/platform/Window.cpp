@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "base/CodePage.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
+#include "platform/RegionPresent.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ std::chrono::steady_clock::time_point LastSwap;
 SwapObserver BeforeSwap = nullptr;
 bool RepaintRequested = true;
 bool FullScreenRefused = false;
+// The drawable's size at the last swap (that is the size the driver draws in).
+int SwappedWidth = -1, SwappedHeight = -1;
 
 uint32_t VirtualKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
@@ -197,6 +201,8 @@ bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   FastSwaps = 0;
   LastSwap = std::chrono::steady_clock::now();
   RepaintRequested = true;
+  RegionPresentSetUp(window);
+  SwappedWidth = SwappedHeight = -1;
   SDL_ShowWindow(window);
   return true;
 }
@@ -227,6 +233,7 @@ int PlatformProbeMaxSamples() {
 void PlatformDestroyWindow() {
   AppWindow& w = AppWindowRecord();
   if (!w.window) return;
+  RegionPresentTearDown();
   if (w.glContext) {
     SDL_GL_MakeCurrent(WindowOf(), nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w.glContext));
@@ -242,24 +249,67 @@ bool PlatformHasWindow() { return AppWindowRecord().window != nullptr; }
 
 void PlatformSetPacing(bool enabled) { PacingEnabled = enabled; }
 
+namespace {
+
+// After a present: without a real swap interval, sleeps out the rest of the frame period.
+void PaceAfterPresent(bool swapWaited) {
+  auto now = std::chrono::steady_clock::now();
+  double spent = std::chrono::duration<double>(now - LastSwap).count();
+  // A driver may claim a swap interval and still return at once (virtual X servers do): after a
+  // run of such swaps the loop paces itself after all.
+  if (VsyncReported && swapWaited) {
+    FastSwaps = spent < FramePeriod * 0.25 ? FastSwaps + 1 : 0;
+    if (FastSwaps > 30) VsyncReported = false;
+  }
+  if ((!VsyncReported || !swapWaited) && PacingEnabled && spent < FramePeriod) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod - spent));
+    now = std::chrono::steady_clock::now();
+  }
+  LastSwap = now;
+}
+
+}  // namespace
+
 void PlatformSwapBuffers() {
   SDL_Window* window = WindowOf();
   if (!window) return;
   if (BeforeSwap) BeforeSwap();
   SDL_GL_SwapWindow(window);
-  auto now = std::chrono::steady_clock::now();
-  double spent = std::chrono::duration<double>(now - LastSwap).count();
-  // A driver may claim a swap interval and still return at once (virtual X servers do): after a
-  // run of such swaps the loop paces itself after all.
-  if (VsyncReported) {
-    FastSwaps = spent < FramePeriod * 0.25 ? FastSwaps + 1 : 0;
-    if (FastSwaps > 30) VsyncReported = false;
+  // The driver looks at the window's size again after a swap.
+  PlatformGetDrawableSize(SwappedWidth, SwappedHeight);
+  PaceAfterPresent(true);
+}
+
+bool PlatformCanPresentRegions() { return WindowOf() && RegionPresentAvailable(); }
+
+bool PlatformPresentRegions(const RegionBox* boxes, int count) {
+  SDL_Window* window = WindowOf();
+  if (!window) return false;
+  int width = 0, height = 0;
+  PlatformGetDrawableSize(width, height);
+  // The driver draws in a buffer of the size it saw at the last swap: after a resize only a swap
+  // shows the frame, and the frame after it is drawn afresh.
+  if (width != SwappedWidth || height != SwappedHeight) {
+    PlatformSwapBuffers();
+    return false;
   }
-  if (!VsyncReported && PacingEnabled && spent < FramePeriod) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod - spent));
-    now = std::chrono::steady_clock::now();
+  if (BeforeSwap) BeforeSwap();
+  std::vector<RegionBox> inside;
+  for (int i = 0; i < count; ++i) {
+    const int x0 = std::max(0, boxes[i].x), y0 = std::max(0, boxes[i].y);
+    const int x1 = int(std::min<long long>(width, (long long)boxes[i].x + boxes[i].width));
+    const int y1 = int(std::min<long long>(height, (long long)boxes[i].y + boxes[i].height));
+    if (x1 > x0 && y1 > y0) inside.push_back({x0, y0, x1 - x0, y1 - y0});
   }
-  LastSwap = now;
+  if (!RegionPresentCopy(inside.data(), int(inside.size()))) {
+    SDL_GL_SwapWindow(window);
+    PlatformGetDrawableSize(SwappedWidth, SwappedHeight);
+    PaceAfterPresent(true);
+    return false;
+  }
+  // A copy does not wait for the display.
+  PaceAfterPresent(false);
+  return true;
 }
 
 void PlatformWaitForFrameOrMessage() {

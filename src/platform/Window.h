@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Messages.h"
+#include "platform/RegionPresent.h"
 
 // Initialises SDL's video (idempotent); false when no video driver is available.
 bool PlatformInitVideo();
@@ -37,6 +38,15 @@ int PlatformProbeMaxSamples();
 // Presents the frame. Without a swap interval (no vsync) the call paces itself to about 60
 // frames a second with a short sleep; with vsync it never sleeps.
 void PlatformSwapBuffers();
+
+// True when the window keeps its back buffer from one present to the next and can show a part of
+// it (PlatformPresentRegions); frames are then presented that way instead of swapped.
+bool PlatformCanPresentRegions();
+// Copies the boxes of the back buffer to the window and leaves the back buffer as it is; paces
+// like PlatformSwapBuffers and calls the swap observer first. When the window's size changed
+// since the last swap, or the copy is refused, the frame is swapped whole instead and the
+// answer is false: the back buffer is then not kept. False without that ability.
+bool PlatformPresentRegions(const RegionBox* boxes, int count);
 
 // For a frame that shows nothing new: waits until the next frame is due (the pace of the swaps)
 // or until a message is waiting, whichever comes first; the message stays for

@@ -53,6 +53,28 @@ TEST(FilesTest, ConcurrentAtomicWritersNeverMixTheirBytes) {
   }
 }
 
+// Sizes around the first buffer and its doublings, and files of no stated size.
+TEST(FilesTest, WholeFileIsReadWhateverItsSize) {
+  ScopedTempDir dir;
+  for (size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(4097), size_t(3 << 20) + 5}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 131 + i / 251);
+    ASSERT_TRUE(WriteTestFile("file.bin", bytes));
+    std::vector<uint8_t> read{1, 2, 3};
+    ASSERT_TRUE(ReadWholeFile("file.bin", read)) << size;
+    EXPECT_EQ(std::string(read.begin(), read.end()), bytes) << size;
+  }
+  std::vector<uint8_t> status;
+  ASSERT_TRUE(ReadWholeFile("/proc/self/status", status));
+  EXPECT_NE(std::string(status.begin(), status.end()).find("Name:"), std::string::npos);
+
+  for (const char* unreadable : {"missing.bin", "."}) {
+    std::vector<uint8_t> read{1, 2, 3};
+    EXPECT_FALSE(ReadWholeFile(unreadable, read)) << unreadable;
+    EXPECT_TRUE(read.empty()) << unreadable;
+  }
+}
+
 TEST(FilesTest, TemporaryNamesAreNewEveryTimeAndRecognised) {
   std::string first = TemporaryNameFor("Data/Profiles/list.dat");
   std::string second = TemporaryNameFor("Data/Profiles/list.dat");

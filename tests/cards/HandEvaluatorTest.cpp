@@ -87,6 +87,32 @@ TEST(HandEvaluatorTest, CountBelowTheCardsLimitsTheCategories) {
   EXPECT_EQ(EvaluateHand(stray), 0);
 }
 
+// The public entry reads the number of cards from its tables and sends everything they do not
+// cover to the rules: flushes, counts above and below the cards, more than seven cards, and two
+// or more suits of five, whose marks no longer show once added up.
+TEST(HandEvaluatorTest, MasksAtTheEdgeOfTheTablesMatchTheReference) {
+  struct Case {
+    const char* cards;
+    int count;   // -1: the number of cards
+  } cases[] = {
+      {"As Ks Qs Js 9s 2h 2d", -1},                     // a flush of seven cards
+      {"As Ks Qs Js 9s 2h 2d", 9},                      // counted more often than there are cards
+      {"As Ks Qs Js 9s 2h 2d", 6},                      // counted less often: no flush category
+      {"Ah Ad Kh Kd 7c", -5},                           // a negative count
+      {"Ah Ad Kh Kd 7c 7s 2h", 7},                      // a full table hand, for comparison
+      {"As Ks Qs Js 9s 2h", -1},                        // six cards with a flush
+      {"As Ks Qs Js 9s 8s 2h 2d", -1},                  // eight cards with a flush
+      {"As Ks Qs Js 9s Ah Kh Qh Jh 9h", -1},            // two suits of five
+      {"2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac", -1},   // a whole suit
+      {"2s 3h 4d 5c 6s 7h 8d 9c Ts Jh Qd Kc As Ah Ad Ac", -1},
+  };
+  for (const Case& c : cases) {
+    HandMask mask = MaskOf(c.cards);
+    if (c.count != -1) mask.count = c.count;
+    EXPECT_EQ(EvaluateHand(mask), ReferenceValue(mask)) << c.cards << ", count " << mask.count;
+  }
+}
+
 TEST(HandEvaluatorTest, AllFiveCardHandsMatchTheReference) {
   std::vector<cardtest::RankSuit> deck;
   for (int r = 2; r <= 14; ++r)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "gfx/NullRenderBackend.h"
@@ -183,3 +184,104 @@ TEST_F(RetainedFrameTest, ATextureMadeDuringAFrameHasTheFrameDrawnFirstAndPresen
 }
 
 }  // namespace
+
+// With a target that keeps its frame, a frame that differs is drawn and shown only where it can.
+class PartialFrameTest : public RetainedFrameTest {
+ protected:
+  PartialFrameTest() { target.SetKeepsFrame(true); }
+  // Window pixels are the drawing's units: an 800 by 600 view with y up.
+  void Frame(const std::vector<float>& quads, float clearRed = 0) {
+    target.ClearCalls();
+    retained.Viewport(0, 0, 800, 600);
+    retained.SelectMatrix(MatrixStack::Projection);
+    retained.LoadIdentity();
+    retained.Ortho(0, 800, 0, 600, -1, 1);
+    retained.SelectMatrix(MatrixStack::ModelView);
+    retained.LoadIdentity();
+    retained.ClearColor(clearRed, 0, 0, 1);
+    retained.Clear(true, true);
+    for (float x : quads) Square(x, 100, 40);
+    retained.SwapBuffers();
+  }
+  void Square(float x, float y, float size) {
+    retained.Begin(Primitive::Quads);
+    retained.Vertex(x, y);
+    retained.Vertex(x + size, y);
+    retained.Vertex(x + size, y + size);
+    retained.Vertex(x, y + size);
+    retained.End();
+  }
+  int Presents() const { return Count(target.Calls(), RenderOp::PresentRegions); }
+  // The single box shown, as x0, y0, x1, y1.
+  std::vector<int> ShownBox() const {
+    if (target.LastRegions().size() != 1) return {};
+    const RegionBox& b = target.LastRegions()[0];
+    return {b.x, b.y, b.x + b.width, b.y + b.height};
+  }
+};
+
+TEST_F(PartialFrameTest, AMovedSquareIsRedrawnAndShownAroundItsOldAndNewPlaceOnly) {
+  Frame({100, 600});
+  ASSERT_EQ(Presents(), 1);  // the first frame is shown whole
+  EXPECT_GE(ShownBox()[2], 800);
+  Frame({100, 600});  // unchanged: nothing at all
+  EXPECT_EQ(Presents(), 0);
+  EXPECT_EQ(Count(target.Calls(), RenderOp::Vertex), 0);
+
+  Frame({130, 600});
+  ASSERT_EQ(Presents(), 1);
+  EXPECT_EQ(retained.FramesPresentedInPart(), 1u);
+  std::vector<int> box = ShownBox();
+  ASSERT_EQ(box.size(), 4u);
+  // The old square (100 to 140) and the new one (130 to 170), not the one at 600.
+  EXPECT_LE(box[0], 98);
+  EXPECT_GE(box[2], 172);
+  EXPECT_LE(box[1], 98);
+  EXPECT_GE(box[3], 142);
+  EXPECT_LT(box[2], 600);
+  // Only the moved square is drawn again, inside its box; the clear is limited to it too.
+  EXPECT_EQ(Count(target.Calls(), RenderOp::Vertex), 4);
+  EXPECT_EQ(Count(target.Calls(), RenderOp::Clear), 1);
+  const std::vector<RenderCall>& calls = target.Calls();
+  const auto firstClip = std::find_if(calls.begin(), calls.end(), [](const RenderCall& c) { return c.op == RenderOp::ClipTo; });
+  const auto clear = std::find_if(calls.begin(), calls.end(), [](const RenderCall& c) { return c.op == RenderOp::Clear; });
+  EXPECT_LT(firstClip - calls.begin(), clear - calls.begin()) << "the clear is limited to the box";
+  EXPECT_EQ(calls.back().op, RenderOp::PresentRegions);
+}
+
+TEST_F(PartialFrameTest, OrderMattersWhereSquaresOverlap) {
+  Frame({100, 120});
+  Frame({120, 100});  // the same squares, the other one on top
+  ASSERT_EQ(Presents(), 1);
+  std::vector<int> box = ShownBox();
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_LE(box[0], 100);
+  EXPECT_GE(box[2], 160);
+}
+
+TEST_F(PartialFrameTest, WhatTouchesEveryPixelOrCannotBeKeptIsDrawnWhole) {
+  Frame({100});
+  Frame({100}, 0.5f);  // a new clear colour
+  ASSERT_EQ(Presents(), 1);
+  EXPECT_GE(ShownBox()[2], 800);
+  EXPECT_EQ(retained.FramesPresentedInPart(), 0u);
+
+  // A frame drawn in part by a read and then not shown leaves the target's frame unknown.
+  Frame({100}, 0.5f);
+  retained.Finish();
+  retained.DeferPresent();
+  Frame({140}, 0.5f);
+  EXPECT_EQ(Presents(), 0);
+  Frame({140}, 0.5f);
+  ASSERT_EQ(Presents(), 1);
+  EXPECT_GE(ShownBox()[2], 800);
+
+  // A present the target could not keep (it swapped whole) is followed by a whole frame too.
+  target.SetKeepsFrame(false);
+  Frame({180}, 0.5f);
+  EXPECT_EQ(Count(target.Calls(), RenderOp::SwapBuffers), 1);
+  target.SetKeepsFrame(true);
+  Frame({200}, 0.5f);
+  ASSERT_EQ(Presents(), 1);
+  EXPECT_GE(ShownBox()[2], 800);
+}

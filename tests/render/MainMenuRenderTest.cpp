@@ -2,12 +2,18 @@
 // background, the title, the six tabs with their pictures and captions, and the profile line.
 #include "menus/MainMenu.h"
 #include "menus/MakeNewProfileMenu.h"
+#include "menus/OptionsMenu.h"
 #include "menus/ProfileMenu.h"
+#include "gfx/Frame.h"
+#include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -94,6 +100,88 @@ TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
   FrameImage after = game.CaptureFrame();
   EXPECT_GT(redUnderTheFrame(after), 40) << "the message is drawn";
   if (HasFailure()) after.SavePng(::testing::TempDir() + "name-taken.png");
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// A fresh start with one profile whose own card set is set 3, as in a new process: no picture of
+// an earlier test's context is registered.
+std::array<std::string, CardSetCount> StartWithCardSetThree(GameDriver& game) {
+  std::array<std::string, CardSetCount> paths;
+  {
+    ProfileStore store;
+    ResetProfileStore(store);
+    EXPECT_TRUE(CreateProfile("Vera", store));
+    store.params.cardSetIndex = 2;
+    SaveProfile(store);
+    paths = store.params.cardSetPaths;
+  }
+  TheTextureManager().TexturesByName.clear();
+  TheTextureManager().TexturesByPath.clear();
+  EXPECT_EQ(game.Start(), 0);
+  return paths;
+}
+
+bool CardSetLoaded(int k) { return TheTextureManager().TexturesByName["CardSet" + std::to_string(k)] != 0; }
+
+// Each preview's name holds the texture read from its own set's path.
+void ExpectEverySetShowsItsOwnPicture(const std::array<std::string, CardSetCount>& paths) {
+  TextureManager& textures = TheTextureManager();
+  for (int k = 1; k <= CardSetCount; ++k) {
+    EXPECT_TRUE(CardSetLoaded(k)) << "set " << k;
+    EXPECT_EQ(textures.TexturesByName["CardSet" + std::to_string(k)], textures.TexturesByPath[paths[size_t(k - 1)]])
+        << "set " << k;
+  }
+}
+
+// The options panel's card sets are read neither for the menu's first frame nor during the
+// loading picture's fade, but one a pass after it, the profile's own set first, and without
+// a loading frame (the fade does not start again).
+TEST(MainMenuRenderTest, OptionsPanelPicturesComeInOnceTheLoadingPictureHasFaded) {
+  GameDriver game;
+  const auto paths = StartWithCardSetThree(game);
+  game.Frames(30);
+  ASSERT_TRUE(LoadingPictureShown());
+  for (int k = 1; k <= CardSetCount; ++k) EXPECT_FALSE(CardSetLoaded(k)) << "set " << k << " during the fade";
+  for (int frames = 0; frames < 120 && !CardSetLoaded(3); ++frames) {
+    ASSERT_TRUE(LoadingPictureShown()) << "the fade was over a pass ago";
+    game.Frames(1);
+  }
+  ASSERT_TRUE(CardSetLoaded(3)) << "the profile's own set comes first";
+  EXPECT_FALSE(CardSetLoaded(1)) << "one a pass";
+  EXPECT_FALSE(LoadingPictureShown()) << "no loading frame";
+  game.Frames(4);
+  ExpectEverySetShowsItsOwnPicture(paths);
+  EXPECT_FALSE(LoadingPictureShown());
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// A panel opened before its pictures are in reads them as it is drawn: its first frame is the
+// picture it keeps.
+TEST(MainMenuRenderTest, OptionsPanelOpenedAtOnceShowsEveryCardSet) {
+  GameDriver game;
+  const auto paths = StartWithCardSetThree(game);
+  game.Frames(1);
+  // The loading picture is kept out of the frames compared below.
+  TheTextureManager().TexturesByName["LoadingWait"] = 0;
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(CardSetLoaded(1));
+  const ScreenButton& tab = menu->Buttons.Button("Options");
+  game.Click(tab.x + tab.hitWidth / 2, tab.y + tab.hitHeight / 2);
+  FrameImage first = game.CaptureFrame();
+  ASSERT_EQ(menu->OpenPanel(), static_cast<Screen*>(menu->OptionsPanel()));
+  ExpectEverySetShowsItsOwnPicture(paths);
+  EXPECT_FALSE(menu->OptionsPanel()->LoadNextPreview()) << "nothing left to read";
+
+  game.Frames(30);
+  FrameImage later = game.CaptureFrame();
+  EXPECT_EQ(first.rgba, later.rgba) << "the first frame of the panel lacks nothing";
+  if (HasFailure()) {
+    first.SavePng(::testing::TempDir() + "options-first.png");
+    later.SavePng(::testing::TempDir() + "options-later.png");
+  }
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -12,23 +12,39 @@
 namespace {
 
 constexpr int StudSlots = 7;
-constexpr int TrialBlock = 50;  // trials dealt at a time, then evaluated
+constexpr int TrialBlock = 250; // trials dealt at a time, then evaluated
 
-// The cards of a block of trials, dealt in one go; made once per estimate.
+// The cards of a block of trials, dealt in one go as places of the deck; made once per estimate.
 class TrialCards {
  public:
-  explicit TrialCards(size_t perTrial) : perTrial(perTrial), cards(perTrial * TrialBlock) {}
+  explicit TrialCards(size_t perTrial) : perTrial(perTrial), places(perTrial * TrialBlock) {}
   // Deals the next block, at most `left` trials; returns how many.
   int Deal(SimulationDeck& deck, int left) {
     const int count = std::min(left, TrialBlock);
-    deck.DealTrials(cards.data(), uint32_t(perTrial), uint32_t(count));
+    deck.DealPlaces(places.data(), uint32_t(perTrial), uint32_t(count));
     return count;
   }
-  const uint64_t* Of(int trial) const { return cards.data() + size_t(trial) * perTrial; }
+  const uint8_t* Of(int trial) const { return places.data() + size_t(trial) * perTrial; }
 
  private:
   size_t perTrial;
-  std::vector<uint64_t> cards;
+  std::vector<uint8_t> places;
+};
+
+// The card bit and the evaluator's key of each place of the deck, NoPlace included (it adds
+// nothing).
+struct PlaceCards {
+  explicit PlaceCards(const SimulationDeck& deck) {
+    for (uint32_t place = 0; place <= SimulationDeck::NoPlace; ++place) {
+      const uint8_t number = deck.NumberAt(uint8_t(place));
+      bit[place] = SimulationDeck::BitOf(number);
+      key[place] = handeval::CardKeys[number];
+    }
+  }
+  HandKey With(HandKey hand, uint8_t place) const { return {hand.key + key[place], hand.bits | bit[place]}; }
+
+  std::array<uint64_t, SimulationDeck::NoPlace + 1> bit;
+  std::array<uint64_t, SimulationDeck::NoPlace + 1> key;
 };
 
 // One seven-card Stud hand as the evaluator's card bits, 0 for an empty slot.
@@ -63,9 +79,7 @@ StudHand Widened(const std::vector<Card>& cards) {
 }
 
 SimulationDeck ReferenceDeck(const std::vector<Card>& ownCards) {
-  Deck reference;
-  reference.Build();
-  SimulationDeck deck(reference);
+  SimulationDeck deck(Deck::ShuffledOrder());
   deck.RemoveCards(ownCards);
   return deck;
 }
@@ -73,23 +87,30 @@ SimulationDeck ReferenceDeck(const std::vector<Card>& ownCards) {
 // The player wins a trial unless an opponent is strictly better; values are never negative, so
 // this is the same as comparing with a best value that starts at 0.
 // holes: two cards for each opponent.
-bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandMask& board) {
+bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandMask& board, const PlaceCards& places) {
   for (int k = 0; k < opponents; ++k) {
     HandMask theirs = board;
-    AddBit(theirs, holes[2 * k]);
-    AddBit(theirs, holes[2 * k + 1]);
+    AddBit(theirs, places.bit[holes[2 * k]]);
+    AddBit(theirs, places.bit[holes[2 * k + 1]]);
     if (EvaluateHand(theirs) > mine) return false;
   }
   return true;
 }
 
-// The same on the evaluator's card-by-card path: the board's key is made once and shared. Every
-// opponent is evaluated: the lookups then overlap, where stopping at the first better hand would
-// wait for each one and often guess its outcome wrong.
-bool NoneBetter(HandValue mine, const uint64_t* holes, int opponents, const HandKey& board) {
+// The same on the evaluator's card-by-card path: the board's key is made once and shared, and an
+// opponent's card bits are needed only for a flush. Every opponent is evaluated: the lookups then
+// overlap, where stopping at the first better hand would wait for each one and often guess its
+// outcome wrong.
+bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandKey& board, const PlaceCards& places) {
   HandValue best = 0;
-  for (int k = 0; k < opponents; ++k)
-    best = std::max(best, EvaluateHandKey(WithCard(WithCard(board, holes[2 * k]), holes[2 * k + 1])));
+  for (int k = 0; k < opponents; ++k) {
+    const uint8_t first = holes[2 * k];
+    const uint8_t second = holes[2 * k + 1];
+    HandKey theirs{board.key + places.key[first] + places.key[second], 0};
+    if (theirs.key & handeval::FlushBits) [[unlikely]]
+      theirs.bits = board.bits | places.bit[first] | places.bit[second];
+    best = std::max(best, EvaluateHandKey(theirs));
+  }
   return best <= mine;
 }
 
@@ -130,6 +151,7 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   const int toDraw = int(std::max<int64_t>(7 - held, 0));
   const int opponents = std::max(inHandCount - 1, 0);
   TrialCards trials(2 * size_t(opponents) + size_t(toDraw));
+  const PlaceCards places(deck);
 
   // The fast path needs hands of at most seven distinct cards: when every card held was found in
   // the deck and left out, they are real and distinct and no draw repeats one of them.
@@ -142,10 +164,11 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
     for (int first = 0; first < EstimateTrials; first += TrialBlock) {
       const int count = trials.Deal(deck, EstimateTrials - first);
       for (int trial = 0; trial < count; ++trial) {
-        const uint64_t* holes = trials.Of(trial);
+        const uint8_t* holes = trials.Of(trial);
         HandKey board = dealtKey;
-        for (int k = 0; k < toDraw; ++k) board = WithCard(board, holes[2 * opponents + k]);
-        if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board)) sum += weight;
+        for (int k = 0; k < toDraw; ++k) board = places.With(board, holes[2 * opponents + k]);
+        if (opponents == 0 || NoneBetter(EvaluateHandKey(Joined(ownKey, board)), holes, opponents, board, places))
+          sum += weight;
       }
     }
     return Finish(player, sum, deck, "EstimateWinChance");
@@ -153,10 +176,11 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {
     const int count = trials.Deal(deck, EstimateTrials - first);
     for (int trial = 0; trial < count; ++trial) {
-      const uint64_t* holes = trials.Of(trial);
+      const uint8_t* holes = trials.Of(trial);
       HandMask board = dealtBoard;
-      for (int k = 0; k < toDraw; ++k) AddBit(board, holes[2 * opponents + k]);
-      if (opponents == 0 || NoneBetter(EvaluateHand(Joined(own, board)), holes, opponents, board)) sum += weight;
+      for (int k = 0; k < toDraw; ++k) AddBit(board, places.bit[holes[2 * opponents + k]]);
+      if (opponents == 0 || NoneBetter(EvaluateHand(Joined(own, board)), holes, opponents, board, places))
+        sum += weight;
     }
   }
   return Finish(player, sum, deck, "EstimateWinChance");
@@ -174,22 +198,23 @@ float EstimateWinChanceStud(Player& player, const std::vector<Player>& players, 
   const int held = int(std::min<size_t>(player.cards.size(), StudSlots));
   const int shared = std::max(StudSlots - 1 - held, 0);
   TrialCards trials(3 * rivals.size() + (held < StudSlots ? 1 : 0) + size_t(shared));
+  const PlaceCards places(deck);
 
   float sum = 0;
   for (int first = 0; first < EstimateTrials; first += TrialBlock) {
     const int count = trials.Deal(deck, EstimateTrials - first);
     for (int trial = 0; trial < count; ++trial) {
-      const uint64_t* card = trials.Of(trial);
+      const uint8_t* place = trials.Of(trial);
       for (StudHand& rival : rivals) {
-        rival[0] = *card++;
-        rival[1] = *card++;
-        rival[6] = *card++;
+        rival[0] = places.bit[*place++];
+        rival[1] = places.bit[*place++];
+        rival[6] = places.bit[*place++];
       }
-      if (held < StudSlots) mine[6] = *card++;
+      if (held < StudSlots) mine[6] = places.bit[*place++];
       for (int slot = held; slot < StudSlots - 1; ++slot) {
-        mine[size_t(slot)] = *card;
-        for (StudHand& rival : rivals) rival[size_t(slot)] = *card;
-        ++card;
+        const uint64_t card = places.bit[*place++];
+        mine[size_t(slot)] = card;
+        for (StudHand& rival : rivals) rival[size_t(slot)] = card;
       }
       if (rivals.empty() || NoneBetter(EvaluateHand(MaskOf(mine)), rivals)) sum += 1.0f;
     }

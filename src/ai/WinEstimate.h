@@ -3,8 +3,8 @@
 // hand ends up at least as good as the best of its opponents' (a tie counts as a win). Every
 // estimate is stored in the player's winEstimate as well as returned, a value from 0 to 1.
 //
-// The trials use the game's one generator: each estimate first builds and shuffles a reference
-// deck (Deck::Build) and then draws from copies of it card by card as Deck::TakeRandom does, so
+// The trials use the game's one generator: each estimate first shuffles a reference deck as
+// Deck::Build does (Deck::ShuffledOrder) and then draws from copies of it card by card as Deck::TakeRandom does, so
 // the same seed always gives the same estimate and leaves the generator in the same state. The
 // estimate allocates nothing inside its trials.
 #include <cstdint>

@@ -29,6 +29,21 @@ class RandomSequence {
   static constexpr uint32_t Step(uint32_t s) { return s * Multiplier + Increment; }
   static constexpr int ValueOf(uint32_t s) { return int((s >> 16) & 0x7fff); }
 
+  // Step made `steps` times over is again s x multiplier + increment (both mod 2^32).
+  struct Jump {
+    uint32_t multiplier = 1;
+    uint32_t increment = 0;
+    constexpr uint32_t From(uint32_t s) const { return s * multiplier + increment; }
+  };
+  static constexpr Jump JumpOf(uint64_t steps) {
+    Jump total;
+    for (Jump power{Multiplier, Increment}; steps > 0; steps >>= 1) {
+      if (steps & 1) total = {total.multiplier * power.multiplier, total.increment * power.multiplier + power.increment};
+      power = {power.multiplier * power.multiplier, power.increment * (power.multiplier + 1)};
+    }
+    return total;
+  }
+
  private:
   uint32_t state;
 };

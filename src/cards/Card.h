@@ -80,9 +80,10 @@ struct Card {
 };
 
 // Rank 2 to 14 and suit 0 to 3.
-inline bool IsRealCard(const Card& card) {
-  return card.rank >= LowestRank && card.rank <= AceRank && card.suit >= 0 && card.suit < SuitCount;
+inline bool IsRealCard(int32_t rank, int32_t suit) {
+  return rank >= LowestRank && rank <= AceRank && suit >= 0 && suit < SuitCount;
 }
+inline bool IsRealCard(const Card& card) { return IsRealCard(card.rank, card.suit); }
 
 // Same rank and suit (pose and animation are not compared).
 inline bool SameCard(const Card& a, const Card& b) { return a.rank == b.rank && a.suit == b.suit; }

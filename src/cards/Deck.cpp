@@ -40,34 +40,44 @@ size_t RandomBelow(size_t n) {
   }
 }
 
+// Exchanges entry k with entry (random mod (k + 1)) for k from 1 up.
+template <typename List>
+void ShuffleList(List& list) {
+  for (size_t k = 1; k < list.size(); ++k) {
+    size_t r = size_t(WideRandom(k + 1).first % (k + 1));
+    if (r != k) std::swap(list[k], list[r]);
+  }
+}
+
 }  // namespace
 
-void Deck::Build() {
+std::array<CardIdentity, DeckSize> Deck::ShuffledOrder() {
   static constexpr int32_t SuitOrder[SuitCount] = {2, 1, 0, 3};
+  std::array<CardIdentity, DeckSize> order;
+  size_t k = 0;
+  for (int32_t rank = LowestRank; rank <= AceRank; ++rank)
+    for (int32_t suit : SuitOrder) order[k++] = {rank, suit};
+  ShuffleList(order);
+  return order;
+}
+
+void Deck::Build() {
   cards.clear();
-  cards.reserve(52);
-  for (int32_t rank = LowestRank; rank <= AceRank; ++rank) {
-    for (int32_t suit : SuitOrder) {
-      Card card;
-      card.rank = rank;
-      card.suit = suit;
-      card.scale = {DeckCardScale, DeckCardScale, DeckCardScale};
-      card.position.x = DeckPileX;
-      card.position.y = DeckPileY;
-      card.rotation.y = 180.0f;
-      cards.push_back(card);
-    }
+  cards.reserve(DeckSize);
+  for (const CardIdentity& identity : ShuffledOrder()) {
+    Card card;
+    card.rank = identity.rank;
+    card.suit = identity.suit;
+    card.scale = {DeckCardScale, DeckCardScale, DeckCardScale};
+    card.position.x = DeckPileX;
+    card.position.y = DeckPileY;
+    card.rotation.y = 180.0f;
+    cards.push_back(card);
   }
-  Shuffle();
   for (size_t k = 0; k < cards.size(); ++k) cards[k].position.z = float(k) * -DeckCardSpacing + DeckPileZ;
 }
 
-void Deck::Shuffle() {
-  for (size_t k = 1; k < cards.size(); ++k) {
-    size_t r = size_t(WideRandom(k + 1).first % (k + 1));
-    if (r != k) std::swap(cards[k], cards[r]);
-  }
-}
+void Deck::Shuffle() { ShuffleList(cards); }
 
 Card Deck::TakeTop() {
   if (cards.empty()) {

@@ -4,7 +4,9 @@
 // (copying a Deck copies its list).
 //
 // All randomness comes from the game's one generator (NextRandom in base/Random.h).
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "cards/Card.h"
@@ -16,8 +18,20 @@ constexpr float DeckPileZ = -400.0f;
 constexpr float DeckCardSpacing = 0.6666667f;   // z distance between neighbouring cards
 constexpr float DeckCardScale = 0.6f;
 
+constexpr size_t DeckSize = 52;
+
+// What tells one card of the deck from another.
+struct CardIdentity {
+  int32_t rank = 0;
+  int32_t suit = 0;
+};
+
 class Deck {
  public:
+  // The ranks and suits of a deck that Build would make now, in its order, from the same numbers
+  // of the generator (the deck's other fields play no part in the shuffle).
+  static std::array<CardIdentity, DeckSize> ShuffledOrder();
+
   // Empties the list, appends the 52 cards (ranks 2 to 14, within a rank the suits 2, 1, 0, 3),
   // each face down at the pile with scale 0.6, shuffles, and stacks them: the card at index k
   // gets z = -400 - k x 0.6666667.

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EstimateCase{"HoldemFlopThreeOpponents", HoldemKind, 6, 2, 3, 4},
                     EstimateCase{"HoldemRiverTwoOpponents", HoldemKind, 4, 2, 5, 3},
                     EstimateCase{"HoldemNoOpponents", HoldemKind, 3, 2, 0, 1},
+                    // 26 opponents need 57 of the 50 cards left: the late draws find none.
+                    EstimateCase{"HoldemMoreOpponentsThanCards", HoldemKind, 8, 2, 0, 27},
                     EstimateCase{"OmahaPreflopSevenOpponents", OmahaKind, 8, 4, 0, 8},
                     EstimateCase{"OmahaFlopTwoOpponents", OmahaKind, 5, 4, 3, 3},
                     EstimateCase{"StudThirdStreetEightSeats", StudKind, 8, 3, 0, 0},

@@ -26,4 +26,18 @@ TEST(RandomTest, LocalGeneratorsDrawAsNextRandom) {
   }
 }
 
+// A jump of n steps lands where n single steps do, for runs of every length that matters: none,
+// one, the powers of two and their neighbours that the squaring passes through, and long ones.
+TEST(RandomTest, JumpOfStepsMatchesSingleSteps) {
+  for (uint32_t seed : {0u, 2026u, 0xFFFFFFFFu}) {
+    uint32_t state = seed;
+    for (uint64_t steps = 0; steps <= 5000; ++steps) {
+      if (steps < 40 || steps % 997 == 0 || steps == 4096) {
+        EXPECT_EQ(RandomSequence::JumpOf(steps).From(seed), state) << "seed " << seed << ", steps " << steps;
+      }
+      state = RandomSequence::Step(state);
+    }
+  }
+}
+
 }  // namespace

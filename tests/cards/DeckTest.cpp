@@ -42,6 +42,21 @@ TEST(DeckTest, BuildShufflesTheOrderedPileAndStacksIt) {
   EXPECT_NEAR(deck.cards[51].position.z, -434.0f, 1e-3);
 }
 
+// The order without the cards is Build's, from the same numbers: the generator goes on alike.
+TEST(DeckTest, ShuffledOrderIsBuildsOrder) {
+  for (uint32_t seed : {1u, 4242u}) {
+    SeedRandom(seed);
+    Deck deck;
+    deck.Build();
+    const int nextAfterBuild = NextRandom();
+    SeedRandom(seed);
+    std::vector<std::pair<int, int>> order;
+    for (const CardIdentity& identity : Deck::ShuffledOrder()) order.push_back({identity.rank, identity.suit});
+    EXPECT_EQ(order, Faces(deck.cards)) << seed;
+    EXPECT_EQ(NextRandom(), nextAfterBuild) << seed;
+  }
+}
+
 TEST(DeckTest, TakeTopTakesFromTheEnd) {
   SeedRandom(1);
   Deck deck;

@@ -25,6 +25,7 @@
 #include "gfx/Frame.h"
 #include "gfx/NullRenderBackend.h"
 #include "gfx/Projection.h"
+#include "gfx/RetainedFrameBackend.h"
 #include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
 #include "platform/Window.h"
@@ -70,6 +71,28 @@ void BM_BusyTableFrameNull(benchmark::State& state) {
   SetRenderer(nullptr);
 }
 BENCHMARK(BM_BusyTableFrameNull)->Unit(benchmark::kMicrosecond);
+
+// A still frame of the busy table as the game's window treats it: recorded, found equal to the
+// frame on screen, and not drawn (the frame keeper in front of the null backend).
+void BM_BusyTableFrameStill(benchmark::State& state) {
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  NullRenderBackend target;
+  target.SetKeepsFrame(true);
+  RetainedFrameBackend retained(target);
+  SetRenderer(&retained);
+  PlatformSetPacing(false);
+  std::unique_ptr<Screen> screen = BusyTable();
+  for (auto _ : state) {
+    screen->Draw();
+    EndFrame();
+  }
+  state.counters["presented"] = double(retained.FramesPresented());
+  screen.reset();
+  SetRenderer(nullptr);
+  PlatformSetPacing(true);
+}
+BENCHMARK(BM_BusyTableFrameStill)->Unit(benchmark::kMicrosecond);
 
 // Draws the busy table in a fresh GL context, one frame per iteration as `frame` says.
 template <typename Frame>

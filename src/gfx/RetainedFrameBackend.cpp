@@ -46,7 +46,10 @@ Matrix4& RetainedFrameBackend::CurrentMatrix() {
                                                                  : modelViewMatrix_.back();
 }
 
-void RetainedFrameBackend::MultiplyMatrix(const Matrix4& m) { CurrentMatrix() = CurrentMatrix() * m; }
+void RetainedFrameBackend::MultiplyMatrix(const Matrix4& m) {
+  CurrentMatrix() = CurrentMatrix() * m;
+  transformStale_ = true;
+}
 
 unsigned RetainedFrameBackend::CreateTexture(const TextureImage& image, bool mipmaps) {
   Flush();
@@ -80,7 +83,10 @@ void RetainedFrameBackend::Begin(Primitive p) {
   open_.wordBegin = uint32_t(frame_.size());
   open_.keyBegin = uint32_t(items_.keys.size());
   AddStateKey(items_.keys);
-  openTransform_ = projectionMatrix_.back() * modelViewMatrix_.back();
+  if (transformStale_) {
+    openTransform_ = projectionMatrix_.back() * modelViewMatrix_.back();
+    transformStale_ = false;
+  }
   open_.everywhere = matricesLost_;
   minX_ = minY_ = 1e300;
   maxX_ = maxY_ = -1e300;
@@ -177,9 +183,14 @@ void RetainedFrameBackend::TrimToVisibleTexels() {
 
 void RetainedFrameBackend::FinishItem(Item& item) {
   item.keyEnd = uint32_t(items_.keys.size());
-  uint64_t h = 14695981039346656037ull;
-  for (uint32_t i = item.keyBegin; i < item.keyEnd; ++i) h = (h ^ items_.keys[i]) * 1099511628211ull;
-  item.hash = h;
+  // Four lanes of FNV-1a words, so that the multiplications do not wait on one another.
+  uint64_t h[4] = {14695981039346656037ull, 1, 2, 3};
+  const uint32_t* k = items_.keys.data();
+  uint32_t i = item.keyBegin;
+  for (; i + 4 <= item.keyEnd; i += 4)
+    for (int lane = 0; lane < 4; ++lane) h[lane] = (h[lane] ^ k[i + uint32_t(lane)]) * 1099511628211ull;
+  for (; i < item.keyEnd; ++i) h[0] = (h[0] ^ k[i]) * 1099511628211ull;
+  item.hash = h[0] ^ (h[1] * 0x9E3779B97F4A7C15ull) ^ (h[2] * 0xC2B2AE3D27D4EB4Full) ^ (h[3] * 0x165667B19E3779F9ull);
   items_.items.push_back(item);
 }
 
@@ -268,6 +279,7 @@ void RetainedFrameBackend::SelectMatrix(MatrixStack stack) {
 void RetainedFrameBackend::LoadIdentity() {
   CurrentLevel().clear();
   CurrentMatrix() = Matrix4();
+  transformStale_ = true;
   Put(OpLoadIdentity);
 }
 
@@ -288,6 +300,7 @@ void RetainedFrameBackend::PopMatrix() {
   if (stack.size() > 1) stack.pop_back();
   auto& matrices = state_.matrixMode == uint32_t(MatrixStack::Projection) ? projectionMatrix_ : modelViewMatrix_;
   if (matrices.size() > 1) matrices.pop_back();
+  transformStale_ = true;
   Put(OpPop);
 }
 
@@ -298,7 +311,10 @@ void RetainedFrameBackend::Translate(float x, float y, float z) {
   PutFloat(y);
   PutFloat(z);
   AppendToMatrix(first);
-  MultiplyMatrix(Matrix4::Translation(x, y, z));
+  // The current matrix times a translation: only its last column moves.
+  Matrix4& m = CurrentMatrix();
+  for (int row = 0; row < 4; ++row) m.At(row, 3) += m.At(row, 0) * x + m.At(row, 1) * y + m.At(row, 2) * z;
+  transformStale_ = true;
 }
 
 void RetainedFrameBackend::Rotate(float degrees, float x, float y, float z) {
@@ -319,7 +335,13 @@ void RetainedFrameBackend::Scale(float x, float y, float z) {
   PutFloat(y);
   PutFloat(z);
   AppendToMatrix(first);
-  MultiplyMatrix(Matrix4::Scaling(x, y, z));
+  Matrix4& m = CurrentMatrix();
+  for (int row = 0; row < 4; ++row) {
+    m.At(row, 0) *= x;
+    m.At(row, 1) *= y;
+    m.At(row, 2) *= z;
+  }
+  transformStale_ = true;
 }
 
 void RetainedFrameBackend::Ortho(double left, double right, double bottom, double top, double zNear, double zFar) {

@@ -192,6 +192,7 @@ class RetainedFrameBackend : public RenderBackend {
   bool inPrimitive_ = false;
   Item open_;
   Matrix4 openTransform_;
+  bool transformStale_ = true;  // a matrix changed since openTransform_ was made
   // The open primitive's first corners in its own coordinates, with their texture coordinates,
   // while it may still be a flat quad of one picture.
   struct Corner {

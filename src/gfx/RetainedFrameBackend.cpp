@@ -81,16 +81,19 @@ void RetainedFrameBackend::Begin(Primitive p) {
   inPrimitive_ = true;
   open_ = Item{};
   open_.wordBegin = uint32_t(frame_.size());
-  open_.keyBegin = uint32_t(items_.keys.size());
-  AddStateKey(items_.keys);
-  if (transformStale_) {
-    openTransform_ = projectionMatrix_.back() * modelViewMatrix_.back();
-    transformStale_ = false;
+  if (recordItems_) {
+    open_.keyBegin = uint32_t(items_.keys.size());
+    AddStateKey(items_.keys);
+    if (transformStale_) {
+      openTransform_ = projectionMatrix_.back() * modelViewMatrix_.back();
+      transformStale_ = false;
+    }
   }
-  open_.everywhere = matricesLost_;
+  // Unrecorded, the primitive's vertices need no window positions.
+  open_.everywhere = matricesLost_ || !recordItems_;
   minX_ = minY_ = 1e300;
   maxX_ = maxY_ = -1e300;
-  flatQuad_ = p == Primitive::Quads;
+  flatQuad_ = recordItems_ && p == Primitive::Quads;
   cornerCount_ = 0;
   Put(OpBegin);
   Put(uint32_t(p));
@@ -103,6 +106,7 @@ void RetainedFrameBackend::End() {
     return;
   }
   inPrimitive_ = false;
+  if (!recordItems_) return;
   Item& item = open_;
   item.wordEnd = uint32_t(frame_.size());
   items_.keys.insert(items_.keys.end(), frame_.begin() + item.wordBegin, frame_.end());
@@ -454,6 +458,7 @@ void RetainedFrameBackend::Clear(bool color, bool depth) {
   Put(OpClear);
   Put(color ? 1 : 0);
   Put(depth ? 1 : 0);
+  if (!recordItems_) return;
   item.wordEnd = uint32_t(frame_.size());
   item.keyBegin = uint32_t(items_.keys.size());
   items_.keys.insert(items_.keys.end(), frame_.begin() + item.wordBegin, frame_.end());
@@ -799,6 +804,10 @@ void RetainedFrameBackend::SwapBuffers() {
   }
   frame_.clear();
   items_.Clear();
+  // Drawing calls are matched only for a target that keeps its frame; a frame recorded without
+  // them is never the base of a frame drawn in part.
+  recordItems_ = target_.KeepsFrame();
+  items_.sound = recordItems_;
   inPrimitive_ = false;
   replayed_ = 0;
   frameStart_ = state_;

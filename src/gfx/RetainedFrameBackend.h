@@ -190,6 +190,7 @@ class RetainedFrameBackend : public RenderBackend {
   Items items_;
   Items shownItems_;
   bool inPrimitive_ = false;
+  bool recordItems_ = true;  // the drawing calls of this frame are recorded as items
   Item open_;
   Matrix4 openTransform_;
   bool transformStale_ = true;  // a matrix changed since openTransform_ was made

@@ -284,4 +284,13 @@ TEST_F(PartialFrameTest, WhatTouchesEveryPixelOrCannotBeKeptIsDrawnWhole) {
   Frame({200}, 0.5f);
   ASSERT_EQ(Presents(), 1);
   EXPECT_GE(ShownBox()[2], 800);
+  // That frame began while the target kept nothing, so its calls were not recorded for matching:
+  // the frame after it (here one without a clear, which alone would say little) cannot be drawn
+  // in part either: the square of that frame must go.
+  target.ClearCalls();
+  Square(220, 100, 40);
+  retained.SwapBuffers();
+  ASSERT_EQ(Presents(), 1);
+  EXPECT_GE(ShownBox()[2], 800);
+  EXPECT_EQ(retained.FramesPresentedInPart(), 0u);
 }

@@ -9,6 +9,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
+#include "gfx/TextureManager.h"
 #include "support/GlTestWindow.h"
 #include "support/TempDir.h"
 
@@ -18,6 +19,9 @@ class GfxRenderTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(window.Ok()) << "no offscreen GL context";
+    // Texture names belong to the context too: a picture registered under an earlier test's
+    // window would be bound unfilled in this one.
+    TheTextureManager() = TextureManager{};
     // The projection state belongs to the context; a new window starts it over.
     SetProjectionMode(0);
     SetClearColor(0, 0, 160 / 255.0f, 0);

@@ -30,6 +30,7 @@
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "settings/GameOptions.h"
+#include "settings/PlayerSettings.h"
 #include "text/TextTable.h"
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
@@ -147,6 +148,7 @@ int StartUp() {
     return ExitNoWindowClass;
   }
   LoadOptions();
+  LoadSettings();
   if (!CreateAppWindow("Poker", nullptr)) {
     Log::Warning("ERROR! Can't init render. Exiting!");
     UnlockProfileFolder();

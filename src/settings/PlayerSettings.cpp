@@ -1,0 +1,96 @@
+#include "settings/PlayerSettings.h"
+
+#include "base/GameFolders.h"
+#include "base/KeyValueFile.h"
+#include "base/Log.h"
+
+namespace {
+const char* const SettingsFileName = "settings.ini";
+
+PlayerSettings Current;
+KeyValueFile FileAsRead;
+
+template <typename T>
+void ReadValue(const KeyValueFile& file, const char* key, std::optional<T> (*decode)(const std::string&), T& into) {
+  std::optional<std::string> word = file.Get(key);
+  if (!word) return;
+  std::optional<T> value = decode(*word);
+  if (value)
+    into = *value;
+  else
+    Log::Warning(std::string("settings.ini: bad value '") + *word + "' for " + key + ", the default holds");
+}
+
+std::optional<int> LanguageFromName(const std::string& name) {
+  if (name == "rus") return 0;
+  if (name == "eng") return 1;
+  return std::nullopt;
+}
+
+std::optional<bool> FlagFromName(const std::string& name) {
+  if (name == "on" || name == "yes" || name == "true" || name == "1") return true;
+  if (name == "off" || name == "no" || name == "false" || name == "0") return false;
+  return std::nullopt;
+}
+}  // namespace
+
+const char* GameSpeedName(GameSpeed speed) {
+  switch (speed) {
+    case GameSpeed::Fast: return "fast";
+    case GameSpeed::Fastest: return "fastest";
+    case GameSpeed::Normal: break;
+  }
+  return "normal";
+}
+
+std::optional<GameSpeed> GameSpeedFromName(const std::string& name) {
+  for (GameSpeed speed : {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest})
+    if (name == GameSpeedName(speed)) return speed;
+  return std::nullopt;
+}
+
+const char* OpponentLevelName(OpponentLevel level) { return level == OpponentLevel::Strong ? "strong" : "classic"; }
+
+std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name) {
+  for (OpponentLevel level : {OpponentLevel::Classic, OpponentLevel::Strong})
+    if (name == OpponentLevelName(level)) return level;
+  return std::nullopt;
+}
+
+PlayerSettings DecodeSettings(const KeyValueFile& file) {
+  PlayerSettings settings;
+  int language = -1;
+  ReadValue<int>(file, "language", LanguageFromName, language);
+  if (language >= 0) settings.language = language;
+  ReadValue<GameSpeed>(file, "speed", GameSpeedFromName, settings.speed);
+  ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
+  ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
+  return settings;
+}
+
+void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
+  if (settings.language) file.Set("language", *settings.language == 0 ? "rus" : "eng");
+  file.Set("speed", GameSpeedName(settings.speed));
+  file.Set("odds", settings.showOdds ? "on" : "off");
+  file.Set("opponents", OpponentLevelName(settings.opponents));
+}
+
+void LoadSettings() {
+  FileAsRead.Load(WritablePath(SettingsFileName));
+  Current = DecodeSettings(FileAsRead);
+}
+
+bool SaveSettings() {
+  KeyValueFile file = FileAsRead;
+  EncodeSettings(Current, file);
+  if (!file.Save(WritablePath(SettingsFileName))) {
+    Log::Warning("Can't Save settings.ini");
+    return false;
+  }
+  FileAsRead = file;
+  return true;
+}
+
+const PlayerSettings& CurrentSettings() { return Current; }
+
+void SetCurrentSettings(const PlayerSettings& settings) { Current = settings; }

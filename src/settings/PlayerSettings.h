@@ -1,0 +1,48 @@
+#pragma once
+// The player's choices at this machine that options.ini has no room for, kept in "settings.ini"
+// beside it (the writable folder of base/GameFolders.h), as "key = value" lines (base/KeyValueFile.h):
+//
+//   language  = rus | eng                 the texts' language; absent until the player chooses one
+//   speed     = normal | fast | fastest   the pace of the table
+//   odds      = on | off                  the human's win chance shown beside his seat
+//   opponents = classic | strong          the computer players' level for the next game
+//
+// A missing file or key keeps the default below; a value that does not read is ignored with a
+// warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
+// and lines of a newer version survive.
+#include <optional>
+#include <string>
+
+enum class GameSpeed { Normal, Fast, Fastest };
+enum class OpponentLevel { Classic, Strong };
+
+struct PlayerSettings {
+  std::optional<int> language;  // 0 Russian, 1 English (TextLanguage's values); nullopt: never chosen
+  GameSpeed speed = GameSpeed::Normal;
+  bool showOdds = false;
+  OpponentLevel opponents = OpponentLevel::Classic;
+};
+
+class KeyValueFile;
+
+// Reads "settings.ini" into the current settings (defaults when the file is missing).
+void LoadSettings();
+
+// Writes the current settings into "settings.ini", keeping the rest of the file as it was read
+// or last written; false (with a warning, the old file untouched) when it cannot be written.
+bool SaveSettings();
+
+// The current settings, and a change of them in memory (SaveSettings stores it).
+const PlayerSettings& CurrentSettings();
+void SetCurrentSettings(const PlayerSettings& settings);
+
+// The settings a file holds, and a file updated with settings (for tests and the functions above).
+PlayerSettings DecodeSettings(const KeyValueFile& file);
+void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file);
+
+// The spellings of the values in the file ("normal", "strong", ...), and back; std::nullopt for a
+// word that is none of them.
+const char* GameSpeedName(GameSpeed speed);
+std::optional<GameSpeed> GameSpeedFromName(const std::string& name);
+const char* OpponentLevelName(OpponentLevel level);
+std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name);

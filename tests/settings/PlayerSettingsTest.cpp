@@ -1,0 +1,65 @@
+#include "settings/PlayerSettings.h"
+
+#include "base/KeyValueFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+PlayerSettings Decoded(const std::string& text) { return DecodeSettings(KeyValueFile::Parse(text)); }
+}  // namespace
+
+TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
+  ScopedTempDir dir;
+  SetCurrentSettings(PlayerSettings{.language = 1, .speed = GameSpeed::Fast});
+  LoadSettings();
+  const PlayerSettings& s = CurrentSettings();
+  EXPECT_FALSE(s.language);
+  EXPECT_EQ(s.speed, GameSpeed::Normal);
+  EXPECT_FALSE(s.showOdds);
+  EXPECT_EQ(s.opponents, OpponentLevel::Classic);
+}
+
+TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
+  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\n");
+  EXPECT_EQ(s.language, 1);
+  EXPECT_EQ(s.speed, GameSpeed::Fastest);
+  EXPECT_TRUE(s.showOdds);
+  EXPECT_EQ(s.opponents, OpponentLevel::Strong);
+
+  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\n");
+  EXPECT_FALSE(bad.language);
+  EXPECT_EQ(bad.speed, GameSpeed::Normal);
+  EXPECT_FALSE(bad.showOdds);
+  EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
+  EXPECT_EQ(Decoded("language = rus").language, 0);
+}
+
+TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(WriteTestFile("settings.ini", "# mine\ntheme = dark\nspeed = fast\n"));
+  LoadSettings();
+  PlayerSettings s = CurrentSettings();
+  EXPECT_EQ(s.speed, GameSpeed::Fast);
+  s.language = 0;
+  s.opponents = OpponentLevel::Strong;
+  SetCurrentSettings(s);
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadTestFile("settings.ini"),
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\n");
+  SetCurrentSettings(PlayerSettings{});
+  LoadSettings();
+  EXPECT_EQ(CurrentSettings().language, 0);
+  EXPECT_EQ(CurrentSettings().opponents, OpponentLevel::Strong);
+  SetCurrentSettings(PlayerSettings{});
+}
+
+TEST(PlayerSettingsTest, FailedSaveSaysSoAndLeavesTheOldFile) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(WriteTestFile("settings.ini", "speed = fast\n"));
+  LoadSettings();
+  SetCurrentSettings(PlayerSettings{});
+  BlockNextTemporary("settings.ini");
+  EXPECT_FALSE(SaveSettings());
+  EXPECT_EQ(ReadTestFile("settings.ini"), "speed = fast\n");
+}

@@ -43,6 +43,15 @@ const char* GameSpeedName(GameSpeed speed) {
   return "normal";
 }
 
+double TimeScale(GameSpeed speed) {
+  switch (speed) {
+    case GameSpeed::Fast: return 0.45;
+    case GameSpeed::Fastest: return 0.2;
+    case GameSpeed::Normal: break;
+  }
+  return 1.0;
+}
+
 std::optional<GameSpeed> GameSpeedFromName(const std::string& name) {
   for (GameSpeed speed : {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest})
     if (name == GameSpeedName(speed)) return speed;

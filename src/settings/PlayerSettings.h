@@ -40,6 +40,10 @@ void SetCurrentSettings(const PlayerSettings& settings);
 PlayerSettings DecodeSettings(const KeyValueFile& file);
 void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file);
 
+// How long the table's waits, card flights, thinking pauses, chip movements and counts last at a
+// speed, as a multiple of the normal pace (1 for GameSpeed::Normal, less for the faster ones).
+double TimeScale(GameSpeed speed);
+
 // The spellings of the values in the file ("normal", "strong", ...), and back; std::nullopt for a
 // word that is none of them.
 const char* GameSpeedName(GameSpeed speed);

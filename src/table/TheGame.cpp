@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cards/CardAnimation.h"
+#include "cards/TablePace.h"
 #include "gfx/Draw.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
@@ -104,7 +105,7 @@ TheGame::TheGame() : params(TableParams()) {
   // would otherwise take Space (call, then deal) and clicks on its hidden box as "Deal".
   for (const char* name : {"Deal", "Raise", "Call", "Fold"}) Buttons.SetEnabled(name, false);
   HideActionButtons();
-  stepTimer.Start(1.0);
+  stepTimer.Start(Paced(1.0));
   table.current = 0;
   table.stake = InitialStake(params);
   ContinueOrStart();
@@ -243,7 +244,7 @@ void TheGame::StepBetweenHands() {
 
 void TheGame::WaitAfterOpening(bool wasOpen, int32_t longWaitPhase) {
   if (table.bettingOpen == wasOpen) return;
-  stepTimer.Start(table.phase == longWaitPhase ? 4.0 : 2.0);
+  stepTimer.Start(Paced(table.phase == longWaitPhase ? 4.0 : 2.0));
 }
 
 bool TheGame::StepTimerDue() {

@@ -4,6 +4,7 @@
 
 #include "base/ByteStream.h"
 #include "cards/CardAnimation.h"
+#include "cards/TablePace.h"
 #include "gfx/Numeric.h"
 
 Player::Player() { markerSprite.Setup("Dealer", 32, 32, 4, 1, 0.0f, false); }
@@ -97,14 +98,14 @@ void Player::Fold() {
 }
 
 void Player::ShowCards(double delay) {
-  cardsTimer.Start(delay);
+  cardsTimer.Start(Paced(delay));
   bool allAtOnce = int(RandomUpTo(4)) == 0;
   for (size_t k = 0; k < cards.size(); ++k) {
     Card& card = cards[k];
     card.dimmed = false;
     if (card.faceUp) continue;
     card.turnAfterMove = true;
-    card.delayTimer.Start(allAtOnce ? delay : delay + double(k) * 0.25);
+    card.delayTimer.Start(Paced(allAtOnce ? delay : delay + double(k) * 0.25));
     if (card.animState != CardMoving) {
       card.animState = CardTurning;
       card.moveTimer.Restart();
@@ -115,7 +116,7 @@ void Player::ShowCards(double delay) {
 }
 
 void Player::ThrowAwayCards(double delay) {
-  cardsTimer.Start(delay);
+  cardsTimer.Start(Paced(delay));
   const int count = int(cards.size());
   const float step = std::min(100.0f / maxCards, 60.0f);
   for (int k = 1; k <= count; ++k) {
@@ -128,7 +129,7 @@ void Player::ThrowAwayCards(double delay) {
     thrown.animState = CardMoving;
     thrown.moveTimer.Restart();
     thrown.moveTimer.SetPaused(true);
-    thrown.delayTimer.Start(delay);
+    thrown.delayTimer.Start(Paced(delay));
     thrown.toPosition = thrown.position;
     thrown.toScale = thrown.scale;
     if (seat == HumanSeat) {

@@ -139,7 +139,9 @@ void TheGame::CreateButtons() {
   keyed("Fold", 50, 703, 256, 64, "FoldButton", ActionText, "Button");
   keyed("Call", 384, 703, 256, 64, "CallButton", ActionText, "Button");
   keyed("Raise", 718, 703, 256, 64, "RaiseButton", ActionText, "Button");
-  keyed("Deal", 96, 585, 128, 64, "DealButton", ActionText, "ShortButton");
+  // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
+  // hidden: clear of the deck pile and where the player's hand already is.
+  keyed("Deal", 448, 703, 128, 64, "DealButton", ActionText, "ShortButton");
   if (params.betType == 1) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");

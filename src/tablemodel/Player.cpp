@@ -70,6 +70,8 @@ void Player::AddCard(const Card& dealt, bool faceUp, double delay) {
   float spacing = seat == HumanSeat ? 310.0f : seat == BoardSeat ? 500.0f : 140.0f;
   spacing /= maxCards;
   if (seat == HumanSeat) spacing = std::min(spacing, 100.0f);
+  // Up to four cards of the player's own fit side by side in his window: none covers another.
+  if (seat == HumanSeat && maxCards <= 4) spacing = std::max(spacing, OwnCardsApart);
   if (seat != HumanSeat && seat != BoardSeat) spacing = std::min(spacing, 50.0f);
   const float n = float(cards.size());
   Float3 target = position;

@@ -194,6 +194,21 @@ void DrawItem(Player& seat, const SeatItem& item) {
   }
 }
 
+// The player's own hidden cards (face down to everyone else, face up but shaded to him) stand a
+// little above the rest of his row until he shows them, as a card room marks his hole cards.
+void DrawOwnCards(const Player& seat) {
+  const bool anyHidden =
+      std::any_of(seat.cards.begin(), seat.cards.end(), [](const Card& card) { return card.dimmed; });
+  if (!seat.IsHuman() || seat.cardsShown || !anyHidden) {
+    DrawCardList(seat.cards);
+    return;
+  }
+  std::vector<Card> marked = seat.cards;
+  for (Card& card : marked)
+    if (card.dimmed) card.position.y += HiddenCardLift;
+  DrawCardList(marked);
+}
+
 }  // namespace
 
 const char* ActionWordKey(int32_t action) {
@@ -234,7 +249,7 @@ void DrawSeatView(Player& seat, const SeatView& view) {
     SetProjectionMode(1);
     for (const SeatItem& item : view.beforeCards) DrawItem(seat, item);
   }
-  DrawCardList(seat.cards);
+  DrawOwnCards(seat);
   if (view.cardsOnly) return;
   DrawCardList(seat.discards);
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);

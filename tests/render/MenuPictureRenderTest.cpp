@@ -41,6 +41,8 @@ class MenuPictureRenderTest : public ::testing::Test {
   void TearDown() override {
     RequestStop(true);
     game.Finish();
+    TheTextureManager().TexturesByName.clear();
+    TheTextureManager().TexturesByPath.clear();
   }
   void Click(Screen& screen, const char* name) {
     const ScreenButton& b = screen.Buttons.Button(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Clock.h"
 #include "cards/CardAnimation.h"
 #include "cards/TablePace.h"
 #include "gfx/Draw.h"
@@ -10,6 +11,7 @@
 #include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
 #include "handhistory/HandHistory.h"
+#include "settings/PlayerSettings.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -91,7 +93,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : params(TableParams()) {
+TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
   RegisterPictures();
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -151,6 +153,7 @@ void TheGame::CreateButtons() {
     Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
                       int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
   }
+  keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", ActionText, "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
 }
@@ -210,6 +213,7 @@ void TheGame::ContinueOrStart() {
 bool TheGame::BeginFrame() {
   if (unpaid) return false;
   lastCommand = Buttons.TakePressed();
+  if (lastCommand == "Odds") ToggleOdds();
   if (lastCommand == "Menu" || lastCommand == "Help") {
     LeaveTable(lastCommand == "Menu");
     return false;
@@ -226,6 +230,8 @@ void TheGame::LeaveTable(bool toMenu) {
   else
     Requests().help = true;
   table.buttonsSnapshot = Buttons;
+  // The saved game keeps the table's own buttons only; the odds switch is the player's setting.
+  table.buttonsSnapshot.buttons.erase("Odds");
   SaveTableInProgress(table);
   if (table.result != GameRunning) ForgetFinishedGame();
 }

@@ -131,3 +131,38 @@ TEST_F(TableLayoutRenderTest, ThePlayersHiddenStudCardsStandAboveHisUpCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's win chance in light blue under the "Odds" button, only while it is switched on
+// and he is in a hand.
+TEST_F(TableLayoutRenderTest, TheOddsShowBesideThePlayersSeatOnRequest) {
+  TheGame& game = MakeTable(HoldemKind);
+  LayCards(game, 2);
+  game.table.phase = 3;
+  const ScreenButton& button = game.Buttons.Button("Odds");
+  auto figurePixels = [&]() {
+    int n = 0;
+    for (int y = button.y + button.hitHeight; y < button.y + button.hitHeight + 60; ++y)
+      for (int x = button.x - 20; x < button.x + button.hitWidth + 20; ++x)
+        n += ColorNear(window.Pixel(x, y), 0xffffdc78, 50);  // (120, 220, 255)
+    return n;
+  };
+  Render(game);
+  EXPECT_EQ(figurePixels(), 0) << "off at first";
+  EXPECT_TRUE(button.visible);
+  game.ToggleOdds();
+  Render(game);
+  EXPECT_GT(figurePixels(), 60) << "the label and the figure";
+  const std::optional<float> chance = game.ShownOdds();
+  ASSERT_TRUE(chance);
+  EXPECT_GT(*chance, 0.0f);
+  EXPECT_LT(*chance, 1.0f);
+  Save("odds-shown");
+  game.table.phase = 0;  // between hands
+  Render(game);
+  EXPECT_EQ(figurePixels(), 0) << "nothing between hands";
+  game.ToggleOdds();
+}
+
+}  // namespace

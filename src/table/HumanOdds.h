@@ -16,9 +16,10 @@ class HumanOdds {
   // against the same seats always give the same figure.
   explicit HumanOdds(uint32_t seed = 1) : seed_(seed) {}
 
-  // The chance now, 0 to 1 (the share of the trials the player's hand wins; ties count as wins): estimated again only when the table has moved on since the last
-  // call (a new street, a new action of any seat), otherwise the last figure. nullopt while the
-  // player is not in a hand: between hands, before his cards are dealt, once he has folded.
+  // The chance now, 0 to 1: the share of the trials the player's hand wins, ties counting as
+  // wins. Estimated again only when the table has moved on since the last call (a new street, a
+  // new action of any seat), otherwise the last figure. nullopt while the player is not in a
+  // hand: between hands, before his cards are dealt, once he has folded.
   std::optional<float> Chance(const TableState& table, const GameParams& params);
 
   int64_t Estimates() const { return estimates_; }  // estimates made so far

@@ -5,6 +5,7 @@
 
 #include "ai/Decision.h"
 #include "audio/Sound.h"
+#include "cards/TablePace.h"
 #include "gfx/Numeric.h"
 
 namespace {
@@ -79,7 +80,7 @@ int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bo
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
                   int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
   player.thinking = true;
-  player.thinkTimer.Start(hurried ? 0.2 : 1.0);
+  player.thinkTimer.Start(Paced(hurried ? 0.2 : 1.0));
   int32_t action =
       isHuman ? code : DecideAction(player, highest, stake, potTotal, inHandCount, table, index, params);
   player.actionTimer.Start(2.0);

@@ -4,6 +4,7 @@
 
 #include "audio/Sound.h"
 #include "cards/Deck.h"
+#include "cards/TablePace.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
 #include "gfx/RenderBackend.h"
@@ -34,7 +35,8 @@ void StepMove(Card& card) {
     card.moveSoundPlayed = true;
   }
   card.moveTimer.SetPaused(false);
-  double p = card.moveTimer.Elapsed() * 2;
+  // Half a second at the normal pace.
+  double p = card.moveTimer.Elapsed() * 2 / TablePace();
   if (p > 1 || card.animState == CardJumping) {
     EndMove(card);
     return;
@@ -60,7 +62,7 @@ void StepTurn(Card& card) {
     PlaySound("deal2.wav");
   }
   card.moveTimer.SetPaused(false);
-  double q = card.moveTimer.Elapsed() * 2;
+  double q = card.moveTimer.Elapsed() * 2 / TablePace();
   if (q > 1) {
     card.turnSoundPlayed = false;
     card.faceUp = true;
@@ -108,14 +110,14 @@ void StartDeal(Card& card, const Float3& target, const Float3& targetScale, bool
   card.animState = CardMoving;
   card.moveTimer.Restart();
   card.moveTimer.SetPaused(true);
-  card.delayTimer.Start(delay);
+  card.delayTimer.Start(Paced(delay));
 }
 
 void StartTurnUp(Card& card, double delay) {
   card.dimmed = false;
   if (card.faceUp) return;
   card.turnAfterMove = true;
-  card.delayTimer.Start(delay);
+  card.delayTimer.Start(Paced(delay));
   if (card.animState != CardMoving) {
     card.animState = CardTurning;
     card.moveTimer.Restart();

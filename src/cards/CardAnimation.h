@@ -11,11 +11,13 @@
 SpriteSheet& CardSetSprite();
 void SetupCardSetSprite();
 
-// Sends a card from where it lies to `target` at `targetScale`, after `delay` seconds; about one
+// Sends a card from where it lies to `target` at `targetScale`, after `delay` seconds of the normal
+// pace (cards/TablePace.h scales the delay, the flight and the turn); about one
 // deal in ten spins forwards and one in ten backwards; with `turnOver` it turns up on arrival.
 void StartDeal(Card& card, const Float3& target, const Float3& targetScale, bool turnOver, double delay);
 
-// Turns a card face up where it lies after `delay` seconds (a moving card turns when it arrives).
+// Turns a card face up where it lies after `delay` seconds of the normal pace (a moving card turns
+// when it arrives).
 // A card already face up is left alone.
 void StartTurnUp(Card& card, double delay);
 

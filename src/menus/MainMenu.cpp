@@ -29,6 +29,7 @@ constexpr int ProfileChangedCode = 101;
 constexpr int ProfileDeletedCode = 102;
 
 constexpr int MaxVeilAlpha = 200;
+constexpr ColorWord NameDialogVeil = MakeColor(0, 0, 0, 150);
 
 bool IsBankrupt() { return TheProfileStore().currentProfile.money < BankruptBelow; }
 
@@ -219,7 +220,12 @@ void MainMenu::Draw() {
                    : nameDialogOpen ? static_cast<Screen*>(nameDialog.get())
                                     : nullptr;
   if (dialog) {
-    SetColor(MakeColor(255, 255, 255, uint8_t(VeilAlpha())));
+    // The new-profile dialog dims the menu rather than washing it out: its white texts stay
+    // readable behind the dialog, as the context the new profile is made in.
+    if (dialog == nameDialog.get())
+      SetColor(NameDialogVeil);
+    else
+      SetColor(MakeColor(255, 255, 255, uint8_t(VeilAlpha())));
     DrawQuad(0, 0, 1024, 768, 0);
     dialog->Draw();
   }

@@ -3,7 +3,8 @@
 // and a column of six tabs on the right ("ContinueGame", "NewGame", "Options", "Profile",
 // "Credits", "Quit"). The left part shows the panel of the open tab. The menu owns its panels
 // and two modal dialogs (quit, new profile) and drives them itself; while a dialog is open the
-// rest of the menu lies under a translucent white veil and gets no input.
+// rest of the menu lies under a veil and gets no input: translucent white behind the quit dialog,
+// a dark dimming behind the new-profile dialog that leaves the menu readable.
 //
 // Panels and dialogs answer Update with a code:
 //   0    a dialog is finished and is closed

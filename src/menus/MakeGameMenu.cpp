@@ -47,6 +47,8 @@ void DrawGameParamRows() {
 }
 
 MakeGameMenu::MakeGameMenu() {
+  // The chosen variant's picture pulses from the moment the panel is built.
+  pulseTimer.Restart();
   TheTextureManager().Load(Textures, "GameTypes", "Data/Graphics/Interface/gametypes.bmp");
   TheTextureManager().Load(Textures, "ButtonSwitch", "Data/Graphics/Interface/Buttons/buttonswitch.bmp");
 
@@ -153,10 +155,11 @@ int MakeGameMenu::Update() {
 }
 
 void MakeGameMenu::DrawVariants() {
-  float t = float(pulseTimer.Elapsed());
+  // The phase in double: a clock reading of a long-running machine has no fractions left in float.
+  const double t = pulseTimer.Elapsed();
   for (int k = 0; k < 3; ++k) {
     if (k == params.kind) {
-      float s = 0.95f + 0.05f * std::sin(4 * t);
+      float s = 0.95f + 0.05f * float(std::sin(4 * t));
       variants.SetScale(s, s, s);
       SetColor(OpaqueWhite);
     } else {

@@ -12,6 +12,7 @@
 #include "platform/AppWindow.h"
 #include "profile/ProfileStore.h"
 #include "settings/GameOptions.h"
+#include "settings/PlayerSettings.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
@@ -47,6 +48,27 @@ int KeyTextWidth(const char* key) {
   return int(MeasureText(texts.GetText(key), texts.GetNumber(key)));
 }
 
+// The game speed: its label, then the chosen speed as a button that moves on to the next one,
+// from normal to fastest and round again. The row sits between the card sets and the switches.
+struct SpeedChoice {
+  GameSpeed speed;
+  const char* key;
+};
+constexpr SpeedChoice SpeedChoices[] = {{GameSpeed::Normal, "OptionsSpeedNormal"},
+                                        {GameSpeed::Fast, "OptionsSpeedFast"},
+                                        {GameSpeed::Fastest, "OptionsSpeedFastest"}};
+constexpr int SpeedRowY = 603;
+constexpr int SpeedRowCentre = 367;
+constexpr int SpeedGap = 12;
+constexpr int SpeedValueWidth = 190;
+constexpr int SpeedValueHeight = 30;
+
+size_t SpeedIndex(GameSpeed speed) {
+  for (size_t i = 0; i < std::size(SpeedChoices); ++i)
+    if (SpeedChoices[i].speed == speed) return i;
+  return 0;
+}
+
 }  // namespace
 
 OptionsMenu::OptionsMenu() {
@@ -66,6 +88,10 @@ OptionsMenu::OptionsMenu() {
   Buttons.AddButton("Sound", soundBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
   Buttons.AddButton("Music", musicBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
   Buttons.AddButton("Windowed", windowedBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
+  const char* speedKey = SpeedChoices[SpeedIndex(CurrentSettings().speed)].key;
+  Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
+                    SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
+                    int(TheTextTable().GetNumber(speedKey)), ButtonColor, ButtonHoverColor, "");
 
   selected = copy.cardSetIndex + 1;
   // A damaged profile may carry any index; the panel only knows five sets.
@@ -117,6 +143,14 @@ int OptionsMenu::Update() {
     SaveOptions();
     RelaunchRequested = true;
     RequestStop(true);
+  }
+  if (pressed == "Speed") {
+    PlayerSettings settings = CurrentSettings();
+    const SpeedChoice& next = SpeedChoices[(SpeedIndex(settings.speed) + 1) % std::size(SpeedChoices)];
+    settings.speed = next.speed;
+    SetCurrentSettings(settings);
+    SaveSettings();
+    Buttons.SetCaption("Speed", TheTextTable().GetText(next.key));
   }
   if (!pressed.empty()) {
     TheProfileStore().params.cardSetIndex = selected - 1;
@@ -178,10 +212,22 @@ void OptionsMenu::Draw() {
   if (IsSoundOn()) DrawImage(float(soundBoxX), 643, 25, 32, "Check");
   if (IsMusicOn()) DrawImage(float(musicBoxX), 643, 25, 32, "Check");
   if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
+  DrawSpeedRow();
   Buttons.Draw();
 }
 
 int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
   Buttons.RouteMouse(message);
   return 0;
+}
+
+void OptionsMenu::DrawSpeedRow() {
+  TextTable& texts = TheTextTable();
+  const float size = texts.GetNumber("OptionsSpeed");
+  SetColor(OpaqueWhite);
+  DrawText(texts.GetText("OptionsSpeed"), SpeedRowCentre - SpeedGap / 2, SpeedRowY + (SpeedValueHeight - size) / 2,
+           size, AlignRight, true);
+  DrawFramedQuad(float(SpeedRowCentre + SpeedGap / 2), SpeedRowY, SpeedValueWidth, SpeedValueHeight,
+                 MakeColor(255, 255, 255, 40), MakeColor(255, 255, 255, 160), 0, 0);
+  SetColor(OpaqueWhite);
 }

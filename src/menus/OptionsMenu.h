@@ -1,11 +1,13 @@
 #pragma once
 // The panel behind the main menu's "Options" tab: five card sets shown as fans of three cards,
-// and the switches for sound effects, music and windowed display.
+// the switches for sound effects, music and windowed display, and the game speed of the table.
 //
 // The card set (1 to 5, the profile's cardSetIndex + 1) belongs to the profile: every press of
 // any button of the panel stores the selected set in the store's parameters and saves the
 // profile. The switches are program-wide and written to "options.ini" at once; the display
-// switch only takes effect in a new run, so it ends this one with a new start requested.
+// switch only takes effect in a new run, so it ends this one with a new start requested. The game
+// speed (the button "Speed", showing the chosen speed; a press moves on to the next) belongs to
+// the player at this machine and is written to "settings.ini" at once.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,7 @@ class OptionsMenu : public Screen {
 
  private:
   void DrawPreviews();
+  void DrawSpeedRow();
 
   Timer spreadTimer;
   int32_t lastHovered = 0;

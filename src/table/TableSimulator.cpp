@@ -8,12 +8,14 @@
 #include "base/ByteStream.h"
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "cards/TablePace.h"
 #include "cards/HandMask.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "profile/SavedTable.h"
 #include "table/TableInvariants.h"
 #include "table/TheGame.h"
+#include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -277,3 +279,102 @@ SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
 SimulationReport SimulateGames(int64_t games, uint32_t seed) { return Simulate(games, seed, false); }
 
 SimulationReport SimulateResumedGames(int64_t games, uint32_t seed) { return Simulate(games, seed, true); }
+
+namespace {
+
+constexpr double PaceFrameSeconds = 1.0 / 60;
+constexpr int64_t PaceFrameLimit = 60 * 60 * 10;  // frames one hand may take: ten minutes
+constexpr double PotRunDownSeconds = 2.5;         // the pot's amount runs down after the award
+
+bool CardsAtRest(const std::vector<Card>& cards) {
+  return std::none_of(cards.begin(), cards.end(), [](const Card& c) { return c.Animating(); });
+}
+
+// Nothing left for the eye to follow: every card still, no seat thinking, the reveals done, the
+// winners' figures counted up and the pot run down.
+bool TableAtRest(TheGame& game) {
+  TableState& table = game.table;
+  if (!CardsAtRest(table.board.cards) || !CardsAtRest(table.deck.cards)) return false;
+  for (Player& seat : table.players) {
+    if (seat.thinking || !CardsAtRest(seat.cards) || !CardsAtRest(seat.discards)) return false;
+    if (!seat.showdownTimer.Expired()) return false;
+    if (seat.winner && (!seat.endSoundPlayed || seat.winTimer.Elapsed() < Paced(WinCountSeconds))) return false;
+  }
+  return !table.pot.awarding || table.pot.awardTimer.Elapsed() >= Paced(PotRunDownSeconds);
+}
+
+// Hands of one variant; the sums of their figures.
+PaceFigures PaceOfKind(GameKind kind, int hands, uint32_t seed, ManualClock& clock) {
+  GameParams params;
+  params.kind = kind;
+  params.betType = 0;
+  params.playersIndex = 6;
+  params.startMoneyIndex = 1;
+  SeedRandom(seed);
+  TheProfileStore().params = params;
+  FundProfile(params, 0);
+  std::unique_ptr<Screen> screen = MakeTableScreen(kind);
+  TheGame& game = static_cast<TheGame&>(*screen);
+  PaceFigures sums;
+  int64_t decisions = 0;
+  double dealtAt = -1;
+  bool decided = false;
+  for (int64_t frame = 0; frame < PaceFrameLimit * hands && game.table.result == GameRunning; ++frame) {
+    ButtonPanel& buttons = game.Buttons;
+    if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible && TableAtRest(game)) {
+      if (dealtAt >= 0) {
+        sums.handSeconds += clock.Seconds() - dealtAt;
+        ++sums.hands;
+      }
+      if (sums.hands >= hands) break;
+      buttons.Press("Deal");
+      dealtAt = clock.Seconds();
+      decided = false;
+    } else if (buttons.IsEnabled("Call")) {
+      if (!decided && dealtAt >= 0) {
+        sums.decisionSeconds += clock.Seconds() - dealtAt;
+        ++decisions;
+      }
+      decided = true;
+      buttons.Press("Call");
+    }
+    clock.Advance(PaceFrameSeconds);
+    game.Update();
+    // As a drawn frame would: the winners' figures start counting when they first show.
+    for (Player& seat : game.table.players) LayoutSeat(seat, kind);
+  }
+  // The decision figure is averaged over its own hands.
+  if (decisions > 0) sums.decisionSeconds = sums.decisionSeconds / double(decisions) * double(sums.hands);
+  TheProfileStore().savedGame = false;
+  return sums;
+}
+
+void Average(PaceFigures& figures) {
+  if (figures.hands == 0) return;
+  figures.handSeconds /= double(figures.hands);
+  figures.decisionSeconds /= double(figures.hands);
+}
+
+}  // namespace
+
+PaceReport MeasurePace(int handsPerKind, uint32_t seed) {
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  ResetProfileStore();
+  CreateProfile("Pace");
+  const bool historyWasOn = TheHandHistory().Enabled();
+  TheHandHistory().SetEnabled(false);
+  PaceReport report;
+  for (int kind = 0; kind < 3; ++kind) {
+    PaceFigures sums = PaceOfKind(GameKind(kind), handsPerKind, seed + uint32_t(kind) * 7919u, clock);
+    report.overall.handSeconds += sums.handSeconds;
+    report.overall.decisionSeconds += sums.decisionSeconds;
+    report.overall.hands += sums.hands;
+    report.byKind[kind] = sums;
+    Average(report.byKind[kind]);
+  }
+  Average(report.overall);
+  TheHandHistory().SetEnabled(historyWasOn);
+  ResetScreenRequests();
+  return report;
+}

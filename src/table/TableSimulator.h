@@ -46,6 +46,24 @@ SimulationReport SimulateGames(int64_t games, uint32_t seed);
 // back equal, fail the game.
 SimulationReport SimulateResumedGames(int64_t games, uint32_t seed);
 
+// The pace of the table as a player meets it: hands of eight seats in limit games of each variant,
+// played without a hurrying click at 60 frames a second of game time, by a human who deals at once
+// when the table is at rest and calls every bet at once. Seconds of the game clock, averaged over
+// the hands: from "Deal" until the table is at rest again (every card landed and turned, the
+// winners' figures counted up, the pot run down), and from "Deal" to the human's first decision
+// of the hand (hands without one are not counted). Plays at the current game speed; the profile
+// store is reset first and an installed clock is kept for the run.
+struct PaceFigures {
+  double handSeconds = 0;
+  double decisionSeconds = 0;
+  int64_t hands = 0;
+};
+struct PaceReport {
+  PaceFigures overall;
+  PaceFigures byKind[3];  // by GameKind: Omaha, Texas Hold'em, Seven Card Stud
+};
+PaceReport MeasurePace(int handsPerKind, uint32_t seed);
+
 // Where the runs that follow write the hand history of their games: "" (the default) for
 // nowhere, else a folder, which gets the files of a profile called "Hero" (handhistory/
 // HandHistory.h). The games played are the same either way.

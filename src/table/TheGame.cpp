@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Clock.h"
 #include "cards/CardAnimation.h"
+#include "cards/TablePace.h"
 #include "gfx/Draw.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
 #include "handhistory/HandHistory.h"
+#include "settings/PlayerSettings.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -90,7 +93,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : params(TableParams()) {
+TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
   RegisterPictures();
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -104,7 +107,7 @@ TheGame::TheGame() : params(TableParams()) {
   // would otherwise take Space (call, then deal) and clicks on its hidden box as "Deal".
   for (const char* name : {"Deal", "Raise", "Call", "Fold"}) Buttons.SetEnabled(name, false);
   HideActionButtons();
-  stepTimer.Start(1.0);
+  stepTimer.Start(Paced(1.0));
   table.current = 0;
   table.stake = InitialStake(params);
   ContinueOrStart();
@@ -138,7 +141,9 @@ void TheGame::CreateButtons() {
   keyed("Fold", 50, 703, 256, 64, "FoldButton", ActionText, "Button");
   keyed("Call", 384, 703, 256, 64, "CallButton", ActionText, "Button");
   keyed("Raise", 718, 703, 256, 64, "RaiseButton", ActionText, "Button");
-  keyed("Deal", 96, 585, 128, 64, "DealButton", ActionText, "ShortButton");
+  // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
+  // hidden: clear of the deck pile and where the player's hand already is.
+  keyed("Deal", 448, 703, 128, 64, "DealButton", ActionText, "ShortButton");
   if (params.betType == 1) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");
@@ -148,6 +153,7 @@ void TheGame::CreateButtons() {
     Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
                       int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
   }
+  keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", ActionText, "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
 }
@@ -207,6 +213,7 @@ void TheGame::ContinueOrStart() {
 bool TheGame::BeginFrame() {
   if (unpaid) return false;
   lastCommand = Buttons.TakePressed();
+  if (lastCommand == "Odds") ToggleOdds();
   if (lastCommand == "Menu" || lastCommand == "Help") {
     LeaveTable(lastCommand == "Menu");
     return false;
@@ -223,6 +230,8 @@ void TheGame::LeaveTable(bool toMenu) {
   else
     Requests().help = true;
   table.buttonsSnapshot = Buttons;
+  // The saved game keeps the table's own buttons only; the odds switch is the player's setting.
+  table.buttonsSnapshot.buttons.erase("Odds");
   SaveTableInProgress(table);
   if (table.result != GameRunning) ForgetFinishedGame();
 }
@@ -243,7 +252,7 @@ void TheGame::StepBetweenHands() {
 
 void TheGame::WaitAfterOpening(bool wasOpen, int32_t longWaitPhase) {
   if (table.bettingOpen == wasOpen) return;
-  stepTimer.Start(table.phase == longWaitPhase ? 4.0 : 2.0);
+  stepTimer.Start(Paced(table.phase == longWaitPhase ? 4.0 : 2.0));
 }
 
 bool TheGame::StepTimerDue() {

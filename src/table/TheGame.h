@@ -11,11 +11,13 @@
 // game parameters are those of the current profile when the table is built.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Timer.h"
 #include "cards/HandValue.h"
+#include "table/HumanOdds.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
 #include "ui/Screen.h"
@@ -92,6 +94,17 @@ class TheGame : public Screen {
   // seat and the board, the buttons and the labels of the raise controls.
   void DrawTableBase();
 
+  // The player's win chance beside his seat, on request: the "Odds" button and the O key switch
+  // it on and off, remembered in the player's settings (off at first). ShownOdds is the figure
+  // drawn now, nullopt when it is off or the player is not in a hand.
+  void ToggleOdds();
+  bool OddsShown() const { return showOdds; }
+  std::optional<float> ShownOdds();
+  void DrawOdds();
+  HumanOdds odds;
+  // The "Odds" button, right of the player's window; the figure stands under it.
+  static constexpr int OddsButtonX = 724, OddsButtonY = 436, OddsButtonWidth = 84, OddsButtonHeight = 42;
+
   // End of hands and games.
   void StepShowdown();                     // award, show or throw away cards, back to phase 0
   int32_t AwardPots();                     // highest index of a seat that won chips, 0 for none
@@ -114,6 +127,7 @@ class TheGame : public Screen {
   void RotateRight();
 
   GameParams params;
+  bool showOdds = false;
   bool unpaid = false;           // the start money could not be paid: the table only leaves
 
  private:

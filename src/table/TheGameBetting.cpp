@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
@@ -89,12 +90,12 @@ void TheGame::StepBetting() {
   for (const Player& seat : table.players)
     if (!seat.AnimationsDone()) return;
   if (NoMoreBetting()) {
-    stepTimer.Start(1.0);
+    stepTimer.Start(Paced(1.0));
     table.bettingOpen = false;
     return;
   }
   if (IsRoundComplete()) {
-    stepTimer.Start(1.0);
+    stepTimer.Start(Paced(1.0));
     table.bettingOpen = false;
     table.closer = table.passes = table.current = 0;
     return;
@@ -111,11 +112,11 @@ void TheGame::StepBetting() {
     return;
   }
   if (IsRoundComplete()) {
-    stepTimer.Start(1.0);
+    stepTimer.Start(Paced(1.0));
     table.closer = table.passes = table.current = 0;
     table.bettingOpen = false;
   } else if (NoMoreBetting()) {
-    stepTimer.Start(1.0);
+    stepTimer.Start(Paced(1.0));
     table.bettingOpen = false;
   }
 }

@@ -17,6 +17,7 @@ void TheGame::Draw() {
   DrawCardList(table.deck.cards);
   for (Player& seat : table.players) DrawSeat(seat, params.kind);
   DrawSeat(table.board, params.kind);
+  DrawOdds();
   SetProjectionMode(1);
   SetColor(OpaqueWhite);
   Buttons.Draw();
@@ -40,6 +41,10 @@ void TheGame::DrawTableBase() {
   }
 }
 
+namespace {
+constexpr uint32_t OddsKey = 'O';  // shows or hides the player's win chance
+}  // namespace
+
 int TheGame::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
   switch (message) {
     case Msg::KeyDown:
@@ -54,6 +59,7 @@ int TheGame::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lP
         case VKey::Up: RaiseMore(); break;
         case VKey::Right: RaiseDouble(); break;
         case VKey::Down: RaiseLess(); break;
+        case OddsKey: ToggleOdds(); break;
         default: break;
       }
       break;

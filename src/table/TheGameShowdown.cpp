@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "base/Log.h"
+#include "cards/TablePace.h"
 #include "gfx/Numeric.h"
 #include "handhistory/HandHistory.h"
 #include "tablemodel/PlayerHandValue.h"
@@ -34,7 +35,7 @@ void TheGame::RevealOrMuck(int32_t lastWinner) {
       seat.ThrowAwayCards(delay);
     }
   }
-  for (Player& seat : table.players) seat.showdownTimer.Start(active * 0.5);
+  for (Player& seat : table.players) seat.showdownTimer.Start(Paced(active * 0.5));
 }
 
 int32_t TheGame::AwardPots() {

@@ -4,6 +4,7 @@
 
 #include "base/ByteStream.h"
 #include "cards/CardAnimation.h"
+#include "cards/TablePace.h"
 #include "gfx/Numeric.h"
 
 Player::Player() { markerSprite.Setup("Dealer", 32, 32, 4, 1, 0.0f, false); }
@@ -69,6 +70,8 @@ void Player::AddCard(const Card& dealt, bool faceUp, double delay) {
   float spacing = seat == HumanSeat ? 310.0f : seat == BoardSeat ? 500.0f : 140.0f;
   spacing /= maxCards;
   if (seat == HumanSeat) spacing = std::min(spacing, 100.0f);
+  // Up to four cards of the player's own fit side by side in his window: none covers another.
+  if (seat == HumanSeat && maxCards <= 4) spacing = std::max(spacing, OwnCardsApart);
   if (seat != HumanSeat && seat != BoardSeat) spacing = std::min(spacing, 50.0f);
   const float n = float(cards.size());
   Float3 target = position;
@@ -97,14 +100,14 @@ void Player::Fold() {
 }
 
 void Player::ShowCards(double delay) {
-  cardsTimer.Start(delay);
+  cardsTimer.Start(Paced(delay));
   bool allAtOnce = int(RandomUpTo(4)) == 0;
   for (size_t k = 0; k < cards.size(); ++k) {
     Card& card = cards[k];
     card.dimmed = false;
     if (card.faceUp) continue;
     card.turnAfterMove = true;
-    card.delayTimer.Start(allAtOnce ? delay : delay + double(k) * 0.25);
+    card.delayTimer.Start(Paced(allAtOnce ? delay : delay + double(k) * 0.25));
     if (card.animState != CardMoving) {
       card.animState = CardTurning;
       card.moveTimer.Restart();
@@ -115,7 +118,7 @@ void Player::ShowCards(double delay) {
 }
 
 void Player::ThrowAwayCards(double delay) {
-  cardsTimer.Start(delay);
+  cardsTimer.Start(Paced(delay));
   const int count = int(cards.size());
   const float step = std::min(100.0f / maxCards, 60.0f);
   for (int k = 1; k <= count; ++k) {
@@ -128,7 +131,7 @@ void Player::ThrowAwayCards(double delay) {
     thrown.animState = CardMoving;
     thrown.moveTimer.Restart();
     thrown.moveTimer.SetPaused(true);
-    thrown.delayTimer.Start(delay);
+    thrown.delayTimer.Start(Paced(delay));
     thrown.toPosition = thrown.position;
     thrown.toScale = thrown.scale;
     if (seat == HumanSeat) {

@@ -66,8 +66,10 @@ struct Player {
   // A fresh hand: no cards, no flags, no bet or action; the stack is remembered.
   void ResetForHand();
   // Lays a card from the deck onto the seat: it flies from where it lies to the next place of the
-  // seat's row after `delay` seconds, face up on arrival when `faceUp` is set.
+  // seat's row after `delay` seconds, face up on arrival when `faceUp` is set. The player's own
+  // row of up to four cards is spaced OwnCardsApart at least, so that no card covers another.
   void AddCard(const Card& card, bool faceUp, double delay);
+  static constexpr float OwnCardsApart = 96.0f;  // scene units: a card's face is about 90 wide
   // A copy of a community card dealt while the seat is in the hand.
   void AddBoardCard(const Card& card);
   // Brings `bet` up to `total`; a seat that cannot pay it all goes all-in with what it has.

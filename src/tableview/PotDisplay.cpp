@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Format.h"
+#include "cards/TablePace.h"
 #include "gfx/Draw.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
@@ -22,7 +23,9 @@ PotText Text(std::string text, float x, float y, float size, int align, ColorWor
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
   PotView view;
   int amount = pot.total;
-  if (pot.awarding) amount = int(PercentOf(float(pot.total), float(100 - pot.awardTimer.Elapsed() * 40)));
+  // The amount runs down in 2.5 s of the normal pace after each side pot is taken.
+  if (pot.awarding)
+    amount = int(PercentOf(float(pot.total), float(100 - pot.awardTimer.Elapsed() / TablePace() * 40)));
   view.shownAmount = amount < 0 ? 0 : amount;
 
   double added = pot.addTimer.Elapsed();

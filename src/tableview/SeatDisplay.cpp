@@ -1,5 +1,6 @@
 #include "tableview/SeatDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "audio/Sound.h"
 #include "cards/CardAnimation.h"
 #include "cards/PlayerHand.h"
+#include "cards/TablePace.h"
 #include "gfx/Draw.h"
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
@@ -26,6 +28,8 @@ constexpr ColorWord Gold = MakeColor(228, 188, 0);
 constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
+// Room between the winner's stack and his gain.
+constexpr float WinLineGap = 8;
 
 
 SeatItem TextItem(std::string text, float x, float y, float size, ColorWord color, int align = AlignCenter) {
@@ -103,6 +107,15 @@ void AddMarker(Player& seat, SeatView& view) {
   view.beforeCards.push_back(item);
 }
 
+// The gain rises quickly at first and settles on its value: most of it shows within the first
+// half of the count.
+int CountedGain(int gain, double elapsed) {
+  const double length = Paced(WinCountSeconds);
+  const double x = length > 0 ? std::min(1.0, std::max(0.0, elapsed / length)) : 1.0;
+  const double eased = 1 - (1 - x) * (1 - x);
+  return int(std::lround(double(gain) * eased));
+}
+
 void AddWinnerLine(Player& seat, SeatView& view) {
   if (!seat.endSoundPlayed) {
     seat.endSoundPlayed = true;
@@ -110,16 +123,17 @@ void AddWinnerLine(Player& seat, SeatView& view) {
     seat.winTimer.Start(1.0);
   }
   const int d = seat.money - seat.moneyAtHandStart;
-  int n = int(PercentOf(float(d), float(seat.winTimer.Elapsed() * 50)));
-  if (d >= 0 ? n > d : n < d) n = d;
-  std::string a = Format("$%i ", seat.money);
+  const int n = CountedGain(d, seat.winTimer.Elapsed());
+  std::string a = Format("$%i", seat.money);
   std::string b = d < 0 ? Format("-$%i", std::abs(n)) : Format("+$%i", n);
-  const int wA = int(MeasureText(a, 30));
-  const int wB = int(MeasureText(b, 20));
-  view.beforeCards.push_back(TextItem(a, float(view.cx - wB / 4 + 1), view.top + 31, 30, OpaqueBlack));
-  view.beforeCards.push_back(TextItem(a, float(view.cx - wB / 4), view.top + 30, 30, MoneyGreen));
-  view.beforeCards.push_back(TextItem(b, view.left + float(int(view.width) / 2) + float(wA / 2), view.top + 35, 20,
-                                      d < 0 ? LossRed : Gold));
+  // The stack and the gain side by side about the centre line, a gap between them, so that the
+  // gain never runs into the stack however long either figure grows.
+  const float wA = MeasureText(a, 30);
+  const float wB = MeasureText(b, 20);
+  const float left = float(view.cx) - (wA + WinLineGap + wB) / 2;
+  view.beforeCards.push_back(TextItem(a, left + 1, view.top + 31, 30, OpaqueBlack, AlignLeft));
+  view.beforeCards.push_back(TextItem(a, left, view.top + 30, 30, MoneyGreen, AlignLeft));
+  view.beforeCards.push_back(TextItem(b, left + wA + WinLineGap, view.top + 38, 20, d < 0 ? LossRed : Gold, AlignLeft));
   if (d > 0) view.beforeCards.push_back(PictureItem("Winer", float(view.cx - 64), view.top - 24, 128, 32, OpaqueWhite));
 }
 
@@ -180,6 +194,21 @@ void DrawItem(Player& seat, const SeatItem& item) {
   }
 }
 
+// The player's own hidden cards (face down to everyone else, face up but shaded to him) stand a
+// little above the rest of his row until he shows them, as a card room marks his hole cards.
+void DrawOwnCards(const Player& seat) {
+  const bool anyHidden =
+      std::any_of(seat.cards.begin(), seat.cards.end(), [](const Card& card) { return card.dimmed; });
+  if (!seat.IsHuman() || seat.cardsShown || !anyHidden) {
+    DrawCardList(seat.cards);
+    return;
+  }
+  std::vector<Card> marked = seat.cards;
+  for (Card& card : marked)
+    if (card.dimmed) card.position.y += HiddenCardLift;
+  DrawCardList(marked);
+}
+
 }  // namespace
 
 const char* ActionWordKey(int32_t action) {
@@ -220,7 +249,7 @@ void DrawSeatView(Player& seat, const SeatView& view) {
     SetProjectionMode(1);
     for (const SeatItem& item : view.beforeCards) DrawItem(seat, item);
   }
-  DrawCardList(seat.cards);
+  DrawOwnCards(seat);
   if (view.cardsOnly) return;
   DrawCardList(seat.discards);
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);

@@ -42,5 +42,13 @@ void DrawSeatView(Player& seat, const SeatView& view);
 // LayoutSeat and DrawSeatView.
 void DrawSeat(Player& seat, GameKind kind);
 
+// How long the winner's figure takes to count up to his gain, at the normal pace (TablePace
+// scales it); it starts when the figure first shows.
+constexpr double WinCountSeconds = 0.8;
+
+// How far (scene units, upwards) the player's own hidden cards stand above his row while they are
+// hidden from the others: his Seven Card Stud down cards, dealt to him face up and dimmed.
+constexpr float HiddenCardLift = 18;
+
 // The text key of an action word ("" for none).
 const char* ActionWordKey(int32_t action);

@@ -1,4 +1,6 @@
 #include "base/Clock.h"
+#include "gfx/TextDrawing.h"
+#include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
@@ -51,20 +53,55 @@ TEST_F(SeatDisplayTest, AFoldedSeatIsTranslucentAndPlaysFoldOnce) {
   EXPECT_EQ(sounds.Count("fold.wav"), 2);
 }
 
-TEST_F(SeatDisplayTest, TheWinnersFigureCountsUpOverTwoSeconds) {
-  seat.winner = true;
-  seat.money = 1100;
-  LayoutSeat(seat, HoldemKind);  // starts the count
-  EXPECT_EQ(sounds.Count("getmoney.wav"), 1);
-  clock.Advance(1.0);
-  SeatView view = LayoutSeat(seat, HoldemKind);
-  EXPECT_NE(FindText(view, "+$150"), nullptr);
-  EXPECT_NE(FindText(view, "$1100 "), nullptr);
-  EXPECT_NE(FindPicture(view, "Winer"), nullptr);
-  clock.Advance(1.5);
-  view = LayoutSeat(seat, HoldemKind);
-  EXPECT_NE(FindText(view, "+$300"), nullptr) << "limited to the gain";
-  EXPECT_EQ(sounds.Count("getmoney.wav"), 1);
+// The gain counts up quickly, most of it within the first half of the count, at every speed.
+TEST_F(SeatDisplayTest, TheWinnersFigureCountsUpWithinTheCountAtEverySpeed) {
+  for (GameSpeed speed : {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest}) {
+    ScopedSpeed pace(speed);
+    const double length = WinCountSeconds * TimeScale(speed);
+    seat.winner = true;
+    seat.endSoundPlayed = false;
+    seat.money = 1100;
+    LayoutSeat(seat, HoldemKind);  // starts the count
+    clock.Advance(length / 2);
+    SeatView view = LayoutSeat(seat, HoldemKind);
+    EXPECT_NE(FindText(view, "+$225"), nullptr) << GameSpeedName(speed) << ": three quarters at half time";
+    EXPECT_NE(FindText(view, "$1100"), nullptr);
+    EXPECT_NE(FindPicture(view, "Winer"), nullptr);
+    clock.Advance(length / 2 + 0.001);
+    view = LayoutSeat(seat, HoldemKind);
+    EXPECT_NE(FindText(view, "+$300"), nullptr) << GameSpeedName(speed) << ": the whole gain at the end";
+    clock.Advance(5);
+    view = LayoutSeat(seat, HoldemKind);
+    EXPECT_NE(FindText(view, "+$300"), nullptr) << "limited to the gain";
+  }
+  EXPECT_EQ(sounds.Count("getmoney.wav"), 3) << "once per hand";
+}
+
+// The stack and the gain stand side by side with a gap, however long the figures are.
+TEST_F(SeatDisplayTest, TheGainNeverRunsIntoTheStack) {
+  for (int32_t seatNumber : {HumanSeat, 5}) {
+    for (int gain : {9, 210, 99999}) {
+      seat.seat = seatNumber;
+      seat.winner = true;
+      seat.endSoundPlayed = false;
+      seat.moneyAtHandStart = 1000;
+      seat.money = 1000 + gain;
+      LayoutSeat(seat, HoldemKind);
+      clock.Advance(5);
+      SeatView view = LayoutSeat(seat, HoldemKind);
+      const SeatItem* stack = FindText(view, "$" + std::to_string(seat.money));
+      const SeatItem* figure = FindText(view, "+$" + std::to_string(gain));
+      ASSERT_NE(stack, nullptr);
+      ASSERT_NE(figure, nullptr);
+      EXPECT_EQ(stack->align, AlignLeft);
+      EXPECT_EQ(figure->align, AlignLeft);
+      const float stackRight = stack->x + MeasureText(stack->text, stack->size);
+      EXPECT_GE(figure->x - stackRight, 6) << "a gap between " << stack->text << " and " << figure->text;
+      // The pair is centred on the seat's text line.
+      const float right = figure->x + MeasureText(figure->text, figure->size);
+      EXPECT_NEAR((stack->x + right) / 2, float(view.cx), 1.0f);
+    }
+  }
 }
 
 TEST_F(SeatDisplayTest, AWinnerWhoLostMoneyShowsTheLossInRedWithoutBanner) {

@@ -1,19 +1,23 @@
-// poker_simulator [games] [seed] [--history FOLDER] [--resume]: plays `games` whole games
+// poker_simulator [games] [seed] [--history FOLDER] [--resume] [--speed normal|fast|fastest]: plays
+// `games` whole games
 // (default 1000) at full speed in a scratch directory, prints the hands played per second and every
 // broken rule; exit code 1 when any game broke one. With --history the hand history of every game
 // is written to FOLDER (created when missing), in the layout that hand trackers import. With
 // --resume every game is continued from its stored bytes after each collection of bets (see
-// SimulateResumedGames).
+// SimulateResumedGames). --speed sets the game speed of every table (normal by default); the summary
+// ends with the pace of the table at that speed, on the game clock (see MeasurePace).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "base/Log.h"
+#include "settings/PlayerSettings.h"
 #include "table/TableSimulator.h"
 
 namespace {
@@ -44,6 +48,25 @@ bool TakeFlag(int& argc, char** argv, const char* flag) {
   return false;
 }
 
+// Takes "--speed NAME" out of the arguments and makes it the current game speed; false for a
+// speed that has no such name.
+bool TakeSpeed(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--speed") != 0) continue;
+    const std::optional<GameSpeed> speed = i + 1 < argc ? GameSpeedFromName(argv[i + 1]) : std::nullopt;
+    if (!speed) return false;
+    for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+    argc -= 2;
+    PlayerSettings settings = CurrentSettings();
+    settings.speed = *speed;
+    SetCurrentSettings(settings);
+    return true;
+  }
+  return true;
+}
+
+constexpr int PaceHandsPerKind = 12;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +75,10 @@ int main(int argc, char** argv) {
   Log::SetStandardErrorForTesting(false);
   SetSimulationHistoryFolder(TakeHistoryFolder(argc, argv));
   const bool resume = TakeFlag(argc, argv, "--resume");
+  if (!TakeSpeed(argc, argv)) {
+    std::fprintf(stderr, "--speed takes normal, fast or fastest\n");
+    return 2;
+  }
   const long long games = argc > 1 ? std::atoll(argv[1]) : 1000;
   const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1u;
   namespace fs = std::filesystem;
@@ -67,6 +94,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const SimulationReport report = resume ? SimulateResumedGames(games, seed) : SimulateGames(games, seed);
+  const PaceReport pace = MeasurePace(PaceHandsPerKind, seed);
   fs::current_path(previous, error);
   fs::remove_all(scratch, error);
   for (const std::string& failure : report.failures) std::printf("FAILED %s\n", failure.c_str());
@@ -78,5 +106,11 @@ int main(int argc, char** argv) {
   if (resume)
     std::printf("%lld resumes from stored bytes, %zu failed games; at most %lld side pots in a resumed table\n",
                 (long long)report.resumes, report.failures.size(), (long long)report.mostSidePots);
+  const PaceFigures* kinds = pace.byKind;
+  std::printf("game seconds per hand: %.1f, to the human's first decision: %.1f (%s speed, eight seats: Omaha %.1f / "
+              "%.1f, Texas Hold'em %.1f / %.1f, Seven Card Stud %.1f / %.1f)\n",
+              pace.overall.handSeconds, pace.overall.decisionSeconds, GameSpeedName(CurrentSettings().speed),
+              kinds[0].handSeconds, kinds[0].decisionSeconds, kinds[1].handSeconds, kinds[1].decisionSeconds,
+              kinds[2].handSeconds, kinds[2].decisionSeconds);
   return report.Passed() ? 0 : 1;
 }

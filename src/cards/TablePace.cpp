@@ -1,0 +1,5 @@
+#include "cards/TablePace.h"
+
+#include "settings/PlayerSettings.h"
+
+double TablePace() { return TimeScale(CurrentSettings().speed); }

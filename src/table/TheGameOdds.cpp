@@ -1,0 +1,48 @@
+#include <cmath>
+#include <cstdio>
+
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "settings/PlayerSettings.h"
+#include "table/TheGame.h"
+#include "text/TextTable.h"
+
+namespace {
+
+constexpr ColorWord OddsOnColor = MakeColor(255, 255, 0, 255);
+constexpr ColorWord OddsOffColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
+constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
+
+}  // namespace
+
+void TheGame::ToggleOdds() {
+  showOdds = !showOdds;
+  PlayerSettings settings = CurrentSettings();
+  settings.showOdds = showOdds;
+  SetCurrentSettings(settings);
+  SaveSettings();
+}
+
+std::optional<float> TheGame::ShownOdds() {
+  if (!showOdds) return std::nullopt;
+  return odds.Chance(table, params);
+}
+
+void TheGame::DrawOdds() {
+  // The button is lit while the figure is on.
+  Buttons.SetColors("Odds", showOdds ? OddsOnColor : OddsOffColor, OddsHoverColor);
+  const std::optional<float> chance = ShownOdds();
+  if (!chance) return;
+  SetProjectionMode(1);
+  const float centre = float(OddsButtonX + OddsButtonWidth / 2);
+  const float top = float(OddsButtonY + OddsButtonHeight + 4);
+  TextTable& texts = TheTextTable();
+  SetColor(FigureColor);
+  DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
+  char figure[16];
+  std::snprintf(figure, sizeof figure, "%i%%", int(std::lround(*chance * 100)));
+  DrawText(figure, centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
+  SetColor(OpaqueWhite);
+}

@@ -6,6 +6,12 @@
 // any button of the panel stores the selected set in the store's parameters and saves the
 // profile. The switches are program-wide and written to "options.ini" at once; the display
 // switch only takes effect in a new run, so it ends this one with a new start requested.
+//
+// The language row names each language in its own language; choosing one stores it in
+// settings.ini, reloads the texts and answers Update with TextsChangedCode, on which the main
+// menu rebuilds itself in the new language. Without an audio device the sound and music
+// switches are greyed and cannot be pressed, a line says why, and the player's saved choice is
+// left as it is for a run that has one.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,8 +25,11 @@ class OptionsMenu : public Screen {
  public:
   OptionsMenu();
   void Draw() override;
-  int Update() override;  // always 1
+  int Update() override;  // 1, or TextsChangedCode
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  // What Update returns after the player chose another language.
+  static constexpr int TextsChangedCode = 103;
 
   int32_t Selected() const { return selected; }
   int32_t HoveredSet() const { return hovered; }
@@ -36,6 +45,10 @@ class OptionsMenu : public Screen {
 
  private:
   void DrawPreviews();
+  void AddLanguageRow();
+  bool ChooseLanguage(const std::string& pressed);
+  void DrawLanguageRow();
+  void DrawAudioUnavailable();
 
   Timer spreadTimer;
   int32_t lastHovered = 0;
@@ -47,4 +60,5 @@ class OptionsMenu : public Screen {
   int soundBoxX = 0;
   int musicBoxX = 0;
   int windowedBoxX = 0;
+  int languageBoxX[2] = {0, 0};  // Russian, English
 };

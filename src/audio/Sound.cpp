@@ -28,6 +28,7 @@ bool DeviceMissing = false;
 }
 
 bool AudioDeviceMissing() { return DeviceMissing; }
+void SetAudioDeviceMissingForTesting(bool missing) { DeviceMissing = missing; }
 
 void InitSound(void*) {
   SoundService& service = Service();

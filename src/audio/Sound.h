@@ -14,6 +14,8 @@ void InitSound(void* window);
 // Whether the last InitSound found no audio device (false before the first): sound and music are
 // then silent for the run, whatever their switches say.
 bool AudioDeviceMissing();
+// Tests of the screens stand in for a machine with or without a device.
+void SetAudioDeviceMissingForTesting(bool missing);
 // Plays "Data/Sounds/<fileName>" once; failures are logged, the caller is not told.
 void PlaySound(const std::string& fileName);
 // Tests watch which sounds the game asks for: the observer sees every file name PlaySound is

@@ -37,9 +37,9 @@ constexpr CardSetPlace Places[CardSetCount] = {{102, 150, 226, 224, -140, 156},
 
 constexpr ColorWord UnavailableColor = MakeColor(255, 255, 255, 100);
 
-// The language row under the switches: its label in the sound switch's column, then a box for
+// The language row above the switches: its label in the sound switch's column, then a box for
 // each language in the columns of music and windowed, each named in its own language.
-constexpr int LanguageRowY = 695;
+constexpr int LanguageRowY = 610;
 constexpr int LanguageCount = 2;
 // The buttons, Russian (the text language 0) first.
 const char* const LanguageButtons[LanguageCount] = {"LanguageRus", "LanguageEng"};
@@ -246,10 +246,10 @@ void OptionsMenu::DrawLanguageRow() {
     DrawImage(float(languageBoxX[TextLanguage]), LanguageRowY - 7, 25, 32, "Check");
 }
 
-// Between the card sets and the switches it explains.
+// Under the switches it explains.
 void OptionsMenu::DrawAudioUnavailable() {
   SetColor(OpaqueWhite);
-  DrawTextByKey("OptionsNoAudioDevice", 367, 614, AlignCenter);
+  DrawTextByKey("OptionsNoAudioDevice", 367, 688, AlignCenter);
 }
 
 int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {

@@ -38,13 +38,12 @@ constexpr CardSetPlace Places[CardSetCount] = {{102, 150, 226, 224, -140, 156},
 constexpr ColorWord UnavailableColor = MakeColor(255, 255, 255, 100);
 
 // The language row above the switches: its label in the sound switch's column, then a box for
-// each language in the columns of music and windowed, each named in its own language.
+// each language in the columns of music and windowed, each named in its own language (the
+// "LanguageName" of its own text file).
 constexpr int LanguageRowY = 610;
 constexpr int LanguageCount = 2;
 // The buttons, Russian (the text language 0) first.
 const char* const LanguageButtons[LanguageCount] = {"LanguageRus", "LanguageEng"};
-// Text keys: each language's name in its own language, in the same order
-const char* const LanguageNameKeys[LanguageCount] = {"OptionsLanguageRussian", "OptionsLanguageEnglish"};
 constexpr int LanguageColumns[LanguageCount] = {367, 547};
 
 // The ten of suit 1, the ace of suit 3 and the back.
@@ -210,7 +209,8 @@ void OptionsMenu::Draw() {
 
 void OptionsMenu::AddLanguageRow() {
   for (int language = 0; language < LanguageCount; ++language) {
-    languageBoxX[language] = LanguageColumns[language] - 32 - KeyTextWidth(LanguageNameKeys[language]) / 2;
+    const LanguageName& name = OwnNameOfLanguage(language);
+    languageBoxX[language] = LanguageColumns[language] - 32 - int(MeasureText(name.text, name.size)) / 2;
     Buttons.AddButton(LanguageButtons[language], languageBoxX[language], LanguageRowY, 25, 25, 25, 25, "", 0,
                       ButtonColor, ButtonHoverColor, "");
   }
@@ -238,7 +238,8 @@ void OptionsMenu::DrawLanguageRow() {
   SetColor(OpaqueWhite);
   DrawTextByKey("OptionsLanguage", 187, LanguageRowY, AlignCenter);
   for (int language = 0; language < LanguageCount; ++language) {
-    DrawTextByKey(LanguageNameKeys[language], LanguageColumns[language], LanguageRowY, AlignCenter);
+    const LanguageName& name = OwnNameOfLanguage(language);
+    DrawText(name.text, float(LanguageColumns[language]), LanguageRowY, name.size, AlignCenter);
     DrawFramedQuad(float(languageBoxX[language]), LanguageRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
   }
   SetColor(OpaqueWhite);

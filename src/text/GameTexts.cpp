@@ -20,3 +20,16 @@ void LoadGameTexts(int language) {
   std::string directory = TextDirectoryOf(language);
   for (const char* name : GameTextFiles) texts.Load(directory + name);
 }
+
+const LanguageName& OwnNameOfLanguage(int language) {
+  static LanguageName names[2];
+  static const LanguageName none;
+  if (language < 0 || language > 1) return none;
+  // A name not found is looked for again next time rather than kept empty.
+  if (names[language].text.empty()) {
+    TextTable own;
+    own.Load(std::string(TextDirectoryOf(language)) + "text.dat");
+    names[language] = {own.GetText("LanguageName"), own.GetNumber("LanguageName")};
+  }
+  return names[language];
+}

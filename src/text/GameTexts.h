@@ -16,3 +16,12 @@ extern const char* const GameTextFiles[4];
 // Empties the text table and fills it from the four files of `language` (the run's texts now
 // speak it); a missing file is logged and skipped, as at start-up.
 void LoadGameTexts(int language);
+
+// A language's name in that language (its own "LanguageName" text, with the size it is drawn at),
+// read from its "text.dat" the first time it is asked for, so each language names itself whatever
+// the current one is. An empty text when the file or the key is missing.
+struct LanguageName {
+  std::string text;
+  float size = 0;
+};
+const LanguageName& OwnNameOfLanguage(int language);

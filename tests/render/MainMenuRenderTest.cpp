@@ -198,6 +198,7 @@ TEST(MainMenuRenderTest, OptionsWithoutASoundDeviceGreyTheSwitchesAndSayWhy) {
   const ScreenButton& tab = menu->Buttons.Button("Options");
   game.Click(tab.x + tab.hitWidth / 2, tab.y + tab.hitHeight / 2);
   game.Frames(10);
+  SetAudioDeviceMissingForTesting(false);  // whatever this machine has
   FrameImage with = game.CaptureFrame();
   SetAudioDeviceMissingForTesting(true);
   FrameImage without = game.CaptureFrame();

@@ -187,23 +187,25 @@ void OptionsMenu::Draw() {
   DrawTextByKey("OptionsCardSet", 368, 121, AlignCenter);
   SetColor(OpaqueWhite);
   DrawTextByKey("OptionsCardSet", 367, 120, AlignCenter);
-  DrawTextByKey("OptionsWindowed", 547, 650, AlignCenter);
-  DrawFramedQuad(float(windowedBoxX), 650, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  // Without a device sound and music are greyed; the saved choice shows greyed too, as it holds
+  // again in a run that has one.
   const ColorWord audioColor = AudioDeviceMissing() ? UnavailableColor : OpaqueWhite;
   SetColor(audioColor);
   DrawTextByKey("OptionsSound", 187, 650, AlignCenter);
   DrawTextByKey("OptionsMusic", 367, 650, AlignCenter);
-  for (int boxX : {soundBoxX, musicBoxX})
-    DrawFramedQuad(float(boxX), 650, 25, 25, MakeColor(255, 255, 255, 0), audioColor, 0, 0);
   SetColor(OpaqueWhite);
-  if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
-  // Without a device the saved choice shows greyed: it holds again in a run that has one.
-  if (AudioDeviceMissing()) SetColor(UnavailableColor);
+  DrawTextByKey("OptionsWindowed", 547, 650, AlignCenter);
+
+  for (int boxX : {soundBoxX, musicBoxX, windowedBoxX})
+    DrawFramedQuad(float(boxX), 650, 25, 25, MakeColor(255, 255, 255, 0), boxX == windowedBoxX ? OpaqueWhite : audioColor,
+                   0, 0);
+  SetColor(audioColor);
   if (IsSoundOn()) DrawImage(float(soundBoxX), 643, 25, 32, "Check");
   if (IsMusicOn()) DrawImage(float(musicBoxX), 643, 25, 32, "Check");
+  SetColor(OpaqueWhite);
+  if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
   if (AudioDeviceMissing()) DrawAudioUnavailable();
   DrawLanguageRow();
-  SetColor(OpaqueWhite);
   Buttons.Draw();
 }
 

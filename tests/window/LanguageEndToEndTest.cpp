@@ -63,6 +63,7 @@ void StartAndCreateProfile(GameDriver& game) {
   game.Frames(2);
   ASSERT_NE(Menu(), nullptr);
   ASSERT_TRUE(Menu()->NameDialogOpen());
+  EXPECT_EQ(Menu()->ProfileLine(), "") << "no name and no Bankrupt before the first profile";
   game.Type("Ann");
   game.Frames(1);
   ClickButton(game, *Menu()->NameDialog(), "YES");

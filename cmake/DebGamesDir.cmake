@@ -1,5 +1,6 @@
 # CPack pre-build script for the Debian package: moves the program from usr/<bindir> to usr/games
-# in the staging folder, where Debian puts the programs of its games section.
+# in the staging folder, where Debian puts the programs of its games section, and points the
+# desktop entry's Exec line at its new place.
 file(GLOB_RECURSE poker_programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/${CPACK_POKER_BINDIR}/${CPACK_POKER_PROGRAM_NAME}")
 foreach(program ${poker_programs})
   get_filename_component(bindir "${program}" DIRECTORY)
@@ -10,4 +11,10 @@ foreach(program ${poker_programs})
   if(NOT left)
     file(REMOVE_RECURSE "${bindir}")
   endif()
+endforeach()
+file(GLOB_RECURSE poker_entries "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.desktop")
+foreach(entry ${poker_entries})
+  file(READ "${entry}" text)
+  string(REGEX REPLACE "\nExec=[^\n]*/${CPACK_POKER_PROGRAM_NAME}\n" "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/${CPACK_POKER_PROGRAM_NAME}\n" text "${text}")
+  file(WRITE "${entry}" "${text}")
 endforeach()

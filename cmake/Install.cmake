@@ -29,30 +29,39 @@ if(POKER_BUILD_DATA)
   endforeach()
 endif()
 
-configure_file("${POKER_PACKAGING_DIR}/poker-table.desktop.in" "${POKER_PACKAGING_OUT}/${POKER_APP_ID}.desktop" @ONLY)
 configure_file("${POKER_PACKAGING_DIR}/metainfo.xml.in" "${POKER_PACKAGING_OUT}/${POKER_APP_ID}.metainfo.xml" @ONLY)
 string(TOUPPER "${POKER_PROGRAM_NAME}" POKER_PROGRAM_NAME_UPPER)
-configure_file("${POKER_PACKAGING_DIR}/poker-table.6.in" "${POKER_PACKAGING_OUT}/${POKER_PROGRAM_NAME}.6" @ONLY)
+if(POKER_TEXT_LANGUAGE EQUAL 1)
+  set(POKER_DEFAULT_LANGUAGE English)
+else()
+  set(POKER_DEFAULT_LANGUAGE Russian)
+endif()
 
-# Manual pages and the changelog are installed compressed, without a time stamp in the gzip header.
-set(poker_gzipped "")
-foreach(pair "${POKER_PACKAGING_OUT}/${POKER_PROGRAM_NAME}.6|${POKER_PROGRAM_NAME}.6.gz"
-             "${POKER_PACKAGING_DIR}/changelog|changelog.gz")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 source)
-  list(GET pair 1 name)
-  add_custom_command(OUTPUT "${POKER_PACKAGING_OUT}/${name}"
-    COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" "${source}" "${POKER_PACKAGING_OUT}/${name}"
-    DEPENDS "${source}" VERBATIM)
-  list(APPEND poker_gzipped "${POKER_PACKAGING_OUT}/${name}")
-endforeach()
-add_custom_target(packaging_files ALL DEPENDS ${poker_gzipped})
+# The changelog is installed compressed, without a time stamp in the gzip header.
+add_custom_command(OUTPUT "${POKER_PACKAGING_OUT}/changelog.gz"
+  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" "${POKER_PACKAGING_DIR}/changelog" "${POKER_PACKAGING_OUT}/changelog.gz"
+  DEPENDS "${POKER_PACKAGING_DIR}/changelog" VERBATIM)
+add_custom_target(packaging_files ALL DEPENDS "${POKER_PACKAGING_OUT}/changelog.gz")
 
-install(FILES "${POKER_PACKAGING_OUT}/${POKER_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${POKER_PACKAGING_OUT}/${POKER_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${POKER_PACKAGING_OUT}/${POKER_PROGRAM_NAME}.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${POKER_PACKAGING_DIR}/copyright" "${POKER_PACKAGING_OUT}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${POKER_PROGRAM_NAME}")
+# The desktop entry and the manual page name paths of the prefix: written at install time.
+install(CODE "
+  set(POKER_PACKAGING_DIR \"${POKER_PACKAGING_DIR}\")
+  set(POKER_PACKAGING_OUT \"${POKER_PACKAGING_OUT}\")
+  set(POKER_APP_ID \"${POKER_APP_ID}\")
+  set(POKER_PROGRAM_NAME \"${POKER_PROGRAM_NAME}\")
+  set(POKER_PROGRAM_NAME_UPPER \"${POKER_PROGRAM_NAME_UPPER}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(POKER_DEFAULT_LANGUAGE \"${POKER_DEFAULT_LANGUAGE}\")
+  set(POKER_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(POKER_DATADIR \"${POKER_INSTALL_DATADIR}\")
+  set(POKER_DOCDIR \"${CMAKE_INSTALL_DATADIR}/doc/${POKER_PROGRAM_NAME}\")
+  set(POKER_APPDIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  set(POKER_MAN6DIR \"${CMAKE_INSTALL_MANDIR}/man6\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/InstallPrefixFiles.cmake\")
+")
 
 # The Debian package: `cpack -G DEB` in the build folder (after a build) writes
 # poker-table_<version>_<arch>.deb; its library dependencies come from dpkg-shlibdeps.

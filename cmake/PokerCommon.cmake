@@ -4,6 +4,14 @@ function(poker_target_options target)
   if(POKER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(NOT POKER_BUILD_FUZZ AND NOT POKER_SANITIZE)
+    # The usual hardening of a distribution's programs: checked string and memory functions,
+    # stack canaries, relocations read-only after start-up, and a position-independent program
+    # (CMAKE_POSITION_INDEPENDENT_CODE). The checked functions need the optimiser.
+    target_compile_options(${target} PRIVATE -fstack-protector-strong
+                           $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+  endif()
   if(POKER_BUILD_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file man-db binutils
   clang libclang-rt-14-dev
 )
 

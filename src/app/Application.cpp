@@ -30,22 +30,16 @@
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "settings/GameOptions.h"
+#include "settings/LocaleLanguage.h"
 #include "settings/PlayerSettings.h"
+#include "text/GameTexts.h"
 #include "text/TextTable.h"
 #include "ui/Screen.h"
 #include "ui/ScreenRequests.h"
 
-int TextLanguage = POKER_TEXT_LANGUAGE;
-
 namespace {
 
-const char* TextDirectory() {
-  switch (TextLanguage) {
-    case 0: return "Data/Text/RUS/";
-    case 1: return "Data/Text/ENG/";
-    default: return "";
-  }
-}
+int LanguageForThisRun = -1;
 
 // When the environment names POKER_REPORT_FIRST_FRAME, the program prints the seconds from its
 // start to the end of its first frame of the main menu, and stops after that frame.
@@ -72,8 +66,6 @@ void PresentCurrentScreen() {
   SetProjectionMode(1);
   EndFrame();
 }
-
-const char* const TextFiles[] = {"glossary.dat", "help.dat", "text.dat", "names.dat"};
 
 // The box and the standard error line say the same; the log file is not touched, so a copy that
 // stops here changes nothing on disk.
@@ -114,14 +106,29 @@ std::vector<std::string> MissingGameData() {
   std::error_code error;
   if (!std::filesystem::is_directory("Data", error)) return {"Data"};
   std::vector<std::string> missing;
-  for (const char* name : TextFiles) {
-    std::string path = std::string(TextDirectory()) + name;
+  for (const char* name : GameTextFiles) {
+    std::string path = std::string(TextDirectoryOf(TextLanguage)) + name;
     if (!std::filesystem::is_regular_file(path, error)) missing.push_back(path);
   }
   return missing;
 }
 
+void UseLanguageForThisRun(int language) { LanguageForThisRun = language; }
+
+void ChooseTextLanguage(const LocaleVariables& locale) {
+  PlayerSettings settings = CurrentSettings();
+  // A start without a choice of the player's takes the locale's language and keeps it as his.
+  if (!settings.language) {
+    settings.language = LanguageOfLocale(locale, POKER_TEXT_LANGUAGE);
+    SetCurrentSettings(settings);
+  }
+  TextLanguage = LanguageForThisRun >= 0 ? LanguageForThisRun : *settings.language;
+}
+
 int StartUp() {
+  // The language decides which text files must be there.
+  LoadSettings();
+  ChooseTextLanguage(LocaleOfEnvironment());
   std::vector<std::string> missing = MissingGameData();
   if (!missing.empty()) {
     std::string where = std::filesystem::current_path().string();
@@ -148,7 +155,6 @@ int StartUp() {
     return ExitNoWindowClass;
   }
   LoadOptions();
-  LoadSettings();
   if (!CreateAppWindow("Poker", nullptr)) {
     Log::Warning("ERROR! Can't init render. Exiting!");
     UnlockProfileFolder();
@@ -173,6 +179,7 @@ void MainLoopPass() {
 
 int ShutDown() {
   SaveOptions();
+  SaveSettings();
   // A window the player closed is gone already; its close message would find no window.
   if (PlatformHasWindow()) PlatformPostMessage(Msg::Close);
   PumpMessages();
@@ -193,9 +200,7 @@ void PumpMessages() {
 
 void StartGame() {
   if (IsStopRequested()) return;
-  std::string directory = TextDirectory();
-  TextTable& texts = TheTextTable();
-  for (const char* name : TextFiles) texts.Load(directory + name);
+  LoadGameTexts(TextLanguage);
   LoadCursors();
   PlatformShowCursor();
   SeedRandom(GameClock().TickCount());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Messages.h"
+#include "text/GameTexts.h"
 
 // Exit codes of the program.
 constexpr int ExitNormal = 0;
@@ -15,13 +16,21 @@ constexpr int ExitNoRender = 2;       // no window or no rendering context
 constexpr int ExitNoData = 3;         // the Data tree or one of its text files is missing
 constexpr int ExitAlreadyRunning = 4; // another copy of the game uses the same profile folder
 
-// The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
-// choice unless the command line names another language for this run.
-extern int TextLanguage;
+struct LocaleVariables;
+
+// The language the command line names for this run (0 Russian, 1 English), or -1 for none. Not
+// saved: the player's own choice stays as it was.
+void UseLanguageForThisRun(int language);
+
+// Sets TextLanguage (text/GameTexts.h) for this run: the command line's language, else the
+// player's choice in settings.ini, else the locale's (the build's choice where the locale says
+// nothing), which then becomes the player's choice and is saved at the end of the run.
+void ChooseTextLanguage(const LocaleVariables& locale);
 
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released). Before anything else it
-// checks that the Data tree and the four text files are there, and takes the profile folder's lock
+// reads settings.ini and chooses the language (ChooseTextLanguage), then checks that the Data
+// tree and the four text files are there, and takes the profile folder's lock
 // for the whole run; without them it shows an error box naming what is missing, or saying that
 // another copy runs, and ends without writing any file.
 int StartUp();
@@ -29,7 +38,7 @@ int StartUp();
 // One pass of the loop: messages, then one frame.
 void MainLoopPass();
 
-// After the loop: settings written, window closed (which deletes the current screen), the profile
+// After the loop: options.ini and settings.ini written, window closed (which deletes the current screen), the profile
 // folder's lock let go, a new copy started when one was asked for; when that copy cannot be
 // started a message box says so and how to start again. Returns the exit code.
 int ShutDown();

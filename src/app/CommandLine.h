@@ -7,7 +7,7 @@
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  int textLanguage = -1;   // 0 Russian, 1 English; -1 for the build's choice
+  int textLanguage = -1;   // 0 Russian, 1 English; -1 for the player's choice
   int fullScreen = -1;     // 1 full screen, 0 a window; -1 for the player's saved choice
   std::string dataRoot;    // absolute folder holding the "Data" tree to read; "" for the usual one
   std::string error;       // what was wrong, for Action::Error

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "base/GameFolders.h"
+#include "base/Log.h"
 #include "platform/Process.h"
 #include "settings/GameOptions.h"
 #include "ui/ScreenRequests.h"
@@ -35,6 +36,7 @@ void EnterFolders(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
+  Log::SetProgramName(program);
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   std::string out, err;
   int exitCode = CommandLineExit(line, program, out, err);
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     return exitCode;
   }
   EnterFolders(line);
-  if (line.textLanguage >= 0) TextLanguage = line.textLanguage;
+  UseLanguageForThisRun(line.textLanguage);
   if (line.fullScreen >= 0) UseFullScreenForThisRun(line.fullScreen == 1);
   SetRelaunchArguments(line.relaunchArguments);
   int code = StartUp();

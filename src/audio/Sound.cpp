@@ -23,10 +23,18 @@ SoundService& Service() {
 SoundManager& TheSoundManager() { return Service().manager; }
 SoundSlots& TheSoundSlots() { return Service().slots; }
 
+namespace {
+bool DeviceMissing = false;
+}
+
+bool AudioDeviceMissing() { return DeviceMissing; }
+void SetAudioDeviceMissingForTesting(bool missing) { DeviceMissing = missing; }
+
 void InitSound(void*) {
   SoundService& service = Service();
   service.slots.Clear();
   std::unique_ptr<SoundSystem> system = CreateSdlSoundSystem();
+  DeviceMissing = !system;
   if (!system) {
     Log::Warning("Can't initialize SoundManager");
     system = std::make_unique<SilentSoundSystem>();

@@ -11,6 +11,11 @@
 // SoundManager" and goes on with the silent sound system. The window is not needed on this
 // platform.
 void InitSound(void* window);
+// Whether the last InitSound found no audio device (false before the first): sound and music are
+// then silent for the run, whatever their switches say.
+bool AudioDeviceMissing();
+// Tests of the screens stand in for a machine with or without a device.
+void SetAudioDeviceMissingForTesting(bool missing);
 // Plays "Data/Sounds/<fileName>" once; failures are logged, the caller is not told.
 void PlaySound(const std::string& fileName);
 // Tests watch which sounds the game asks for: the observer sees every file name PlaySound is

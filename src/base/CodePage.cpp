@@ -56,8 +56,8 @@ std::string Cp1251ToUtf8(const std::string& text) {
   return out;
 }
 
-std::string Utf8ToCp1251(const std::string& text) {
-  std::string out;
+std::vector<TypedCharacter> Utf8ToCp1251Characters(const std::string& text) {
+  std::vector<TypedCharacter> out;
   size_t i = 0;
   while (i < text.size()) {
     unsigned char c = text[i];
@@ -78,7 +78,14 @@ std::string Utf8ToCp1251(const std::string& text) {
     if (!valid) { ++i; continue; }
     i += length;
     int byte = ByteOf(cp);
-    if (byte >= 0) out += char(byte);
+    out.push_back({cp, byte});
   }
+  return out;
+}
+
+std::string Utf8ToCp1251(const std::string& text) {
+  std::string out;
+  for (const TypedCharacter& c : Utf8ToCp1251Characters(text))
+    if (c.byte >= 0) out += char(c.byte);
   return out;
 }

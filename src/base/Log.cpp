@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "base/GameFolders.h"
 
@@ -13,6 +14,11 @@ const char* const LogFileName = "file.log";
 bool LogEnabled = POKER_LOG_ENABLED;
 bool LogHeaderPending = true;
 bool StandardErrorEnabled = true;
+
+std::string& ProgramName() {
+  static std::string name = "poker";
+  return name;
+}
 
 struct LocalTime {
   unsigned year, month, day, hour, minute, second, millisecond;
@@ -67,8 +73,10 @@ void Writef(const char* format, ...) {
   Write(buffer);
 }
 
+void SetProgramName(const std::string& name) { ProgramName() = name.empty() ? "poker" : name; }
+
 void ToStandardError(const std::string& text) {
-  if (StandardErrorEnabled) std::fprintf(stderr, "poker: %s\n", text.c_str());
+  if (StandardErrorEnabled) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), text.c_str());
 }
 
 void Warning(const std::string& text) {

@@ -14,7 +14,11 @@ void Write(const std::string& text);
 // printf-style convenience over Write (at most 1023 bytes of formatted text).
 void Writef(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// A warning or an error: always written to standard error as "poker: text" and a line feed,
+// The name that starts the standard error lines: the program's name as it was started (main sets
+// it from argv[0]); "poker" until set.
+void SetProgramName(const std::string& name);
+
+// A warning or an error: always written to standard error as "<program>: text" and a line feed,
 // whether logging is on or not, and to the log file as Write does.
 void Warning(const std::string& text);
 void Warningf(const char* format, ...) __attribute__((format(printf, 1, 2)));

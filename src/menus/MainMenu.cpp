@@ -170,6 +170,8 @@ int MainMenu::Update() {
       DestroyPanels();
       BuildPanels();
       RefreshTabs();
+    } else if (code == OptionsMenu::TextsChangedCode) {
+      SpeakNewLanguage();
     }
     if (quitDialogOpen && quitDialog->Update() == FinishedCode) quitDialogOpen = false;
   }
@@ -187,7 +189,24 @@ int MainMenu::Update() {
   return 1;
 }
 
+// Every text of the menu is read anew; the player stays on the options panel he chose in.
+void MainMenu::SpeakNewLanguage() {
+  TextTable& texts = TheTextTable();
+  for (const char* tab : TabNames) Buttons.SetCaption(tab, texts.GetText(tab));
+  DestroyPanels();
+  BuildPanels();
+  RefreshTabs();
+  openPanel = optionsPanel.get();
+  RecolourTabs("Options");
+  if (IsBankrupt()) {
+    Buttons.SetEnabled("NewGame", false);
+    Buttons.SetColors("NewGame", DisabledColor, HoverColor);
+  }
+}
+
 std::string MainMenu::ProfileLine() const {
+  // Before the first profile exists there is nobody to name, and nobody is bankrupt.
+  if (TheProfileStore().profiles.empty()) return "";
   const Profile& profile = TheProfileStore().currentProfile;
   char line[256];
   if (profile.money >= BankruptBelow)

@@ -12,6 +12,8 @@
 //   100  the profile panel asks for the new-profile dialog
 //   101  the profile panel made another profile current
 //   102  the profile panel deleted a profile and made another current
+//   103  the options panel changed the language: the tabs and every panel are built anew in it,
+//        and the options panel stays open
 // On 101 and 102, and whenever another profile has become current (a new one was created), every
 // panel and dialog is built anew, so all of them show the current profile.
 //
@@ -44,7 +46,8 @@ class MainMenu : public Screen {
   int Update() override;  // always 1
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
-  // "<name>   $<money>", or "<name>   <Bankrot text>" below the smallest start money.
+  // "<name>   $<money>", or "<name>   <Bankrot text>" below the smallest start money; empty while
+  // no profile exists.
   std::string ProfileLine() const;
   // Alpha of the veil: 0 to 200 over the second after "Quit", then 200.
   int VeilAlpha();
@@ -66,6 +69,7 @@ class MainMenu : public Screen {
   void BuildPanels();
   void DestroyPanels();
   void RefreshTabs();
+  void SpeakNewLanguage();
   void RecolourTabs(const std::string& pressedTab);
   Screen* PanelOfTab(const std::string& tab) const;
 

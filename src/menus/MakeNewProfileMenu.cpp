@@ -1,6 +1,7 @@
 #include "menus/MakeNewProfileMenu.h"
 
 #include <cstring>
+#include <string>
 
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
 constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord GreyedColor = MakeColor(255, 255, 255, 100);
+constexpr ColorWord RefusalColor = MakeColor(255, 120, 100, 255);
 constexpr unsigned char BackspaceCode = 8;
 constexpr unsigned char DeleteCode = 127;
 
@@ -35,22 +37,34 @@ MakeNewProfileMenu::MakeNewProfileMenu() {
 bool MakeNewProfileMenu::Accepts(const std::string& name, unsigned char c) {
   // DEL is a control byte like those below 32: it has no glyph and would only hide in a file name.
   if (c < 32 || c == DeleteCode) return false;
-  if (name.size() >= MaxNameLength) return false;
-  if (c == ' ' && name.empty()) return false;
-  return std::strchr("/\\:*?\"<>|", c) == nullptr;
+  return RefusalOf(name, c) == Notice::None;
+}
+
+MakeNewProfileMenu::Notice MakeNewProfileMenu::RefusalOf(const std::string& name, MessageParam code) {
+  if (code >= CharNotInCodePage) return Notice::NotInCodePage;
+  if (code > 255 || code < 32 || code == DeleteCode) return Notice::None;
+  if (name.size() >= MaxNameLength) return Notice::NameFull;
+  if (code == ' ' && name.empty()) return Notice::LeadingSpace;
+  if (std::strchr("/\\:*?\"<>|", int(code)) != nullptr) return Notice::FileNameSign;
+  return Notice::None;
 }
 
 void MakeNewProfileMenu::TypeCharacter(MessageParam code) {
   if (code == BackspaceCode) {
     if (!enteredName.empty()) enteredName.pop_back();
-    nameTaken = false;
+    notice = Notice::None;
+    return;
+  }
+  Notice refusal = RefusalOf(enteredName, code);
+  if (refusal != Notice::None) {
+    notice = refusal;
     return;
   }
   if (code > 255) return;
   unsigned char c = static_cast<unsigned char>(code);
   if (!Accepts(enteredName, c)) return;
   enteredName.push_back(static_cast<char>(c));
-  nameTaken = false;
+  notice = Notice::None;
 }
 
 int MakeNewProfileMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
@@ -66,14 +80,17 @@ int MakeNewProfileMenu::Update() {
   std::string pressed = Buttons.TakePressed();
   if (pressed == "YES") {
     // The dialog's names always fit, so a refusal means another profile has this name already.
-    nameTaken = !CreateProfile(enteredName);
-    if (nameTaken) return 1;
+    if (!CreateProfile(enteredName)) {
+      notice = Notice::NameTaken;
+      return 1;
+    }
+    notice = Notice::None;
     enteredName.clear();
     return 0;
   }
   if (pressed == "NO") {
     enteredName.clear();
-    nameTaken = false;
+    notice = Notice::None;
     return 0;
   }
   return 1;
@@ -100,15 +117,30 @@ void MakeNewProfileMenu::Draw() {
     caretTimer.Restart();
   }
 
-  if (nameTaken) DrawNameTaken();
+  DrawRoomLeft();
+  if (notice != Notice::None) DrawNotice();
   SetColor(OpaqueWhite);
   Buttons.Draw();
 }
 
-// Under the dialog's frame, so the name and the buttons stay where they are.
-void MakeNewProfileMenu::DrawNameTaken() {
-  DrawFramedQuad(112, 456, 800, 40, MakeColor(0, 0, 0, 200), OpaqueWhite, 0, 0);
-  SetColor(MakeColor(255, 120, 100, 255));
+// At the right end of the field; at the limit in the colour of the refusals.
+void MakeNewProfileMenu::DrawRoomLeft() {
   TextTable& texts = TheTextTable();
-  DrawText(texts.GetText("PROFILENAMETAKEN"), 512, 463, float(texts.GetNumber("PROFILENAMETAKEN")), AlignCenter);
+  std::string text = texts.GetText("PROFILENAMEROOM");
+  size_t mark = text.find("%COUNT%");
+  if (mark != std::string::npos) text.replace(mark, 7, std::to_string(RoomLeft()));
+  SetColor(RoomLeft() == 0 ? RefusalColor : MakeColor(255, 255, 255, 160));
+  DrawText(text, 852, 330, float(texts.GetNumber("PROFILENAMEROOM")), AlignRight);
+}
+
+// Under the dialog's frame, so the name and the buttons stay where they are.
+void MakeNewProfileMenu::DrawNotice() {
+  // Text keys: the line for each refusal, in the order of Notice after None
+  static const char* const Keys[] = {"PROFILENAMETAKEN", "PROFILENAMEFULL", "PROFILENAMESPACE",
+                                     "PROFILENAMESIGN", "PROFILENAMELETTER"};
+  const char* key = Keys[int(notice) - 1];
+  DrawFramedQuad(112, 456, 800, 40, MakeColor(0, 0, 0, 200), OpaqueWhite, 0, 0);
+  SetColor(RefusalColor);
+  TextTable& texts = TheTextTable();
+  DrawText(texts.GetText(key), 512, 463, float(texts.GetNumber(key)), AlignCenter);
 }

@@ -5,7 +5,10 @@
 // Typing (character messages, one byte of the game's code page each): printable bytes are
 // appended while the name is shorter than MaxNameLength, except a space as the first character
 // and the bytes that cannot stand in a file name (/ \ : * ? " < > |); byte 8 removes the last
-// character. So a name never starts with a space and has at most 13 characters.
+// character. So a name never starts with a space and has at most 13 characters. A typed character
+// that is refused, and one that the code page cannot hold at all (CharNotInCodePage), is named by
+// a short line under the dialog until the next edit; the field shows how many characters are
+// left.
 #include <cstddef>
 #include <string>
 
@@ -30,17 +33,26 @@ class MakeNewProfileMenu : public Screen {
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
   const std::string& EnteredName() const { return enteredName; }
+  // Why the dialog refused a name or a character, shown under it until the name is edited.
+  enum class Notice { None, NameTaken, NameFull, LeadingSpace, FileNameSign, NotInCodePage };
+  Notice Shown() const { return notice; }
   // Whether the dialog shows that the typed name is taken.
-  bool NameTakenShown() const { return nameTaken; }
+  bool NameTakenShown() const { return notice == Notice::NameTaken; }
+  // How many more characters the name can take.
+  size_t RoomLeft() const { return MaxNameLength - enteredName.size(); }
 
   // Whether the byte may be appended to `name` under the rule above.
   static bool Accepts(const std::string& name, unsigned char c);
+  // Why typing the character `code` (a byte, or CharNotInCodePage + a code point) after `name` is
+  // refused; Notice::None when it is accepted or is no character at all (a control byte).
+  static Notice RefusalOf(const std::string& name, MessageParam code);
 
  private:
   void TypeCharacter(MessageParam code);
-  void DrawNameTaken();
+  void DrawNotice();
+  void DrawRoomLeft();
 
   std::string enteredName;
-  bool nameTaken = false;
+  Notice notice = Notice::None;
   Timer caretTimer;
 };

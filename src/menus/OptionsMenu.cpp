@@ -10,9 +10,11 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
+#include "platform/Process.h"
 #include "profile/ProfileStore.h"
 #include "settings/GameOptions.h"
 #include "settings/PlayerSettings.h"
+#include "text/GameTexts.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
@@ -32,6 +34,17 @@ constexpr CardSetPlace Places[CardSetCount] = {{102, 150, 226, 224, -140, 156},
                                                {102, 450, 226, 524, -140, 456},
                                                {382, 450, 506, 524, 140, 456},
                                                {242, 300, 366, 374, 0, 306}};
+
+constexpr ColorWord UnavailableColor = MakeColor(255, 255, 255, 100);
+
+// The language row above the switches: its label in the sound switch's column, then a box for
+// each language in the columns of music and windowed, each named in its own language (the
+// "LanguageName" of its own text file).
+constexpr int LanguageRowY = 596;
+constexpr int LanguageCount = 2;
+// The buttons, Russian (the text language 0) first.
+const char* const LanguageButtons[LanguageCount] = {"LanguageRus", "LanguageEng"};
+constexpr int LanguageColumns[LanguageCount] = {367, 547};
 
 // The ten of suit 1, the ace of suit 3 and the back.
 constexpr unsigned PreviewFrames[3] = {33, 51, 63};
@@ -57,11 +70,11 @@ struct SpeedChoice {
 constexpr SpeedChoice SpeedChoices[] = {{GameSpeed::Normal, "OptionsSpeedNormal"},
                                         {GameSpeed::Fast, "OptionsSpeedFast"},
                                         {GameSpeed::Fastest, "OptionsSpeedFastest"}};
-constexpr int SpeedRowY = 603;
+constexpr int SpeedRowY = 682;
 constexpr int SpeedRowCentre = 367;
 constexpr int SpeedGap = 12;
 constexpr int SpeedValueWidth = 190;
-constexpr int SpeedValueHeight = 30;
+constexpr int SpeedValueHeight = 26;
 
 size_t SpeedIndex(GameSpeed speed) {
   for (size_t i = 0; i < std::size(SpeedChoices); ++i)
@@ -92,6 +105,11 @@ OptionsMenu::OptionsMenu() {
   Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
                     SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
                     int(TheTextTable().GetNumber(speedKey)), ButtonColor, ButtonHoverColor, "");
+  if (AudioDeviceMissing()) {
+    Buttons.SetEnabled("Sound", false);
+    Buttons.SetEnabled("Music", false);
+  }
+  AddLanguageRow();
 
   selected = copy.cardSetIndex + 1;
   // A damaged profile may carry any index; the panel only knows five sets.
@@ -156,7 +174,7 @@ int OptionsMenu::Update() {
     TheProfileStore().params.cardSetIndex = selected - 1;
     SaveProfile();
   }
-  return 1;
+  return ChooseLanguage(pressed) ? TextsChangedCode : 1;
 }
 
 float OptionsMenu::Spread(int32_t k) {
@@ -202,18 +220,73 @@ void OptionsMenu::Draw() {
   DrawTextByKey("OptionsCardSet", 368, 121, AlignCenter);
   SetColor(OpaqueWhite);
   DrawTextByKey("OptionsCardSet", 367, 120, AlignCenter);
+  // Without a device sound and music are greyed; the saved choice shows greyed too, as it holds
+  // again in a run that has one.
+  const ColorWord audioColor = AudioDeviceMissing() ? UnavailableColor : OpaqueWhite;
+  SetColor(audioColor);
   DrawTextByKey("OptionsSound", 187, 650, AlignCenter);
   DrawTextByKey("OptionsMusic", 367, 650, AlignCenter);
+  SetColor(OpaqueWhite);
   DrawTextByKey("OptionsWindowed", 547, 650, AlignCenter);
 
   for (int boxX : {soundBoxX, musicBoxX, windowedBoxX})
-    DrawFramedQuad(float(boxX), 650, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
-  SetColor(OpaqueWhite);
+    DrawFramedQuad(float(boxX), 650, 25, 25, MakeColor(255, 255, 255, 0), boxX == windowedBoxX ? OpaqueWhite : audioColor,
+                   0, 0);
+  SetColor(audioColor);
   if (IsSoundOn()) DrawImage(float(soundBoxX), 643, 25, 32, "Check");
   if (IsMusicOn()) DrawImage(float(musicBoxX), 643, 25, 32, "Check");
+  SetColor(OpaqueWhite);
   if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
   DrawSpeedRow();
+  if (AudioDeviceMissing()) DrawAudioUnavailable();
+  DrawLanguageRow();
   Buttons.Draw();
+}
+
+void OptionsMenu::AddLanguageRow() {
+  for (int language = 0; language < LanguageCount; ++language) {
+    const LanguageName& name = OwnNameOfLanguage(language);
+    languageBoxX[language] = LanguageColumns[language] - 32 - int(MeasureText(name.text, name.size)) / 2;
+    Buttons.AddButton(LanguageButtons[language], languageBoxX[language], LanguageRowY, 25, 25, 25, 25, "", 0,
+                      ButtonColor, ButtonHoverColor, "");
+  }
+}
+
+// The run's texts follow the choice at once; a relaunch for the display mode must not bring back
+// a language the command line named for this run only.
+bool OptionsMenu::ChooseLanguage(const std::string& pressed) {
+  for (int language = 0; language < LanguageCount; ++language) {
+    if (pressed != LanguageButtons[language]) continue;
+    PlayerSettings settings = CurrentSettings();
+    settings.language = language;
+    SetCurrentSettings(settings);
+    SaveSettings();
+    DropRelaunchOption("--language");
+    if (language == TextLanguage) return false;
+    TextLanguage = language;
+    LoadGameTexts(language);
+    return true;
+  }
+  return false;
+}
+
+void OptionsMenu::DrawLanguageRow() {
+  SetColor(OpaqueWhite);
+  DrawTextByKey("OptionsLanguage", 187, LanguageRowY, AlignCenter);
+  for (int language = 0; language < LanguageCount; ++language) {
+    const LanguageName& name = OwnNameOfLanguage(language);
+    DrawText(name.text, float(LanguageColumns[language]), LanguageRowY, name.size, AlignCenter);
+    DrawFramedQuad(float(languageBoxX[language]), LanguageRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  }
+  SetColor(OpaqueWhite);
+  if (TextLanguage >= 0 && TextLanguage < LanguageCount)
+    DrawImage(float(languageBoxX[TextLanguage]), LanguageRowY - 7, 25, 32, "Check");
+}
+
+// Under the switches it explains.
+void OptionsMenu::DrawAudioUnavailable() {
+  SetColor(OpaqueWhite);
+  DrawTextByKey("OptionsNoAudioDevice", 367, 623, AlignCenter);
 }
 
 int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {

@@ -8,6 +8,12 @@
 // switch only takes effect in a new run, so it ends this one with a new start requested. The game
 // speed (the button "Speed", showing the chosen speed; a press moves on to the next) belongs to
 // the player at this machine and is written to "settings.ini" at once.
+//
+// The language row names each language in its own language; choosing one stores it in
+// settings.ini, reloads the texts and answers Update with TextsChangedCode, on which the main
+// menu rebuilds itself in the new language. Without an audio device the sound and music
+// switches are greyed and cannot be pressed, a line says why, and the player's saved choice is
+// left as it is for a run that has one.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,8 +27,11 @@ class OptionsMenu : public Screen {
  public:
   OptionsMenu();
   void Draw() override;
-  int Update() override;  // always 1
+  int Update() override;  // 1, or TextsChangedCode
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  // What Update returns after the player chose another language.
+  static constexpr int TextsChangedCode = 103;
 
   int32_t Selected() const { return selected; }
   int32_t HoveredSet() const { return hovered; }
@@ -39,6 +48,10 @@ class OptionsMenu : public Screen {
  private:
   void DrawPreviews();
   void DrawSpeedRow();
+  void AddLanguageRow();
+  bool ChooseLanguage(const std::string& pressed);
+  void DrawLanguageRow();
+  void DrawAudioUnavailable();
 
   Timer spreadTimer;
   int32_t lastHovered = 0;
@@ -50,4 +63,5 @@ class OptionsMenu : public Screen {
   int soundBoxX = 0;
   int musicBoxX = 0;
   int windowedBoxX = 0;
+  int languageBoxX[2] = {0, 0};  // Russian, English
 };

@@ -126,17 +126,24 @@ int ProfileMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLon
   return 0;
 }
 
+std::string ProfileMenu::MoneyLine() const {
+  const ProfileStore& store = TheProfileStore();
+  // Without any profile there is no money to speak of, and nobody is bankrupt.
+  if (selection < 0 || selection >= static_cast<int>(store.profiles.size())) return "";
+  const Profile& entry = store.profiles[selection];
+  TextTable& texts = TheTextTable();
+  std::string money = texts.GetText("ProfileStatisticMoney");
+  return entry.money < BankruptBelow ? money + " " + texts.GetText("Bankrot")
+                                     : Format("%s $%i", money.c_str(), entry.money);
+}
+
 void ProfileMenu::DrawSelectedEntry() {
   const ProfileStore& store = TheProfileStore();
   Profile entry;
   if (selection >= 0 && selection < static_cast<int>(store.profiles.size())) entry = store.profiles[selection];
 
-  TextTable& texts = TheTextTable();
   DrawStatisticLine(entry.name, 202, 325, 20);
-  std::string money = texts.GetText("ProfileStatisticMoney");
-  std::string moneyLine = entry.money < BankruptBelow ? money + " " + texts.GetText("Bankrot")
-                                                      : Format("%s $%i", money.c_str(), entry.money);
-  DrawStatisticLine(moneyLine, 202, 355, 25);
+  DrawStatisticLine(MoneyLine(), 202, 355, 25);
   DrawStatisticLine(GamesPlayedLine(entry), 202, 385, 25);
   DrawStatisticLine(WinLine(entry), 202, 415, 25);
 }

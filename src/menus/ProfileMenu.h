@@ -32,6 +32,9 @@ class ProfileMenu : public Screen {
   // Index into the profile list; 0 at construction, whichever profile is current.
   int32_t Selection() const { return selection; }
   bool DialogOpen() const { return dialogOpen; }
+  // The selected profile's money ("<ProfileStatisticMoney> $<money>", or the "Bankrot" text below
+  // the smallest start money); empty while the list is empty.
+  std::string MoneyLine() const;
   // The delete dialog; it exists for the whole life of the panel.
   DeleteProfileDialog& Dialog() { return *deleteDialog; }
 

@@ -31,6 +31,11 @@ constexpr uint32_t Right = 39;
 constexpr uint32_t Down = 40;
 }  // namespace VKey
 
+// wParam of a Char message for a typed character that the game's code page cannot hold: this base
+// plus the character's Unicode code point (always above 255, so no byte of the code page is
+// mistaken for it). Typing fields refuse it and can say so; everything else ignores it.
+constexpr uintptr_t CharNotInCodePage = 0x1000000;
+
 // Bit 24 of lParam of a KeyDown marks the right-hand Control (an extended key).
 constexpr MessageLong ExtendedKeyBit = MessageLong(1) << 24;
 

@@ -12,7 +12,7 @@ extern char** environ;
 
 namespace {
 std::string RelaunchProgram;
-std::vector<std::string> RelaunchArguments;
+std::vector<std::string> Arguments;
 
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
@@ -22,7 +22,15 @@ std::string ExecutablePath() {
 }
 }  // namespace
 
-void SetRelaunchArguments(const std::vector<std::string>& arguments) { RelaunchArguments = arguments; }
+void SetRelaunchArguments(const std::vector<std::string>& arguments) { Arguments = arguments; }
+
+const std::vector<std::string>& RelaunchArguments() { return Arguments; }
+
+void DropRelaunchOption(const std::string& option) {
+  std::erase_if(Arguments, [&](const std::string& argument) {
+    return argument == option || argument.rfind(option + "=", 0) == 0;
+  });
+}
 
 bool RelaunchSelf() {
   std::string path = RelaunchProgram.empty() ? ExecutablePath() : RelaunchProgram;
@@ -31,7 +39,7 @@ bool RelaunchSelf() {
     return false;
   }
   std::vector<char*> argv{path.data()};
-  for (std::string& argument : RelaunchArguments) argv.push_back(argument.data());
+  for (std::string& argument : Arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   // posix_spawn reports a failed exec of the new process too, so false covers a missing or
   // unrunnable executable.

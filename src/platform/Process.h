@@ -11,6 +11,11 @@ bool RelaunchSelf();
 
 // The arguments a new copy is started with: the choices of this run that the copy keeps.
 void SetRelaunchArguments(const std::vector<std::string>& arguments);
+const std::vector<std::string>& RelaunchArguments();
+
+// Removes the relaunch arguments that are `option` or start with `option` and "=" (a choice of
+// this run that the player has since made otherwise, such as "--language").
+void DropRelaunchOption(const std::string& option);
 
 // For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
 void SetRelaunchProgram(const std::string& path);

@@ -91,8 +91,8 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
       break;
     }
     case SDL_TEXTINPUT: {
-      std::string bytes = Utf8ToCp1251(e.text.text);
-      for (unsigned char c : bytes) out.push_back({Msg::Char, c, 1});
+      for (const TypedCharacter& c : Utf8ToCp1251Characters(e.text.text))
+        out.push_back({Msg::Char, c.byte >= 0 ? MessageParam(c.byte) : CharNotInCodePage + c.codePoint, 1});
       break;
     }
     default:

@@ -78,7 +78,7 @@ void PlatformGetWindowSize(int& width, int& height);
 // size becomes Msg::Size with the new size in lParam (packed as a mouse position); mouse motion
 // and the left button carry the client position in lParam; keys become Msg::KeyDown with virtual key codes
 // (right Control with ExtendedKeyBit); typed text becomes one Msg::Char per Windows-1251 byte
-// (characters the code page lacks are dropped), Backspace and Return also a Msg::Char of 8 and 13;
+// (a character the code page lacks becomes one with CharNotInCodePage + its code point), Backspace and Return also a Msg::Char of 8 and 13;
 // an SDL user event becomes the message numbered by its code.
 void PlatformPollMessages(std::vector<Message>& out);
 

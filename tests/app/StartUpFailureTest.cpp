@@ -67,40 +67,44 @@ class StartUpFailureTest : public ::testing::Test {
   ScopedTempDir dir;
 };
 
+// The text files looked for are those of the player's language in settings.ini, read before them.
 TEST_F(StartUpFailureTest, MissingDataEndsTheStartWithABoxNamingIt) {
-  const std::string language = TextLanguage == 1 ? "Data/Text/ENG/" : "Data/Text/RUS/";
-  struct Case {
-    const char* what;
-    std::vector<std::string> present;  // files to create
-    std::vector<std::string> named;    // in the box and on standard error
-    std::vector<std::string> notNamed;
-  } cases[] = {
-      {"no Data folder", {}, {"Data"}, {"text.dat"}},
-      {"no text folder", {"Data/Graphics/x.bmp"}, {language + "glossary.dat", language + "names.dat"}, {}},
-      {"text.dat missing",
-       {language + "glossary.dat", language + "help.dat", language + "names.dat"},
-       {language + "text.dat"},
-       {"help.dat", "names.dat"}},
-  };
-  Log::SetEnabledForTesting(true);
-  for (const Case& c : cases) {
-    std::filesystem::remove_all("Data");
-    for (const std::string& path : c.present) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      ASSERT_TRUE(WriteTestFile(path, "KEY\t1\ttext\n"));
+  for (auto [choice, language] : {std::pair<std::string, std::string>{"rus", "Data/Text/RUS/"},
+                                  std::pair<std::string, std::string>{"eng", "Data/Text/ENG/"}}) {
+    ASSERT_TRUE(WriteTestFile("settings.ini", "language = " + choice + "\n"));
+    struct Case {
+      const char* what;
+      std::vector<std::string> present;  // files to create
+      std::vector<std::string> named;    // in the box and on standard error
+      std::vector<std::string> notNamed;
+    } cases[] = {
+        {"no Data folder", {}, {"Data"}, {"text.dat"}},
+        {"no text folder", {"Data/Graphics/x.bmp"}, {language + "glossary.dat", language + "names.dat"}, {}},
+        {"text.dat missing",
+         {language + "glossary.dat", language + "help.dat", language + "names.dat"},
+         {language + "text.dat"},
+         {"help.dat", "names.dat"}},
+    };
+    Log::SetEnabledForTesting(true);
+    for (const Case& c : cases) {
+      std::filesystem::remove_all("Data");
+      for (const std::string& path : c.present) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(WriteTestFile(path, "KEY\t1\ttext\n"));
+      }
+      const auto before = Snapshot();
+      Box = {};
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(StartUp(), ExitNoData) << c.what;
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Box.title, "Poker") << c.what;
+      for (const std::string& name : c.named) {
+        EXPECT_NE(Box.text.find(name), std::string::npos) << c.what << ": " << Box.text;
+        EXPECT_NE(err.find(name), std::string::npos) << c.what << ": " << err;
+      }
+      for (const std::string& name : c.notNamed) EXPECT_EQ(Box.text.find(name), std::string::npos) << c.what;
+      EXPECT_EQ(Snapshot(), before) << c.what << ": a failed start wrote files";
     }
-    const auto before = Snapshot();
-    Box = {};
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(StartUp(), ExitNoData) << c.what;
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Box.title, "Poker") << c.what;
-    for (const std::string& name : c.named) {
-      EXPECT_NE(Box.text.find(name), std::string::npos) << c.what << ": " << Box.text;
-      EXPECT_NE(err.find(name), std::string::npos) << c.what << ": " << err;
-    }
-    for (const std::string& name : c.notNamed) EXPECT_EQ(Box.text.find(name), std::string::npos) << c.what;
-    EXPECT_EQ(Snapshot(), before) << c.what << ": a failed start wrote files";
   }
 }
 

@@ -132,6 +132,7 @@ TEST_F(SdlAudioTest, InitSoundOpensTheMixer) {
   ASSERT_TRUE(WriteTestFile("Data/Sounds/click.wav", PcmWave(2, 22050, 16, 0.5)));
   InitSound(nullptr);
   ASSERT_NE(TheSoundManager().System(), nullptr);
+  EXPECT_FALSE(AudioDeviceMissing());
   PlaySound("click.wav");
   ASSERT_NE(TheSoundSlots().Slot(0), nullptr);
   EXPECT_TRUE(TheSoundSlots().Slot(0)->IsPlaying());
@@ -155,6 +156,8 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceTheGameGoesOnSilent) {
   setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 
   EXPECT_NE(ReadTestFile("file.log").find("Can't initialize SoundManager"), std::string::npos);
+  EXPECT_TRUE(AudioDeviceMissing()) << "the options must learn of it";
+  SetAudioDeviceMissingForTesting(false);
   ASSERT_NE(TheSoundSlots().Slot(0), nullptr);
   EXPECT_TRUE(TheSoundSlots().Slot(0)->IsPlaying());
 }

@@ -83,3 +83,16 @@ TEST_F(LogTest, WarningsReachStandardErrorWithTheLogOnOrOff) {
     EXPECT_EQ(file.find("Texture not loaded: cut.bmp") != std::string::npos, enabled) << file;
   }
 }
+
+// The installed program is started as "poker-table" (or through a link of another name): its lines
+// on standard error carry the name it was started with.
+TEST_F(LogTest, StandardErrorLinesNameTheProgramAsStarted) {
+  Log::SetProgramName("poker-table");
+  testing::internal::CaptureStderr();
+  Log::Warning("Can't Save options.ini");
+  Log::SetProgramName("");
+  Log::ToStandardError("ERROR! Can't init render. Exiting!");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "poker-table: Can't Save options.ini\npoker: ERROR! Can't init render. Exiting!\n")
+      << "an empty name falls back to the game's own";
+}

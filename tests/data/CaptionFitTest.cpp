@@ -94,6 +94,24 @@ TEST_P(CaptionFitTest, NameTakenMessage) {
   EXPECT_LE(MeasureText(text, float(t.GetNumber("PROFILENAMETAKEN"))), 780.0f) << GetParam() << ": " << text;
 }
 
+// The lines that name a refusal share that frame; the room left fits the field's right end beside
+// a full name; the options panel's line on a missing sound device stays left of the tabs.
+TEST_P(CaptionFitTest, RefusalsRoomLeftAndNoSoundLine) {
+  TextTable& t = TheTextTable();
+  struct Line {
+    const char* key;
+    float room;
+  } lines[] = {{"PROFILENAMEFULL", 780},   {"PROFILENAMESPACE", 780}, {"PROFILENAMESIGN", 780},
+               {"PROFILENAMELETTER", 780}, {"PROFILENAMEROOM", 110},  {"OptionsNoAudioDevice", 2 * (724 - 367) - 10}};
+  for (const Line& line : lines) {
+    std::string text = t.GetText(line.key);
+    ASSERT_FALSE(text.empty()) << line.key;
+    size_t mark = text.find("%COUNT%");
+    if (mark != std::string::npos) text.replace(mark, 7, "13");
+    EXPECT_LE(MeasureText(text, float(t.GetNumber(line.key))), line.room) << GetParam() << ": " << text;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionFitTest, ::testing::Values("RUS", "ENG"));
 
 }  // namespace

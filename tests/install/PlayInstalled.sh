@@ -1,13 +1,14 @@
 #!/bin/sh
-# Inside the virtual X server: starts the installed program, waits for its window and its icon,
-# creates the profile "Ann" through the first-start dialog and ends the program with a
+# Inside the virtual X server: starts the installed program as its desktop entry does (the Exec
+# line, with a PATH that does not hold the install's bin folder), waits for its window and its
+# icon, creates the profile "Ann" through the first-start dialog and ends the program with a
 # termination request (a close of the window).
 set -eu
 program=$1
 work=$2
 fail() { echo "install test: $*" >&2; kill "$pid" 2> /dev/null || true; exit 1; }
 
-"$program" --windowed --language eng > "$work/stdout" 2> "$work/stderr" &
+env PATH=/usr/bin:/bin "$program" > "$work/stdout" 2> "$work/stderr" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --name '^Poker$' | head -n 1) || fail "no window"
 

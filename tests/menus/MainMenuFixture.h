@@ -65,6 +65,7 @@ class MenuTest : public ::testing::Test {
     SetAppWindow(AppWindow{});
     SetSoundOn(true);
     SetMusicOn(true);
+    SetAudioDeviceMissingForTesting(false);
     TheMusicPlayer().SetBackend(std::make_unique<CountingMusicBackend>(music));
     ResetProfileStore();
     CreateProfile("Alice");

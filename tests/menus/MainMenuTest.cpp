@@ -1,6 +1,9 @@
 #include "menus/MainMenu.h"
 
 #include "MainMenuFixture.h"
+#include "base/CodePage.h"
+#include "settings/PlayerSettings.h"
+#include "text/GameTexts.h"
 #include "menus/ContinueGameMenu.h"
 #include "menus/MakeGameMenu.h"
 #include "menus/OptionsMenu.h"
@@ -114,6 +117,41 @@ TEST_F(MainMenuTest, FirstStartOpensTheNameDialogAndTabsDoNotReact) {
   Click(menu, TabX(), TabY(QuitTab));
   menu.Update();
   EXPECT_FALSE(menu.QuitDialogOpen());
+}
+
+// Before the first profile the store's current profile is all zero: no name, and no money that
+// would read as bankrupt.
+TEST_F(MainMenuTest, FirstStartShowsNoProfileLineUntilAProfileExists) {
+  ResetProfileStore();
+  TheProfileStore().firstRun = true;
+  MainMenu menu;
+  EXPECT_EQ(menu.ProfileLine(), "");
+  ASSERT_TRUE(CreateProfile("Ann"));
+  EXPECT_EQ(menu.ProfileLine(), "Ann   $5000");
+  SetMoney(10);
+  EXPECT_EQ(menu.ProfileLine(), "Ann   Bankrupt") << "a real profile without money still says so";
+}
+
+// The tabs and every panel speak the new language at once; the player stays where he was.
+TEST_F(MainMenuTest, ANewLanguageRebuildsTheMenuOnTheOptionsPanel) {
+  const int buildLanguage = TextLanguage;
+  TextLanguage = 1;
+  MainMenu menu;
+  Click(menu, TabX(), TabY(OptionsTab));
+  menu.Update();
+  OptionsMenu* before = menu.OptionsPanel();
+  ASSERT_EQ(menu.OpenPanel(), static_cast<Screen*>(before));
+  const ScreenButton& russian = before->Buttons.Button("LanguageRus");
+  Click(menu, russian.x + 10, russian.y + 10);
+  menu.Update();
+  TextLanguage = buildLanguage;
+  SetCurrentSettings(PlayerSettings{});
+
+  EXPECT_EQ(Cp1251ToUtf8(menu.Buttons.Button("Options").caption), "Настройки");
+  EXPECT_EQ(Cp1251ToUtf8(menu.Buttons.Button("Quit").caption), "Выход");
+  EXPECT_EQ(menu.OpenPanel(), static_cast<Screen*>(menu.OptionsPanel()));
+  EXPECT_FALSE(menu.Buttons.IsEnabled("Options")) << "the open tab stays marked";
+  EXPECT_TRUE(menu.Buttons.IsEnabled("NewGame"));
 }
 
 TEST_F(MainMenuTest, QuitFadesTheVeilInOverOneSecond) {

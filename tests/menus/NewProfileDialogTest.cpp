@@ -74,6 +74,46 @@ TEST_F(NewProfileDialogTest, WideCodesAndOtherMessagesLeaveTheNameAlone) {
   EXPECT_EQ(dialog.EnteredName(), "");
 }
 
+// Nothing typed is dropped without a word: each refusal names its reason until the next edit.
+TEST_F(NewProfileDialogTest, RefusedCharactersSayWhy) {
+  using Notice = MakeNewProfileMenu::Notice;
+  struct Case {
+    const char* what;
+    std::string before;
+    MessageParam typed;
+    Notice shown;
+  } cases[] = {
+      {"a letter the code page lacks", "Ann", CharNotInCodePage + 0x4E2D, Notice::NotInCodePage},
+      {"a Latin letter with an accent the code page lacks", "Ren", CharNotInCodePage + 0xE9, Notice::NotInCodePage},
+      {"the fourteenth character", "abcdefghijklm", 'n', Notice::NameFull},
+      {"a leading space", "", ' ', Notice::LeadingSpace},
+      {"a sign no file name may hold", "a", '/', Notice::FileNameSign},
+      {"an accepted letter", "Ann", 'a', Notice::None},
+      {"a control byte is no character", "Ann", 0x1B, Notice::None},
+  };
+  for (const Case& c : cases) {
+    MakeNewProfileMenu dialog;
+    Type(dialog, c.before);
+    dialog.HandleMessage(Msg::Char, c.typed, 0);
+    EXPECT_EQ(dialog.Shown(), c.shown) << c.what;
+    if (c.shown != Notice::None) {
+      EXPECT_EQ(dialog.EnteredName(), c.before) << c.what;
+    }
+    Type(dialog, "\b");
+    EXPECT_EQ(dialog.Shown(), Notice::None) << c.what << ": an edit clears the line";
+  }
+}
+
+TEST_F(NewProfileDialogTest, RoomLeftCountsDownToTheLimit) {
+  MakeNewProfileMenu dialog;
+  EXPECT_EQ(dialog.RoomLeft(), 13u);
+  Type(dialog, "Ann");
+  EXPECT_EQ(dialog.RoomLeft(), 10u);
+  Type(dialog, "abcdefghijk");
+  EXPECT_EQ(dialog.RoomLeft(), 0u);
+  EXPECT_EQ(dialog.Shown(), MakeNewProfileMenu::Notice::NameFull) << "the stop at the limit is seen";
+}
+
 TEST_F(NewProfileDialogTest, YesCreatesTheTypedProfileAndFinishes) {
   ASSERT_TRUE(CreateProfile("Ann"));
   MakeNewProfileMenu dialog;

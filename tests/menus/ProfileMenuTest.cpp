@@ -13,6 +13,7 @@
 #include "profile/ProfileStore.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
+#include "text/TextTable.h"
 
 namespace {
 
@@ -187,6 +188,19 @@ TEST_F(ProfileMenuTest, OpenDialogTakesTheInputAndNoKeepsEverything) {
   ClickRow(menu, 5);
   menu.Update();
   EXPECT_EQ(menu.Selection(), 5);
+}
+
+TEST_F(ProfileMenuTest, NoMoneyLineBeforeTheFirstProfile) {
+  TheTextTable().Insert("ProfileStatisticMoney", 25, "Money:");
+  TheTextTable().Insert("Bankrot", 30, "Bankrupt");
+  {
+    ProfileMenu empty;
+    EXPECT_EQ(empty.MoneyLine(), "");
+  }
+  MakeProfiles({"Ann"});
+  ProfileMenu menu;
+  EXPECT_EQ(menu.MoneyLine(), "Money: $5000");
+  TheTextTable().Clear();
 }
 
 TEST_F(ProfileMenuTest, DrawsWithAnEmptyListAndTheDialogOnlyWhenOpen) {

@@ -4,6 +4,7 @@
 #include "menus/MakeNewProfileMenu.h"
 #include "menus/OptionsMenu.h"
 #include "menus/ProfileMenu.h"
+#include "audio/Sound.h"
 #include "gfx/Frame.h"
 #include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
@@ -184,6 +185,80 @@ TEST(MainMenuRenderTest, OptionsPanelOpenedAtOnceShowsEveryCardSet) {
   }
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
+}
+
+// Without a sound device the two switches and their labels are drawn greyed, a line under them
+// says why, and the windowed switch looks as it always does.
+TEST(MainMenuRenderTest, OptionsWithoutASoundDeviceGreyTheSwitchesAndSayWhy) {
+  GameDriver game;
+  StartWithCardSetThree(game);
+  game.Frames(80);
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  const ScreenButton& tab = menu->Buttons.Button("Options");
+  game.Click(tab.x + tab.hitWidth / 2, tab.y + tab.hitHeight / 2);
+  game.Frames(10);
+  SetAudioDeviceMissingForTesting(false);  // whatever this machine has
+  FrameImage with = game.CaptureFrame();
+  SetAudioDeviceMissingForTesting(true);
+  FrameImage without = game.CaptureFrame();
+  SetAudioDeviceMissingForTesting(false);
+
+  auto lightIn = [](const FrameImage& frame, int x0, int x1, int y0, int y1) {
+    int light = 0;
+    for (int x = x0; x < x1; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (Brightness(frame.At(x, y)) > 3 * 220) ++light;
+    return light;
+  };
+  const int soundLabel[] = {160, 230, 652, 672};
+  EXPECT_GT(lightIn(with, soundLabel[0], soundLabel[1], soundLabel[2], soundLabel[3]), 20) << "the sound label in white";
+  EXPECT_EQ(lightIn(without, soundLabel[0], soundLabel[1], soundLabel[2], soundLabel[3]), 0) << "greyed";
+  EXPECT_EQ(lightIn(with, 120, 620, 626, 642), 0) << "no line while there is a device";
+  EXPECT_GT(lightIn(without, 120, 620, 626, 642), 50) << "the reason just above the switches";
+  EXPECT_EQ(lightIn(with, 500, 600, 652, 672), lightIn(without, 500, 600, 652, 672)) << "windowed unchanged";
+  if (HasFailure()) {
+    with.SavePng(::testing::TempDir() + "options-with-sound.png");
+    without.SavePng(::testing::TempDir() + "options-without-sound.png");
+  }
+  RequestStop(true);
+}
+
+// Typed through the window: a character the code page lacks is refused with a line in red under
+// the frame, the name keeps what it had, and the field's right end shows the room left.
+TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhyACharacterIsRefused) {
+  GameDriver game;
+  ASSERT_EQ(game.Start(), 0);
+  game.Frames(80);
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->NameDialogOpen());
+  auto count = [](const FrameImage& frame, int x0, int x1, int y0, int y1, bool red) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t c = frame.At(x, y);
+        const int r = int(c & 255), g = int((c >> 8) & 255), b = int((c >> 16) & 255);
+        if (red ? r > 150 && r - g > 60 && r - b > 60 : Brightness(c) > 3 * 120) ++n;
+      }
+    return n;
+  };
+  game.Type("Ann");
+  game.Frames(2);
+  FrameImage before = game.CaptureFrame();
+  game.Type("\xE4\xB8\xAD");  // a Chinese character
+  game.Frames(2);
+  FrameImage after = game.CaptureFrame();
+  EXPECT_EQ(menu->NameDialog()->EnteredName(), "Ann");
+  EXPECT_EQ(menu->NameDialog()->Shown(), MakeNewProfileMenu::Notice::NotInCodePage);
+  EXPECT_EQ(count(before, 150, 874, 462, 490, true), 0) << "nothing to say yet";
+  EXPECT_GT(count(after, 150, 874, 462, 490, true), 40) << "the refusal is drawn";
+  EXPECT_GT(count(before, 740, 856, 328, 350, false), 10) << "the room left at the field's end";
+  if (HasFailure()) {
+    before.SavePng(::testing::TempDir() + "name-before.png");
+    after.SavePng(::testing::TempDir() + "name-refused.png");
+  }
+  RequestStop(true);
 }
 
 }  // namespace

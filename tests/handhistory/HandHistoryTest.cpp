@@ -422,6 +422,137 @@ Board [5c 6d 7h 8s 9c]
 Seat 1: Hero (big blind) showed [2c 3d] and won (13) with a straight, Five to Nine
 Seat 2: Bob (button) showed [2h 3s] and won (12) with a straight, Five to Nine
 Seat 3: Carl (small blind) folded before Flop)"},
+    // Heads-up only the big blind is posted: when the button folds, the big blind collects its own
+    // blind, as a walk is written; no chip comes back as an uncalled bet and no pot is empty.
+    {"HeadsUpWalk",
+     HoldemKind,
+     0,
+     {{6, "Bob", 1000, "7c 2d"}, {2, "Hero", 1000, "Ah Kd"}},
+     "",
+     {{"Bob", "fold"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 2-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kd]
+Bob: folds
+Hero collected 10 from pot
+Hero: doesn't show hand
+*** SUMMARY ***
+Total pot 10 | Rake 0
+Seat 1: Hero (big blind) collected (10)
+Seat 2: Bob (button) folded before Flop (didn't bet))"},
+    // Pairs of Kings: the hand shown later is told from the one shown before it by its kicker, in
+    // the showdown only.
+    {"KickersTellPairsOfKingsApart",
+     HoldemKind,
+     0,
+     {{5, "Bob", 1000, "Kc Jh"}, {7, "Carl", 1000, "Kd 8c"}, {2, "Hero", 1000, "Ks Qd"}},
+     "Kh 9d 5c 3s 2h",
+     {{"Bob", "call"}, {"Carl", "call"}, {"Hero", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"},
+      {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "raise"},
+      {"Carl", "call"}, {"Hero", "call"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Carl: posts small blind 5
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ks Qd]
+Bob: calls 10
+Carl: calls 5
+Hero: checks
+*** FLOP *** [Kh 9d 5c]
+Carl: checks
+Hero: checks
+Bob: checks
+*** TURN *** [Kh 9d 5c] [3s]
+Carl: checks
+Hero: checks
+Bob: checks
+*** RIVER *** [Kh 9d 5c 3s] [2h]
+Carl: checks
+Hero: checks
+Bob: bets 10
+Carl: calls 10
+Hero: calls 10
+*** SHOW DOWN ***
+Bob: mucks hand
+Carl: shows [Kd 8c] (a pair of Kings)
+Hero: shows [Ks Qd] (a pair of Kings - Queen kicker)
+Hero collected 60 from pot
+*** SUMMARY ***
+Total pot 60 | Rake 0
+Board [Kh 9d 5c 3s 2h]
+Seat 1: Hero (big blind) showed [Ks Qd] and won (60) with a pair of Kings
+Seat 2: Bob (button) mucked
+Seat 3: Carl (small blind) showed [Kd 8c] and lost with a pair of Kings)"},
+    // The antes are posted in the order of the hand and written in seat order; a fold on seventh
+    // street is a fold on the River.
+    {"StudAntesInSeatOrderAndAFoldOnTheRiver",
+     StudKind,
+     0,
+     {{5, "Bob", 1000, "Kd 8d 2d Qh Ts 3c 7h"}, {7, "Carl", 1000, "Qc Th Kh 3s Qs 5d Kc"},
+      {2, "Hero", 1000, "Ad 6s 9c 9d 4h Jc 6c"}},
+     "",
+     {{"Carl", "call"}, {"Hero", "call"}, {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"},
+      {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"},
+      {"Hero", "raise"}, {"Bob", "call"}, {"Carl", "fold"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 7 Card Stud Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Hero: posts the ante 10
+Bob: posts the ante 10
+Carl: posts the ante 10
+*** 3rd STREET ***
+Dealt to Hero [Ad 6s 9c]
+Dealt to Bob [2d]
+Dealt to Carl [Kh]
+Bob: brings in for 10
+Carl: calls 10
+Hero: calls 10
+Bob: checks
+*** 4th STREET ***
+Dealt to Hero [Ad 6s 9c] [9d]
+Dealt to Bob [2d] [Qh]
+Dealt to Carl [Kh] [3s]
+Hero: checks
+Bob: checks
+Carl: checks
+*** 5th STREET ***
+Dealt to Hero [Ad 6s 9c 9d] [4h]
+Dealt to Bob [2d Qh] [Ts]
+Dealt to Carl [Kh 3s] [Qs]
+Hero: checks
+Bob: checks
+Carl: checks
+*** 6th STREET ***
+Dealt to Hero [Ad 6s 9c 9d 4h] [Jc]
+Dealt to Bob [2d Qh Ts] [3c]
+Dealt to Carl [Kh 3s Qs] [5d]
+Hero: checks
+Bob: checks
+Carl: checks
+*** RIVER ***
+Dealt to Hero [Ad 6s 9c 9d 4h Jc] [6c]
+Hero: bets 10
+Bob: calls 10
+Carl: folds
+*** SHOW DOWN ***
+Hero: shows [Ad 6s 9c 9d 4h Jc 6c] (two pair, Nines and Sixes)
+Bob: mucks hand
+Hero collected 80 from pot
+*** SUMMARY ***
+Total pot 80 | Rake 0
+Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and won (80) with two pair, Nines and Sixes
+Seat 2: Bob mucked
+Seat 3: Carl folded on the River)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),
@@ -606,6 +737,42 @@ TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
     EXPECT_EQ(LayoutHandName(Cards(c.cards), {}, false), c.name) << "the reader agrees: " << c.cards;
   }
   EXPECT_EQ(EnglishHandName(0), "");
+}
+
+// The kicker phrase of a hand shown after others, from the best one shown before it.
+TEST(HandHistoryTextTest, KickersTellHandsOfTheSameNameApart) {
+  const struct {
+    const char* shown;
+    const char* before;  // the best hand shown before it; "" for none
+    const char* board;
+    const char* phrase;
+  } cases[] = {
+      {"2h As", "5s 6d", "Kh 7d Jc 9h Kd", " - Ace kicker"},
+      {"Ad Kd", "As Td", "8c 3s 2d 3h 4c", " - Ace+King kicker"},
+      {"Jc 9c", "Js 2s", "Kd 7c Ad 4d 6d", " - King+Jack+Nine kicker"},
+      {"Kh Qs", "As Kd", "3s Jd 3c 8c 2d", " - lower kicker"},
+      {"Qc Ad", "Jh As", "Td 8c Ac 6h Tc", " - Queen kicker"},
+      {"7d 8d", "9d As", "2h 2d Qd 5d 4d", " - lower cards"},
+      {"Kc 2d", "Kd Jh", "As Ac Ts Jc Qh", ""},                 // straights have no kicker
+      {"Ah Kd", "Qs Qd", "As Td 7c 2h 9s", ""},                 // a pair of Aces after Queens
+      {"7d 9h", "Kh 3h", "2h Ts Th 2d As", ""},                 // a tie
+      {"Ah Kd", "", "As Td 7c 2h 9s", ""},                      // the first hand shown
+  };
+  for (const auto& c : cases) {
+    const HandValue before = *c.before ? HandValueOf(Cards(c.before), Cards(c.board), false) : 0;
+    EXPECT_EQ(KickerText(HandValueOf(Cards(c.shown), Cards(c.board), false), before), c.phrase) << c.shown;
+  }
+}
+
+TEST(HandHistoryTextTest, LevelsInRomanNumerals) {
+  const struct {
+    int level;
+    const char* roman;
+  } cases[] = {{1, "I"}, {4, "IV"}, {9, "IX"}, {12, "XII"}, {14, "XIV"}, {40, "XL"}, {0, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RomanNumeral(c.level), c.roman) << c.level;
+    EXPECT_EQ(RomanValue(c.roman), c.level) << "the reader agrees: " << c.roman;
+  }
 }
 
 // The hands' times are US Eastern time, daylight saving by the US rules: from 2 a.m. on the second

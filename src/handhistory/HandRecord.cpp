@@ -50,6 +50,13 @@ std::string StudStreetName(int street) {
   return Names[std::clamp(street, 0, StudStreets - 1)];
 }
 
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st".
+std::string Ordinal(size_t n) {
+  const size_t tens = n % 100, ones = n % 10;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
+
 std::string Bracketed(const std::vector<Card>& cards) { return "[" + CardsText(cards) + "]"; }
 
 std::vector<Card> Slice(const std::vector<Card>& cards, size_t from, size_t to) {
@@ -321,7 +328,32 @@ std::string HandRecord::Finish(const TableState& table, int64_t handNumber, int6
   for (const Seat* seat : InSeatOrder())
     text += "Seat " + std::to_string(seat->number) + ": " + seat->name + " (" + Chips(seat->startChips) + " in chips)\n";
   const std::vector<PotTotal> pots = Pots();
-  return text + body_ + Showdown(table, pots) + Summary(table, pots);
+  return text + body_ + Showdown(table, pots) + Finishes(table) + Summary(table, pots);
+}
+
+// Seats that lost their last chip in the hand share the place below those still in the game, as
+// real files give it; the last seat with chips wins every seat's buy-in.
+std::string HandRecord::Finishes(const TableState& table) const {
+  std::vector<const Seat*> broke;
+  const Seat* last = nullptr;
+  int withChips = 0;
+  for (const Seat* seat : InSeatOrder()) {
+    const Player* player = PlayerAt(table, seat->seat);
+    if (!player) continue;
+    if (player->money > 0) {
+      ++withChips;
+      last = seat;
+    } else {
+      broke.push_back(seat);
+    }
+  }
+  std::string text;
+  const size_t place = seats_.size() - broke.size() + 1;
+  for (const Seat* seat : broke) text += seat->name + " finished the tournament in " + Ordinal(place) + " place\n";
+  if (withChips == 1 && !broke.empty())
+    text += last->name + " wins the tournament and receives " + Chips(int64_t(StartMoney(params_)) * PlayerCount(params_)) +
+            " - congratulations!\n";
+  return text;
 }
 
 std::vector<const HandRecord::Seat*> HandRecord::InSeatOrder() const {

@@ -16,9 +16,10 @@
 // return first, so that "collected" is what the seat won from the others.
 //
 // A game is written as the sit-and-go tournament it is: one table, every seat with the same start
-// money (the buy-in), the level rising with each doubling of the stake, amounts in chips. The
-// seats of the layout are the places the game's table has, numbered from 1 (the human) in the
-// table's seat order.
+// money (the buy-in), the level rising with each doubling of the stake, amounts in chips, a seat
+// that loses its last chip finishing the tournament in its place and the last one left winning
+// every seat's buy-in. The seats of the layout are the places the game's table has, numbered
+// from 1 (the human) in the table's seat order.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ class HandRecord {
   std::vector<PotTotal> Pots() const;
   std::vector<int32_t> ShowingOrder(const TableState& table) const;
   std::string Showdown(const TableState& table, const std::vector<PotTotal>& pots) const;
+  std::string Finishes(const TableState& table) const;
   std::string Summary(const TableState& table, const std::vector<PotTotal>& pots) const;
   std::string SeatResult(const Seat& seat, const Player* player, bool contested, int64_t won) const;
   std::string Shows(const Player& player, HandValue bestBefore) const;

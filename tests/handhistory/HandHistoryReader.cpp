@@ -117,6 +117,10 @@ class Replay {
       if (Eat(rest, s.seat->name) && Eat(rest, ": ")) return Action(s, rest);
       rest = line;
       if (Eat(rest, s.seat->name) && Eat(rest, " collected ")) return Collected(s, rest);
+      rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, " finished the tournament in ")) return FinishedIn(s, rest);
+      rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, " wins the tournament and receives ")) return WinsTheTournament(s, rest);
     }
     Problem("unknown line", line);
   }
@@ -133,6 +137,19 @@ class Replay {
     int64_t collected = 0;
     for (const Stack& s : stacks_) collected += s.collected;
     if (collected != hand_.totalPot) Problem("the collections are not the total pot", "");
+    // Every seat that lost its last chip finished the tournament, below the seats still in it.
+    size_t broke = 0, withChips = 0;
+    for (const ReadSeat& seat : hand_.seats) (seat.endChips == 0 ? broke : withChips) += 1;
+    for (const ReadSeat& seat : hand_.seats) {
+      const auto finish = std::find_if(hand_.finishes.begin(), hand_.finishes.end(),
+                                       [&](const ReadFinish& f) { return f.name == seat.name; });
+      const bool listed = finish != hand_.finishes.end();
+      if (seat.endChips == 0 && (!listed || finish->place != int(withChips) + 1))
+        Problem("no place or a wrong one for", seat.name);
+      if (seat.endChips != 0 && listed && (finish->place != 1 || withChips != 1 || broke == 0))
+        Problem("a seat with chips finished", seat.name);
+    }
+    if (withChips == 1 && broke > 0 && hand_.finishes.size() != broke + 1) Problem("the tournament has no winner", "");
   }
 
  private:
@@ -319,6 +336,31 @@ class Replay {
     s.collected += amount;
     s.chips += amount;
     collectedFrom_[pot] += amount;
+  }
+
+  // "3rd place"; a seat finishes once, after the pots are paid.
+  void FinishedIn(Stack& s, string_view rest) {
+    int64_t place = 0;
+    static const char* const Suffixes[] = {"th", "st", "nd", "rd", "th", "th", "th", "th", "th", "th"};
+    if (!EatNumber(rest, place) || place < 2 || !Eat(rest, place >= 11 && place <= 13 ? "th" : Suffixes[place % 10]) ||
+        rest != " place")
+      return Problem("finished the tournament", rest);
+    Finished(s, int(place), 0);
+  }
+
+  // "7000 - congratulations!": every seat's buy-in.
+  void WinsTheTournament(Stack& s, string_view rest) {
+    int64_t prize = 0;
+    if (!EatChips(rest, prize) || rest != " - congratulations!" || prize != hand_.buyIn * hand_.maxSeats)
+      return Problem("wins the tournament", rest);
+    Finished(s, 1, prize);
+  }
+
+  void Finished(Stack& s, int place, int64_t prize) {
+    for (const ReadFinish& finish : hand_.finishes)
+      if (finish.name == s.seat->name) return Problem("finished twice", s.seat->name);
+    if (!potLine_ && collectedFrom_.empty()) Problem("finished before the pots were paid", s.seat->name);
+    hand_.finishes.push_back({s.seat->name, place, prize});
   }
 
   void PutIn(Stack& s, int64_t amount, bool dead, string_view rest, string_view line) {

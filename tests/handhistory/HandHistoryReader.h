@@ -15,6 +15,8 @@
 //   - the summary: the total pot is every chip put in less the returns, the main and side pots
 //     add up to it and each holds what was collected from it, every "won (x)" or "collected
 //     (x)" is what that seat collected (never 0);
+//   - a seat that ends the hand without chips finishes the tournament below the seats still in it,
+//     and the last one left wins every seat's buy-in;
 //   - every shown hand's name is the one the game's evaluator gives for the cards shown (with the
 //     board), in the layout's words, with the kicker phrase that tells it from the best hand
 //     shown before it when both have the same name.
@@ -31,6 +33,14 @@ struct ReadSeat {
   std::string name;
   int64_t startChips = 0;
   int64_t endChips = 0;
+};
+
+// A seat's place in the tournament, from "finished the tournament in 3rd place" or, for 1, "wins the
+// tournament and receives 7000 - congratulations!".
+struct ReadFinish {
+  std::string name;
+  int place = 0;
+  int64_t prize = 0;
 };
 
 struct ReadHand {
@@ -53,6 +63,7 @@ struct ReadHand {
   std::vector<Card> board;
   int64_t totalPot = 0;
   int shows = 0;                     // hands shown at the end
+  std::vector<ReadFinish> finishes;
 };
 
 // Every hand of a file, in file order.

@@ -114,6 +114,13 @@ TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn)
     const bool lastOfGame = i + 1 == hands.size() || hands[i + 1].table != hand.table;
     if (lastOfGame) {
       EXPECT_TRUE(GameOver(hand)) << "hand #" << hand.number << " ends its game";
+      // The human's place in the tournament is in its last hand: first when he took every chip.
+      const auto hero = std::find_if(hand.finishes.begin(), hand.finishes.end(),
+                                     [](const ReadFinish& finish) { return finish.name == "Hero"; });
+      EXPECT_NE(hero, hand.finishes.end()) << "hand #" << hand.number << " gives the human's place";
+      if (hero != hand.finishes.end()) {
+        EXPECT_EQ(hero->place == 1, SeatNamed(hand, "Hero")->endChips != 0) << "hand #" << hand.number;
+      }
       continue;
     }
     for (const ReadSeat& seat : hand.seats) {

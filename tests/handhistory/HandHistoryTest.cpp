@@ -553,6 +553,38 @@ Total pot 80 | Rake 0
 Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and won (80) with two pair, Nines and Sixes
 Seat 2: Bob mucked
 Seat 3: Carl folded on the River)"},
+    // The last chip of the only other seat: it finishes second and the human wins the tournament,
+    // every seat's buy-in.
+    {"TheLastHandOfTheTournament",
+     HoldemKind,
+     0,
+     {{6, "Bob", 20, "7c 2d"}, {2, "Hero", 1000, "Ah Ad"}},
+     "Kh 8h 3c 4d 5s",
+     {{"Bob", "call"}, {"Hero", "raise"}, {"Bob", "call"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 2-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (20 in chips)
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Ad]
+Bob: calls 10
+Hero: raises 10 to 20
+Bob: calls 10 and is all-in
+*** FLOP *** [Kh 8h 3c]
+*** TURN *** [Kh 8h 3c] [4d]
+*** RIVER *** [Kh 8h 3c 4d] [5s]
+*** SHOW DOWN ***
+Hero: shows [Ah Ad] (a pair of Aces)
+Bob: mucks hand
+Hero collected 40 from pot
+Bob finished the tournament in 2nd place
+Hero wins the tournament and receives 2000 - congratulations!
+*** SUMMARY ***
+Total pot 40 | Rake 0
+Board [Kh 8h 3c 4d 5s]
+Seat 1: Hero (big blind) showed [Ah Ad] and won (40) with a pair of Aces
+Seat 2: Bob (button) mucked)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),

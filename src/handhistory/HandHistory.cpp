@@ -30,7 +30,8 @@ int64_t StoredNext(const KeyValueFile& file, const std::string& path) {
   if (!text) return 0;
   long long next = 0;
   char rest = 0;
-  if (std::sscanf(text->c_str(), "%lld %c", &next, &rest) != 1 || next < 0) {
+  // Far above any time in milliseconds the file cannot be right, and the sum below could overflow.
+  if (std::sscanf(text->c_str(), "%lld %c", &next, &rest) != 1 || next < 0 || next > (1LL << 60)) {
     Log::Warningf("The hand numbers in %s are damaged; they go on from the time", path.c_str());
     return 0;
   }

@@ -771,6 +771,39 @@ TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
   EXPECT_EQ(EnglishHandName(0), "");
 }
 
+// The first number of a run is the file's when it is ahead of the time, else the time's; a damaged
+// file is said in the log and the time goes on.
+TEST(HandNumbersTest, TheFileOrTheTimeWhicheverIsAhead) {
+  const struct {
+    const char* file;  // nullptr: no file
+    int64_t first;
+    bool warned;
+  } cases[] = {
+      {nullptr, July4th * 1000, false},
+      {"next = 1900000000000\n", 1900000000000, false},
+      {"next = 5\n", July4th * 1000, false},
+      {"next = banana\n", July4th * 1000, true},
+      {"next = 99999999999999999999\n", July4th * 1000, true},
+  };
+  for (const auto& c : cases) {
+    ScopedTempDir dir;
+    Log::SetEnabledForTesting(true);
+    Log::ResetHeaderForTesting();
+    if (c.file) {
+      ASSERT_TRUE(WriteTestFile(dir.Path() + "/numbers.ini", c.file));
+    }
+    HandHistory run;
+    run.SetFolder(dir.Path());
+    run.SetWallClock(FixedTime);
+    run.TableOpened(TableState{}, false, "Hero");
+    EXPECT_EQ(ReadTestFile(dir.Path() + "/Hero.hands"), "tournament = " + std::to_string(c.first) + "\n")
+        << (c.file ? c.file : "no file");
+    EXPECT_EQ(ReadTestFile("file.log").find("hand numbers") != std::string::npos, c.warned)
+        << (c.file ? c.file : "no file");
+    Log::SetEnabledForTesting(POKER_LOG_ENABLED);
+  }
+}
+
 // The kicker phrase of a hand shown after others, from the best one shown before it.
 TEST(HandHistoryTextTest, KickersTellHandsOfTheSameNameApart) {
   const struct {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -65,13 +66,19 @@ void ExpectForcedBetsOfTheLevel(const ReadHand& hand) {
 }
 
 // A thousand games in the normal build; the sanitizer build plays a sample of them.
-constexpr long long SimulatedGames = POKER_TESTS_SANITIZED ? 150 : 1000;
+// POKER_HISTORY_GAMES sets another count for a run by hand (42000 plays a thousand games of every
+// game, betting structure and table size: the parameters go round every 42 games).
+long long SimulatedGames() {
+  const char* games = std::getenv("POKER_HISTORY_GAMES");
+  if (games && std::atoll(games) > 0) return std::atoll(games);
+  return POKER_TESTS_SANITIZED ? 150 : 1000;
+}
 
 TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn) {
-  ScopedTempDir dir;
+  ScopedTempDir dir(MemoryTempParent());
   const std::string folder = dir.Path() + "/history";
   SetSimulationHistoryFolder(folder);
-  const SimulationReport report = SimulateGames(SimulatedGames, 2026);
+  const SimulationReport report = SimulateGames(SimulatedGames(), 2026);
   SetSimulationHistoryFolder("");
   ResetProfileStore();
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;

@@ -97,6 +97,13 @@ HandRecord::HandRecord(const TableState& table, const GameParams& params, int64_
     seat.tableBet = player.bet;
     seats_.push_back(seat);
   }
+  // Seats that are not the places of such a table (a table not made by the game) are numbered in
+  // their order, so no two share a number.
+  const bool places = std::all_of(table.players.begin(), table.players.end(),
+                                  [&](const Player& player) { return PlaceTaken(player.seat, tableSeats_); });
+  if (places) return;
+  for (Seat& seat : seats_)
+    seat.number = 1 + int32_t(std::count_if(seats_.begin(), seats_.end(), [&](const Seat& other) { return other.seat < seat.seat; }));
 }
 
 HandRecord::Seat* HandRecord::Find(int32_t seat) {

@@ -1,18 +1,42 @@
 #include "handhistory/HandHistory.h"
 
-#include <cinttypes>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
-#include "base/Files.h"
+#include "base/KeyValueFile.h"
 #include "base/Log.h"
 #include "profile/ProfilePaths.h"
 
 namespace {
 
 int64_t SystemSeconds() { return int64_t(std::time(nullptr)); }
+
+constexpr int64_t NumbersTaken = 100;  // numbers reserved with one write of the file
+constexpr const char* NumbersFileName = "numbers.ini";
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+// The stored number; 0 for a missing file, and for a damaged one (with a log line): the time then
+// keeps the numbers new.
+int64_t StoredNext(const KeyValueFile& file, const std::string& path) {
+  const std::optional<std::string> text = file.Get("next");
+  if (!text) return 0;
+  long long next = 0;
+  char rest = 0;
+  // Far above any time in milliseconds the file cannot be right, and the sum below could overflow.
+  if (std::sscanf(text->c_str(), "%lld %c", &next, &rest) != 1 || next < 0 || next > (1LL << 60)) {
+    Log::Warningf("The hand numbers in %s are damaged; they go on from the time", path.c_str());
+    return 0;
+  }
+  return next;
+}
 
 }  // namespace
 
@@ -32,47 +56,61 @@ std::string HandHistory::DayFilePath(const std::string& profileName, int64_t uni
   return Folder() + "/" + HandHistoryFileName(profileName, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-constexpr int64_t NumbersTaken = 100;  // hand numbers reserved with one write of the file
-
-// A missing or unreadable file starts the numbering at 1.
-void HandHistory::LoadCounter(const std::string& path) {
-  counterPath_ = path;
-  nextHand_ = reservedUpTo_ = 1;
-  game_ = 0;
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return;
-  const std::string text(bytes.begin(), bytes.end());
-  long long next = 0;
-  if (std::sscanf(text.c_str(), "next-hand %lld", &next) != 1 || next < 1) {
-    Log::Warningf("The hand numbers in %s are damaged; numbering starts again", path.c_str());
-    return;
+int64_t HandHistory::TakeNumber() {
+  const std::string path = AbsolutePath(Folder() + "/" + NumbersFileName);
+  if (path != numbersPath_) {
+    numbersPath_ = path;
+    nextNumber_ = reservedUpTo_ = 0;
   }
-  nextHand_ = reservedUpTo_ = next;
+  if (nextNumber_ >= reservedUpTo_) Reserve();
+  return nextNumber_++;
 }
 
-int64_t HandHistory::TakeHandNumber() {
-  const int64_t number = nextHand_++;
-  if (number < reservedUpTo_) return number;
-  reservedUpTo_ = number + NumbersTaken;
+// The next hundred numbers from the file, or from the time when it lags behind (a missing file, a
+// folder copied from elsewhere); the file keeps the first number after them.
+void HandHistory::Reserve() {
+  KeyValueFile file;
+  file.Load(numbersPath_);
+  const int64_t fromTime = std::max<int64_t>(Now(), 0) * 1000;
+  nextNumber_ = std::max({nextNumber_, StoredNext(file, numbersPath_), fromTime, int64_t(1)});
+  reservedUpTo_ = nextNumber_ + NumbersTaken;
+  if (!file.Get("next"))
+    file = KeyValueFile::Parse("# Hand and tournament numbers of this folder's hand histories: every number below\n"
+                               "# next has been handed out.\n");
+  file.Set("next", std::to_string(reservedUpTo_));
   std::error_code error;
   std::filesystem::create_directories(Folder(), error);
-  char text[64];
-  const int n = std::snprintf(text, sizeof text, "next-hand %" PRId64 "\n", reservedUpTo_);
-  if (!WriteFileAtomic(counterPath_, std::vector<uint8_t>(text, text + n)))
-    Log::Warningf("Cannot write the hand numbers to %s", counterPath_.c_str());
-  return number;
+  if (!file.Save(numbersPath_)) Log::Warningf("Cannot write the hand numbers to %s", numbersPath_.c_str());
 }
 
-// The numbers are read again when the profile or the folder changes; a fresh game, or one of
-// another profile, gets a new table name.
+void HandHistory::StartTournament() {
+  tournament_ = TakeNumber();
+  if (profilePath_.empty()) return;
+  KeyValueFile file;
+  file.Load(profilePath_);
+  file.Set("tournament", std::to_string(tournament_));
+  std::error_code error;
+  std::filesystem::create_directories(Folder(), error);
+  if (!file.Save(profilePath_)) Log::Warningf("Cannot write the tournament number to %s", profilePath_.c_str());
+}
+
+// A fresh game is a new tournament. A continued one goes on with the tournament of the profile's
+// file when this run has not seen it yet; one from before tournaments were numbered (or a file
+// that is gone) starts a new one.
 void HandHistory::TableOpened(const TableState& table, bool continued, const std::string& profileName) {
   if (!enabled_) return;
-  std::error_code error;
-  const std::string path = std::filesystem::absolute(Folder() + "/" + HandCounterFileName(profileName), error).string();
-  const bool sameProfile = profileName == profile_ && path == counterPath_;
+  const std::string path = AbsolutePath(Folder() + "/" + HandCounterFileName(profileName));
+  const bool sameProfile = profileName == profile_ && path == profilePath_;
   profile_ = profileName;
-  if (!sameProfile) LoadCounter(path);
-  if (!continued) game_ = 0;
+  profilePath_ = path;
+  if (continued && (!sameProfile || tournament_ == 0)) {
+    KeyValueFile file;
+    file.Load(path);
+    long long stored = 0;
+    const std::optional<std::string> text = file.Get("tournament");
+    tournament_ = text && std::sscanf(text->c_str(), "%lld", &stored) == 1 && stored > 0 ? stored : 0;
+  }
+  if (!continued || tournament_ == 0) StartTournament();
   if (!continued || !sameProfile || !hand_ || !hand_->SameHandAs(table)) hand_.reset();
 }
 
@@ -107,9 +145,9 @@ void HandHistory::HandEnded(const TableState& table) {
     hand_.reset();
     return;
   }
-  const int64_t number = TakeHandNumber();
-  if (game_ == 0) game_ = number;
-  const std::string text = hand_->Finish(table, number, "Game " + std::to_string(game_)) + "\n\n\n";
+  if (tournament_ == 0) StartTournament();
+  const int64_t number = TakeNumber();
+  const std::string text = hand_->Finish(table, number, tournament_) + "\n\n\n";
   const std::string path = DayFilePath(profile_, hand_->StartedAt());
   hand_.reset();
   Append(path, text);

@@ -1,19 +1,31 @@
 #pragma once
 // The hand history of the current profile: every hand played at the table is appended, once it
 // is over, to the profile's file of the day, in the layout that hand trackers import (the
-// PokerStars layout, HandRecord.h). The files are "HH<yyyymmdd> <profile>.txt" in the folder
-// "HandHistory" beside the profiles (ProfilePaths.h), the day in local time. Beside them
-// "<profile>.hands" holds "next-hand <n>": no hand of the profile has a number of n or above, so
-// the numbers keep rising across runs. The numbers are taken from it a hundred at a time (one
-// write per hundred hands), so a new run may leave a gap. The table is named after the game:
-// "Game <n>", n the number of the game's first hand written in this run.
+// PokerStars layout, HandRecord.h), each game written as the sit-and-go tournament it is. The
+// files are "HH<yyyymmdd> <profile>.txt" in the folder "HandHistory" beside the profiles
+// (ProfilePaths.h), the day in local time.
+//
+// Numbers. Hand numbers and tournament numbers come from one sequence per folder, kept in
+// "numbers.ini" there ("next = <n>": every number below n has been handed out), so they never
+// repeat across the folder's profiles or across runs. A number is at least the wall-clock time in
+// milliseconds when it was reserved, so folders of other machines (and a folder started afresh)
+// give numbers of their own, and at thirteen digits they lie far above those of the card room's
+// own hands (twelve digits). Numbers are reserved a hundred at a time (one write per hundred), so
+// a new run may leave a gap. The folder has one writer: it lies beside the profiles' folder, which
+// one running copy of the game holds locked.
+//
+// A game's tournament number is taken when the game starts and kept in "<profile>.hands" beside
+// the day files ("tournament = <n>"), so a game continued in a later run stays one tournament.
+// Hands written by earlier versions keep their numbers (a profile's own count from 1, kept in that
+// file as "next-hand <n>", which is left in place); the numbers handed out now never meet them.
 //
 // One process-wide object; the table reports its events to it and it owns the hand in progress,
 // so a hand survives the table being rebuilt from the saved game in the same run (after the help
 // screen or the menu). A hand that cannot be continued, or that never ends, is not written.
 //
-// Writing is one append (flushed) at the end of each hand, and the small file of numbers once in
-// a hundred hands; a failure writes one log line and the game goes on.
+// Writing is one append (flushed) at the end of each hand, the small file of numbers once in a
+// hundred numbers and the profile's file once per game; a failure writes one log line and the
+// game goes on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,8 +49,9 @@ class HandHistory {
   void SetWallClock(WallClock clock) { clock_ = clock; }
   WallClock WallClockSetting() const { return clock_; }
 
-  // The table of a profile opens: a fresh game, or one continued from the saved game. A hand in
-  // progress goes on only when the continued table is that hand's table.
+  // The table of a profile opens: a fresh game (a new tournament), or one continued from the saved
+  // game (the profile's tournament goes on). A hand in progress goes on only when the continued
+  // table is that hand's table.
   void TableOpened(const TableState& table, bool continued, const std::string& profileName);
   // Events of a hand (see HandRecord). HandStarted begins a new record (a hand in progress that
   // never ended is dropped); the others do nothing without one.
@@ -57,18 +70,20 @@ class HandHistory {
 
  private:
   int64_t Now() const;
-  void LoadCounter(const std::string& path);
-  int64_t TakeHandNumber();
+  int64_t TakeNumber();
+  void Reserve();
+  void StartTournament();
   void Append(const std::string& path, const std::string& text);
 
   bool enabled_ = true;
   std::string folder_;
   WallClock clock_ = nullptr;
   std::string profile_;
-  std::string counterPath_;        // absolute: the numbers below belong to this file
-  int64_t nextHand_ = 1;
-  int64_t reservedUpTo_ = 1;       // the file's "next-hand": numbers below it may be handed out
-  int64_t game_ = 0;               // number of the first hand of the game at the table; 0 none yet
+  std::string profilePath_;        // absolute: the profile's file that holds tournament_
+  std::string numbersPath_;        // absolute: the numbers below belong to this file
+  int64_t nextNumber_ = 0;
+  int64_t reservedUpTo_ = 0;       // numbers below it may be handed out
+  int64_t tournament_ = 0;         // the game at the table; 0 none yet
   std::optional<HandRecord> hand_;
 };
 

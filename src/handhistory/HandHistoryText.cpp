@@ -1,5 +1,6 @@
 #include "handhistory/HandHistoryText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -35,7 +36,19 @@ std::string CardsText(const std::vector<Card>& cards) {
   return text;
 }
 
-std::string Dollars(int64_t amount) { return "$" + std::to_string(amount); }
+std::string Chips(int64_t amount) { return std::to_string(amount); }
+
+std::string RomanNumeral(int level) {
+  static const struct {
+    int value;
+    const char* digits;
+  } Digits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                {40, "XL"},  {10, "X"},   {9, "IX"},   {5, "V"},    {4, "IV"},   {1, "I"}};
+  std::string text;
+  for (const auto& digit : Digits)
+    for (; level >= digit.value; level -= digit.value) text += digit.digits;
+  return text;
+}
 
 std::string EnglishHandName(HandValue value) {
   if (value == 0) return "";
@@ -54,14 +67,44 @@ std::string EnglishHandName(HandValue value) {
   return "";
 }
 
+std::string KickerText(HandValue shown, HandValue bestBefore) {
+  if (bestBefore == 0 || shown == bestBefore || EnglishHandName(shown) != EnglishHandName(bestBefore)) return "";
+  const HandCategory category = CategoryOf(shown);
+  if (shown < bestBefore) return category == HandCategory::Flush ? " - lower cards" : " - lower kicker";
+  // The slots after the ranks that the name already gives.
+  int first = 0;
+  switch (category) {
+    case HandCategory::HighestCard: first = 2; break;
+    case HandCategory::OnePair: first = 3; break;
+    case HandCategory::TwoPairs: first = 5; break;
+    case HandCategory::ThreeOfaKind: first = 4; break;
+    case HandCategory::FourOfaKind: first = 5; break;
+    default: return "";
+  }
+  std::string kickers;
+  for (int slot = first; slot <= 5; ++slot) {
+    const std::string rank = Rank(HandSlot(shown, slot));
+    if (rank.empty()) return "";
+    kickers += (kickers.empty() ? "" : "+") + rank;
+    if (HandSlot(shown, slot) != HandSlot(bestBefore, slot)) return " - " + kickers + " kicker";
+  }
+  return "";
+}
+
 std::string GameName(const GameParams& params) {
   const char* game = params.kind == OmahaKind ? "Omaha" : params.kind == StudKind ? "7 Card Stud" : "Hold'em";
   return std::string(game) + (params.betType == 1 ? " No Limit" : " Limit");
 }
 
 std::string StakesText(const GameParams& params, int32_t stake) {
-  if (params.betType == 1 && params.kind != StudKind) return Dollars(stake / 2) + "/" + Dollars(stake);
-  return Dollars(stake) + "/" + Dollars(int64_t(stake) * 2);
+  if (params.betType == 1 && params.kind != StudKind) return Chips(stake / 2) + "/" + Chips(stake);
+  return Chips(stake) + "/" + Chips(int64_t(stake) * 2);
+}
+
+int StakeLevel(const GameParams& params, int32_t stake) {
+  int level = 1;
+  for (int64_t at = std::max(InitialStake(params), 1); at < stake && level < 64; at *= 2) ++level;
+  return level;
 }
 
 std::string EasternTime(int64_t unixSeconds) {

@@ -1,6 +1,7 @@
 #include "handhistory/HandRecord.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/CodePage.h"
 #include "handhistory/HandHistoryText.h"
@@ -10,20 +11,50 @@ namespace {
 
 constexpr int StudStreets = 5;  // third to seventh
 
-int32_t LayoutSeat(int32_t tableSeat) { return tableSeat - 1; }
+// The table's places of computer seats (3 to 9) by the number of players: bit n is set when the
+// place is taken at a table of n players. The human's seat 2 is always taken.
+constexpr unsigned Taken(std::initializer_list<int> counts) {
+  unsigned bits = 0;
+  for (int n : counts) bits |= 1u << n;
+  return bits;
+}
+constexpr unsigned ComputerPlaces[7] = {Taken({5, 7, 8}),       Taken({4, 6, 7, 8}), Taken({3, 5, 6, 7, 8}),
+                                        Taken({2, 4, 6, 8}),    Taken({3, 5, 6, 7, 8}), Taken({4, 6, 7, 8}),
+                                        Taken({5, 7, 8})};
+
+bool PlaceTaken(int32_t tableSeat, int players) {
+  if (tableSeat == HumanSeat) return true;
+  if (tableSeat < 3 || tableSeat > 9 || players < 0 || players > 31) return false;
+  return (ComputerPlaces[tableSeat - 3] >> players) & 1u;
+}
+
+// The layout numbers the places a game's table has from 1 (the human) in the table's seat order,
+// so a table of n players has the seats 1 to n and a seat keeps its number for the whole game.
+int32_t LayoutSeat(int32_t tableSeat, int players) {
+  int32_t number = 1;
+  for (int32_t seat = HumanSeat; seat < tableSeat; ++seat) number += PlaceTaken(seat, players);
+  return number;
+}
 
 // A name the layout can carry on one line; a seat without a name is called by its seat.
-std::string WrittenName(const std::string& raw, int32_t tableSeat) {
+std::string WrittenName(const std::string& raw, int32_t layoutSeat) {
   std::string name = Cp1251ToUtf8(raw);
   for (char& c : name)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  if (name.empty()) name = "Player " + std::to_string(LayoutSeat(tableSeat));
+  if (name.empty()) name = "Player " + std::to_string(layoutSeat);
   return name;
 }
 
 std::string StudStreetName(int street) {
   static const char* const Names[StudStreets] = {"3rd", "4th", "5th", "6th", "7th"};
   return Names[std::clamp(street, 0, StudStreets - 1)];
+}
+
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st".
+std::string Ordinal(size_t n) {
+  const size_t tens = n % 100, ones = n % 10;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
 }
 
 std::string Bracketed(const std::vector<Card>& cards) { return "[" + CardsText(cards) + "]"; }
@@ -45,12 +76,20 @@ bool Shown(const Player& player) { return !player.folded && player.cardsShown &&
 }  // namespace
 
 HandRecord::HandRecord(const TableState& table, const GameParams& params, int64_t startedAt)
-    : params_(params), stake_(table.stake), startedAt_(startedAt), stud_(params.kind == StudKind) {
+    : params_(params),
+      stake_(table.stake),
+      level_(StakeLevel(params, table.stake)),
+      tableSeats_(PlayerCount(params)),
+      startedAt_(startedAt),
+      stud_(params.kind == StudKind) {
+  // A table keeps the seats it started with; one that has somehow more is written as it is.
+  tableSeats_ = std::max(tableSeats_, int(table.players.size()));
   for (const Player& player : table.players) {
     Seat seat;
     seat.seat = player.seat;
+    seat.number = LayoutSeat(player.seat, tableSeats_);
     seat.rawName = player.name;
-    seat.name = WrittenName(player.name, player.seat);
+    seat.name = WrittenName(player.name, seat.number);
     seat.startChips = player.moneyAtHandStart;
     seat.button = !stud_ && player.dealer;
     seat.smallBlind = !stud_ && player.smallBlind;
@@ -58,6 +97,13 @@ HandRecord::HandRecord(const TableState& table, const GameParams& params, int64_
     seat.tableBet = player.bet;
     seats_.push_back(seat);
   }
+  // Seats that are not the places of such a table (a table not made by the game) are numbered in
+  // their order, so no two share a number.
+  const bool places = std::all_of(table.players.begin(), table.players.end(),
+                                  [&](const Player& player) { return PlaceTaken(player.seat, tableSeats_); });
+  if (places) return;
+  for (Seat& seat : seats_)
+    seat.number = 1 + int32_t(std::count_if(seats_.begin(), seats_.end(), [&](const Seat& other) { return other.seat < seat.seat; }));
 }
 
 HandRecord::Seat* HandRecord::Find(int32_t seat) {
@@ -90,11 +136,25 @@ void HandRecord::Posted(const Player& player, ForcedBet bet) {
     seat->bet = true;
   }
   static const char* const Verbs[] = {"posts small blind", "posts big blind", "posts the ante", "brings in for"};
-  body_ += seat->name + ": " + Verbs[int(bet)] + " " + Dollars(added);
-  body_ += player.money == 0 ? " and is all-in\n" : "\n";
+  std::string line = seat->name + ": " + Verbs[int(bet)] + " " + Chips(added);
+  line += player.money == 0 ? " and is all-in\n" : "\n";
+  if (bet == ForcedBet::Ante) {
+    antes_.push_back({seat->seat, line});
+    return;
+  }
+  WriteAntes();
+  body_ += line;
+}
+
+// The table takes the antes in the order of the hand; the layout lists them in seat order.
+void HandRecord::WriteAntes() {
+  std::stable_sort(antes_.begin(), antes_.end(), [](const Ante& a, const Ante& b) { return a.seat < b.seat; });
+  for (const Ante& ante : antes_) body_ += ante.line;
+  antes_.clear();
 }
 
 void HandRecord::StreetDealt(const TableState& table) {
+  WriteAntes();
   if (streetMarked_) ++street_;
   streetMarked_ = true;
   if (stud_)
@@ -131,10 +191,7 @@ void HandRecord::WriteStudStreet(const TableState& table) {
   else
     body_ += "*** RIVER ***\n";
   const size_t ownCards = size_t(street_) + 3;
-  std::vector<const Seat*> inSeatOrder;
-  for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
-  std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
-  for (const Seat* seat : inSeatOrder) {
+  for (const Seat* seat : InSeatOrder()) {
     const Player* player = PlayerAt(table, seat->seat);
     if (!player || player->folded || player->cards.size() != ownCards) continue;
     const std::vector<Card>& cards = player->cards;
@@ -155,6 +212,7 @@ void HandRecord::WriteStudStreet(const TableState& table) {
 void HandRecord::Acted(const Player& player) {
   Seat* seat = Find(player.seat);
   if (!seat) return;
+  WriteAntes();
   lastActionStreet_ = street_;
   if (player.folded) {
     seat->folded = true;
@@ -172,9 +230,9 @@ void HandRecord::Acted(const Player& player) {
   const int32_t total = seat->street + added;
   std::string line = seat->name + ": ";
   if (total <= highest) {
-    line += "calls " + Dollars(added);
+    line += "calls " + Chips(added);
   } else {
-    line += highest == 0 ? "bets " + Dollars(added) : "raises " + Dollars(total - highest) + " to " + Dollars(total);
+    line += highest == 0 ? "bets " + Chips(added) : "raises " + Chips(total - highest) + " to " + Chips(total);
     aggressor_ = seat->seat;
     aggressorStreet_ = street_;
   }
@@ -185,6 +243,7 @@ void HandRecord::Acted(const Player& player) {
 }
 
 void HandRecord::BetsCollected() {
+  WriteAntes();
   Seat* top = nullptr;
   int32_t second = 0;
   for (Seat& seat : seats_) {
@@ -195,10 +254,14 @@ void HandRecord::BetsCollected() {
       second = std::max(second, seat.street);
     }
   }
-  if (top && top->street > second) {
+  // A walk where nobody else put in a chip (heads-up, where only the big blind is posted): real
+  // files give no chip back then, and the big blind collects the pot of its own blind.
+  bool othersPutIn = false;
+  for (const Seat& seat : seats_) othersPutIn = othersPutIn || (&seat != top && seat.putIn > 0);
+  if (top && top->street > second && othersPutIn) {
     const int32_t uncalled = top->street - second;
     top->returned += uncalled;
-    body_ += "Uncalled bet (" + Dollars(uncalled) + ") returned to " + top->name + "\n";
+    body_ += "Uncalled bet (" + Chips(uncalled) + ") returned to " + top->name + "\n";
   }
   for (Seat& seat : seats_) seat.street = seat.tableBet = 0;
 }
@@ -253,26 +316,58 @@ std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
   return order;
 }
 
-std::string HandRecord::Shows(const Player& player) const {
-  return Find(player.seat)->name + ": shows " + Bracketed(player.cards) + " (" +
-         EnglishHandName(PlayerHandValue(player, params_.kind)) + ")\n";
+std::string HandRecord::Shows(const Player& player, HandValue bestBefore) const {
+  const HandValue value = PlayerHandValue(player, params_.kind);
+  return Find(player.seat)->name + ": shows " + Bracketed(player.cards) + " (" + EnglishHandName(value) +
+         KickerText(value, bestBefore) + ")\n";
 }
 
-std::string HandRecord::Finish(const TableState& table, int64_t handNumber, const std::string& tableName) const {
-  std::string text = "PokerStars Hand #" + std::to_string(handNumber) + ":  " + GameName(params_) + " (" +
-                     StakesText(params_, stake_) + " USD) - " + EasternTime(startedAt_) + " ET\n";
-  text += "Table '" + tableName + "' 8-max";
+// A sit-and-go: the tournament's buy-in is the start money every seat paid (no fee), its one
+// table is table 1, and the level counts the doublings of the stake.
+std::string HandRecord::Finish(const TableState& table, int64_t handNumber, int64_t tournament) const {
+  std::string text = "PokerStars Hand #" + std::to_string(handNumber) + ": Tournament #" + std::to_string(tournament) +
+                     ", " + Chips(StartMoney(params_)) + "+0 " + GameName(params_) + " - Level " + RomanNumeral(level_) +
+                     " (" + StakesText(params_, stake_) + ") - " + EasternTime(startedAt_) + " ET\n";
+  text += "Table '" + std::to_string(tournament) + " 1' " + std::to_string(tableSeats_) + "-max";
   for (const Seat& seat : seats_)
-    if (seat.button) text += " Seat #" + std::to_string(LayoutSeat(seat.seat)) + " is the button";
+    if (seat.button) text += " Seat #" + std::to_string(seat.number) + " is the button";
   text += "\n";
+  for (const Seat* seat : InSeatOrder())
+    text += "Seat " + std::to_string(seat->number) + ": " + seat->name + " (" + Chips(seat->startChips) + " in chips)\n";
+  const std::vector<PotTotal> pots = Pots();
+  return text + body_ + Showdown(table, pots) + Finishes(table) + Summary(table, pots);
+}
+
+// Seats that lost their last chip in the hand share the place below those still in the game, as
+// real files give it; the last seat with chips wins every seat's buy-in.
+std::string HandRecord::Finishes(const TableState& table) const {
+  std::vector<const Seat*> broke;
+  const Seat* last = nullptr;
+  int withChips = 0;
+  for (const Seat* seat : InSeatOrder()) {
+    const Player* player = PlayerAt(table, seat->seat);
+    if (!player) continue;
+    if (player->money > 0) {
+      ++withChips;
+      last = seat;
+    } else {
+      broke.push_back(seat);
+    }
+  }
+  std::string text;
+  const size_t place = seats_.size() - broke.size() + 1;
+  for (const Seat* seat : broke) text += seat->name + " finished the tournament in " + Ordinal(place) + " place\n";
+  if (withChips == 1 && !broke.empty())
+    text += last->name + " wins the tournament and receives " + Chips(int64_t(StartMoney(params_)) * PlayerCount(params_)) +
+            " - congratulations!\n";
+  return text;
+}
+
+std::vector<const HandRecord::Seat*> HandRecord::InSeatOrder() const {
   std::vector<const Seat*> inSeatOrder;
   for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
   std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
-  for (const Seat* seat : inSeatOrder)
-    text += "Seat " + std::to_string(LayoutSeat(seat->seat)) + ": " + seat->name + " (" + Dollars(seat->startChips) +
-            " in chips)\n";
-  const std::vector<PotTotal> pots = Pots();
-  return text + body_ + Showdown(table, pots) + Summary(table, pots);
+  return inSeatOrder;
 }
 
 // With more than one seat left: the shows (or mucks) pot by pot from the narrowest side pot to the
@@ -289,23 +384,29 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
   auto collect = [&](size_t i) {
     for (int32_t seat : order)
       for (const Share& share : pots[i].shares)
-        if (share.seat == seat) text += Find(seat)->name + " collected " + Dollars(share.chips) + " from " + potName(i) + "\n";
+        if (share.seat == seat) text += Find(seat)->name + " collected " + Chips(share.chips) + " from " + potName(i) + "\n";
   };
   if (order.size() <= 1) {
     for (size_t i = 0; i < pots.size(); ++i) collect(i);
     for (int32_t seat : order) {
       const Player* player = PlayerAt(table, seat);
-      text += Shown(*player) ? Shows(*player) : Find(seat)->name + ": doesn't show hand\n";
+      text += Shown(*player) ? Shows(*player, 0) : Find(seat)->name + ": doesn't show hand\n";
     }
     return text;
   }
   text += "*** SHOW DOWN ***\n";
   std::vector<int32_t> revealed;
+  HandValue best = 0;  // the best hand shown so far, which the kickers of the next are told against
   auto reveal = [&](int32_t seat) {
     if (std::find(revealed.begin(), revealed.end(), seat) != revealed.end()) return;
     revealed.push_back(seat);
     const Player* player = PlayerAt(table, seat);
-    text += Shown(*player) ? Shows(*player) : Find(seat)->name + ": mucks hand\n";
+    if (!Shown(*player)) {
+      text += Find(seat)->name + ": mucks hand\n";
+      return;
+    }
+    text += Shows(*player, best);
+    best = std::max(best, PlayerHandValue(*player, params_.kind));
   };
   for (size_t i = pots.size(); i-- > 0;) {
     for (int32_t seat : order)
@@ -319,25 +420,22 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
 std::string HandRecord::Summary(const TableState& table, const std::vector<PotTotal>& pots) const {
   int64_t total = 0;
   for (const Seat& seat : seats_) total += seat.putIn - seat.returned;
-  std::string text = "*** SUMMARY ***\nTotal pot " + Dollars(total);
+  std::string text = "*** SUMMARY ***\nTotal pot " + Chips(total);
   if (pots.size() > 1) {
-    text += " Main pot " + Dollars(pots[0].amount) + ".";
+    text += " Main pot " + Chips(pots[0].amount) + ".";
     for (size_t i = 1; i < pots.size(); ++i)
-      text += (pots.size() == 2 ? " Side pot " : " Side pot-" + std::to_string(i) + " ") + Dollars(pots[i].amount) + ".";
+      text += (pots.size() == 2 ? " Side pot " : " Side pot-" + std::to_string(i) + " ") + Chips(pots[i].amount) + ".";
   }
-  text += " | Rake $0\n";
+  text += " | Rake 0\n";
   if (!table.board.cards.empty()) text += "Board " + Bracketed(table.board.cards) + "\n";
   size_t inHand = 0;
   for (const Player& player : table.players) inHand += !player.folded && Find(player.seat);
-  std::vector<const Seat*> inSeatOrder;
-  for (const Seat& seat : seats_) inSeatOrder.push_back(&seat);
-  std::sort(inSeatOrder.begin(), inSeatOrder.end(), [](const Seat* a, const Seat* b) { return a->seat < b->seat; });
-  for (const Seat* seat : inSeatOrder) {
+  for (const Seat* seat : InSeatOrder()) {
     int64_t won = 0;
     for (const PotTotal& pot : pots)
       for (const Share& share : pot.shares)
         if (share.seat == seat->seat) won += share.chips;
-    text += "Seat " + std::to_string(LayoutSeat(seat->seat)) + ": " + seat->name;
+    text += "Seat " + std::to_string(seat->number) + ": " + seat->name;
     if (seat->button) text += " (button)";
     if (seat->smallBlind) text += " (small blind)";
     if (seat->bigBlind) text += " (big blind)";
@@ -350,7 +448,8 @@ std::string HandRecord::SeatResult(const Seat& seat, const Player* player, bool 
   if (seat.folded || !player || player->folded) {
     std::string result;
     if (stud_)
-      result = "folded on the " + StudStreetName(seat.foldedOn) + " Street";
+      result = seat.foldedOn >= StudStreets - 1 ? "folded on the River"
+                                                : "folded on the " + StudStreetName(seat.foldedOn) + " Street";
     else
       result = seat.foldedOn == 0 ? "folded before Flop"
                                   : std::string("folded on the ") + (seat.foldedOn == 1 ? "Flop" : seat.foldedOn == 2 ? "Turn" : "River");
@@ -359,10 +458,10 @@ std::string HandRecord::SeatResult(const Seat& seat, const Player* player, bool 
   if (contested && Shown(*player)) {
     const std::string cards = "showed " + Bracketed(player->cards);
     const std::string name = EnglishHandName(PlayerHandValue(*player, params_.kind));
-    return won > 0 ? cards + " and won (" + Dollars(won) + ") with " + name : cards + " and lost with " + name;
+    return won > 0 ? cards + " and won (" + Chips(won) + ") with " + name : cards + " and lost with " + name;
   }
   if (contested && won == 0) return "mucked";
-  return "collected (" + Dollars(won) + ")";
+  return "collected (" + Chips(won) + ")";
 }
 
 bool HandRecord::SameHandAs(const TableState& table) const {

@@ -10,18 +10,22 @@
 //
 // Amounts follow the layout's bookkeeping, not the table's: a street's bets are counted from 0
 // (the Stud ante, which the table keeps in the seat's bet through third street, is dead money
-// apart from them), "raises $x to $y" gives the raise and the street total, and the part of a
+// apart from them), "raises x to y" gives the raise and the street total, and the part of a
 // round's highest bet that nobody matched is "returned" when the round ends. The table keeps
 // those chips in a pot that only that seat can win; its share of such a pot is counted as the
 // return first, so that "collected" is what the seat won from the others.
 //
-// Seat numbers of the layout are the table's seat numbers minus one (the human is seat 1), at a
-// table of 8 seats.
+// A game is written as the sit-and-go tournament it is: one table, every seat with the same start
+// money (the buy-in), the level rising with each doubling of the stake, amounts in chips, a seat
+// that loses its last chip finishing the tournament in its place and the last one left winning
+// every seat's buy-in. The seats of the layout are the places the game's table has, numbered
+// from 1 (the human) in the table's seat order.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/HandValue.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 #include "tablemodel/TableState.h"
@@ -48,8 +52,9 @@ class HandRecord {
   void PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips);
 
   // The whole text of the hand, every line ended by "\n". `table` is as the showdown left it:
-  // who folded, whose cards were shown (cardsShown) or thrown away (mucked).
-  std::string Finish(const TableState& table, int64_t handNumber, const std::string& tableName) const;
+  // who folded, whose cards were shown (cardsShown) or thrown away (mucked). `tournament`: the
+  // number of the game, which also names its table.
+  std::string Finish(const TableState& table, int64_t handNumber, int64_t tournament) const;
 
   // The table holds the hand this record was started for: the same seats, names and stacks at
   // the start of the hand.
@@ -60,6 +65,7 @@ class HandRecord {
  private:
   struct Seat {
     int32_t seat = 0;              // the table's seat number
+    int32_t number = 0;            // the layout's seat number
     std::string rawName;           // as the table has it (Windows-1251)
     std::string name;              // as written (UTF-8)
     int32_t startChips = 0;
@@ -79,6 +85,10 @@ class HandRecord {
     int32_t seat;
     int64_t chips;
   };
+  struct Ante {
+    int32_t seat;
+    std::string line;
+  };
   struct PotTotal {
     std::vector<int32_t> eligible;
     std::vector<Share> shares;     // one per winner
@@ -88,21 +98,27 @@ class HandRecord {
   Seat* Find(int32_t seat);
   const Seat* Find(int32_t seat) const;
   int32_t HighestStreetBet() const;
+  void WriteAntes();
+  std::vector<const Seat*> InSeatOrder() const;
   void WriteBoardStreet(const TableState& table);
   void WriteStudStreet(const TableState& table);
   std::vector<PotTotal> Pots() const;
   std::vector<int32_t> ShowingOrder(const TableState& table) const;
   std::string Showdown(const TableState& table, const std::vector<PotTotal>& pots) const;
+  std::string Finishes(const TableState& table) const;
   std::string Summary(const TableState& table, const std::vector<PotTotal>& pots) const;
   std::string SeatResult(const Seat& seat, const Player* player, bool contested, int64_t won) const;
-  std::string Shows(const Player& player) const;
+  std::string Shows(const Player& player, HandValue bestBefore) const;
 
   GameParams params_;
   int32_t stake_;
+  int level_;                      // 1 at the initial stake, one more per doubling
+  int tableSeats_;                 // the places of the game's table
   int64_t startedAt_;
   bool stud_;
   std::vector<Seat> seats_;        // in turn order at the start
   std::string body_;               // from the posts to the last action
+  std::vector<Ante> antes_;        // antes not written yet
   int street_ = 0;                 // 0 the hole cards or third street, then one per street
   bool streetMarked_ = false;      // the marker of street_ is written
   int32_t aggressor_ = 0;          // last seat to bet or raise, and its street

@@ -31,6 +31,6 @@ std::string HandHistoryDirectory();
 
 // File names (without a folder) of one profile's hand histories, the name escaped as above and
 // converted to UTF-8: "HH<yyyymmdd> <name>.txt" for the hands of one day, "<name>.hands" for the
-// numbering of its hands.
+// number of its game's tournament.
 std::string HandHistoryFileName(const std::string& name, int year, int month, int day);
 std::string HandCounterFileName(const std::string& name);

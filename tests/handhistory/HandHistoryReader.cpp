@@ -27,7 +27,7 @@ bool EatNumber(string_view& s, int64_t& out) {
   return n > 0;
 }
 
-bool EatDollars(string_view& s, int64_t& out) { return Eat(s, "$") && EatNumber(s, out); }
+bool EatChips(string_view& s, int64_t& out) { return EatNumber(s, out); }
 
 bool EatCard(string_view& s, Card& card) {
   static const string_view Ranks = "23456789TJQKA", Suits = "cdhs";
@@ -54,6 +54,34 @@ bool EatCards(string_view& s, std::vector<Card>& cards) {
 
 bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameCard);
+}
+
+const char* const RankWord[] = {"Deuce", "Three", "Four", "Five", "Six", "Seven", "Eight",
+                                "Nine",  "Ten",   "Jack", "Queen", "King", "Ace"};
+
+// What the layout adds to a shown hand that carries the same name as the best one shown before
+// it: the kickers down to the deciding one ("Ace+King kicker") when it is better, "lower kicker"
+// ("lower cards" for a flush) when it is worse; nothing for a tie or a hand without kickers.
+std::string KickerPhrase(HandValue value, HandValue best) {
+  if (best == 0 || value == best || CategoryOf(value) != CategoryOf(best)) return "";
+  // The slots that the name gives; the rest are kickers.
+  static const int Named[] = {1, 2, 4, 3, 5, 5, 5, 4, 5};
+  const int category = int(CategoryOf(value));
+  const bool flush = CategoryOf(value) == HandCategory::Flush;
+  const int named = flush ? 1 : Named[category];
+  for (int slot = 1; slot <= named; ++slot)
+    if (HandSlot(value, slot) != HandSlot(best, slot)) return "";  // different names
+  if (named == 5) return "";
+  if (value < best) return flush ? " - lower cards" : " - lower kicker";
+  if (flush) return "";
+  std::string kickers;
+  for (int slot = named + 1; slot <= 5; ++slot) {
+    const int rank = HandSlot(value, slot);
+    if (rank < LowestRank || rank > AceRank) return "";
+    kickers += std::string(kickers.empty() ? "" : "+") + RankWord[rank - LowestRank];
+    if (rank != HandSlot(best, slot)) break;
+  }
+  return " - " + kickers + " kicker";
 }
 
 struct Stack {
@@ -89,6 +117,10 @@ class Replay {
       if (Eat(rest, s.seat->name) && Eat(rest, ": ")) return Action(s, rest);
       rest = line;
       if (Eat(rest, s.seat->name) && Eat(rest, " collected ")) return Collected(s, rest);
+      rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, " finished the tournament in ")) return FinishedIn(s, rest);
+      rest = line;
+      if (Eat(rest, s.seat->name) && Eat(rest, " wins the tournament and receives ")) return WinsTheTournament(s, rest);
     }
     Problem("unknown line", line);
   }
@@ -105,6 +137,19 @@ class Replay {
     int64_t collected = 0;
     for (const Stack& s : stacks_) collected += s.collected;
     if (collected != hand_.totalPot) Problem("the collections are not the total pot", "");
+    // Every seat that lost its last chip finished the tournament, below the seats still in it.
+    size_t broke = 0, withChips = 0;
+    for (const ReadSeat& seat : hand_.seats) (seat.endChips == 0 ? broke : withChips) += 1;
+    for (const ReadSeat& seat : hand_.seats) {
+      const auto finish = std::find_if(hand_.finishes.begin(), hand_.finishes.end(),
+                                       [&](const ReadFinish& f) { return f.name == seat.name; });
+      const bool listed = finish != hand_.finishes.end();
+      if (seat.endChips == 0 && (!listed || finish->place != int(withChips) + 1))
+        Problem("no place or a wrong one for", seat.name);
+      if (seat.endChips != 0 && listed && (finish->place != 1 || withChips != 1 || broke == 0))
+        Problem("a seat with chips finished", seat.name);
+    }
+    if (withChips == 1 && broke > 0 && hand_.finishes.size() != broke + 1) Problem("the tournament has no winner", "");
   }
 
  private:
@@ -124,15 +169,24 @@ class Replay {
     return highest;
   }
 
+  // "PokerStars Hand #n: Tournament #t, 1000+0 Hold'em No Limit - Level IV (40/80) - <date> ET"
   void Header(string_view line) {
     string_view s = line;
-    int64_t a = 0, b = 0;
-    if (!Eat(s, "PokerStars Hand #") || !EatNumber(s, hand_.number) || !Eat(s, ":  ")) return Problem("header", line);
-    for (const char* game : Games)
-      if (s.substr(0, std::string_view(game).size() + 2) == std::string(game) + " (") hand_.game = game;
-    if (hand_.game.empty() || !Eat(s, hand_.game) || !Eat(s, " (") || !EatDollars(s, a) || !Eat(s, "/") ||
-        !EatDollars(s, b) || !Eat(s, " USD) - "))
+    int64_t fee = -1;
+    if (!Eat(s, "PokerStars Hand #") || !EatNumber(s, hand_.number) || !Eat(s, ": Tournament #") ||
+        !EatNumber(s, hand_.tournament) || !Eat(s, ", ") || !EatChips(s, hand_.buyIn) || !Eat(s, "+") ||
+        !EatChips(s, fee) || !Eat(s, " "))
       return Problem("header", line);
+    for (const char* game : Games)
+      if (s.substr(0, std::string_view(game).size() + 3) == std::string(game) + " - ") hand_.game = game;
+    if (hand_.game.empty() || !Eat(s, hand_.game) || !Eat(s, " - Level ")) return Problem("header", line);
+    const size_t space = s.find(' ');
+    if (space == string_view::npos) return Problem("header level", line);
+    hand_.level = RomanValue(std::string(s.substr(0, space)));
+    s.remove_prefix(space);
+    if (hand_.level == 0 || !Eat(s, " (") || !EatChips(s, hand_.stakes[0]) || !Eat(s, "/") ||
+        !EatChips(s, hand_.stakes[1]) || !Eat(s, ") - ") || hand_.stakes[0] <= 0 || hand_.stakes[1] < hand_.stakes[0])
+      return Problem("header level", line);
     int64_t y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     if (!EatNumber(s, y) || !Eat(s, "/") || !EatNumber(s, mo) || !Eat(s, "/") || !EatNumber(s, d) || !Eat(s, " ") ||
         !EatNumber(s, h) || !Eat(s, ":") || !EatNumber(s, mi) || !Eat(s, ":") || !EatNumber(s, se) || s != " ET" ||
@@ -142,6 +196,7 @@ class Replay {
     omaha_ = hand_.game.find("Omaha") != std::string::npos;
   }
 
+  // "Table '<tournament> <k>' <N>-max", then the button's seat but in Stud.
   void TableLine(string_view line) {
     string_view s = line;
     if (!Eat(s, "Table '")) return Problem("table line", line);
@@ -149,7 +204,14 @@ class Replay {
     if (quote == string_view::npos) return Problem("table line", line);
     hand_.table = std::string(s.substr(0, quote));
     s.remove_prefix(quote + 1);
-    if (!Eat(s, " 8-max")) return Problem("table line", line);
+    string_view name = hand_.table;
+    int64_t tournament = 0, tableNumber = 0, seats = 0;
+    if (!EatNumber(name, tournament) || tournament != hand_.tournament || !Eat(name, " ") ||
+        !EatNumber(name, tableNumber) || !name.empty() || tableNumber < 1)
+      return Problem("table name", line);
+    if (!Eat(s, " ") || !EatNumber(s, seats) || !Eat(s, "-max") || seats < 2 || seats > 10)
+      return Problem("table line", line);
+    hand_.maxSeats = int(seats);
     if (stud_ && !s.empty()) return Problem("a button in Stud", line);
     if (!stud_ && (!Eat(s, " Seat #") || !EatNumber(s, button_) || s != " is the button"))
       return Problem("table line", line);
@@ -165,8 +227,8 @@ class Replay {
     seat.seat = int(number);
     seat.name = std::string(s.substr(0, open));
     s.remove_prefix(open);
-    if (!Eat(s, " (") || !EatDollars(s, seat.startChips) || s != " in chips)" ||
-        (!hand_.seats.empty() && hand_.seats.back().seat >= seat.seat) || seat.seat < 1 || seat.seat > 8)
+    if (!Eat(s, " (") || !EatChips(s, seat.startChips) || s != " in chips)" ||
+        (!hand_.seats.empty() && hand_.seats.back().seat >= seat.seat) || seat.seat < 1 || seat.seat > hand_.maxSeats)
       return Problem("seat line", line);
     hand_.seats.push_back(seat);
   }
@@ -198,6 +260,9 @@ class Replay {
       static const char* const Streets[] = {"*** 3rd STREET ***", "*** 4th STREET ***", "*** 5th STREET ***",
                                             "*** 6th STREET ***"};
       if (street_ < 4 && line == Streets[street_]) {
+        if (street_ == 0)
+          for (const Stack& st : stacks_)
+            if (st.antes == 0) Problem("no ante from", st.seat->name);
         ++street_;
         return NewStreet();
       }
@@ -249,7 +314,7 @@ class Replay {
   void Uncalled(string_view line) {
     string_view s = line;
     int64_t amount = 0;
-    if (!EatDollars(s, amount) || !Eat(s, ") returned to ")) return Problem("uncalled bet", line);
+    if (!EatChips(s, amount) || !Eat(s, ") returned to ")) return Problem("uncalled bet", line);
     Stack* to = Named(s);
     if (!to) return Problem("uncalled bet", line);
     int64_t others = 0;
@@ -263,7 +328,7 @@ class Replay {
 
   void Collected(Stack& s, string_view rest) {
     int64_t amount = 0;
-    if (!EatDollars(rest, amount) || !Eat(rest, " from ") || amount <= 0) return Problem("collected", rest);
+    if (!EatChips(rest, amount) || !Eat(rest, " from ") || amount <= 0) return Problem("collected", rest);
     const std::string pot(rest);
     if (pot != "pot" && pot != "main pot" && pot != "side pot" && pot.rfind("side pot-", 0) != 0)
       return Problem("collected from", rest);
@@ -271,6 +336,31 @@ class Replay {
     s.collected += amount;
     s.chips += amount;
     collectedFrom_[pot] += amount;
+  }
+
+  // "3rd place"; a seat finishes once, after the pots are paid.
+  void FinishedIn(Stack& s, string_view rest) {
+    int64_t place = 0;
+    static const char* const Suffixes[] = {"th", "st", "nd", "rd", "th", "th", "th", "th", "th", "th"};
+    if (!EatNumber(rest, place) || place < 2 || !Eat(rest, place >= 11 && place <= 13 ? "th" : Suffixes[place % 10]) ||
+        rest != " place")
+      return Problem("finished the tournament", rest);
+    Finished(s, int(place), 0);
+  }
+
+  // "7000 - congratulations!": every seat's buy-in.
+  void WinsTheTournament(Stack& s, string_view rest) {
+    int64_t prize = 0;
+    if (!EatChips(rest, prize) || rest != " - congratulations!" || prize != hand_.buyIn * hand_.maxSeats)
+      return Problem("wins the tournament", rest);
+    Finished(s, 1, prize);
+  }
+
+  void Finished(Stack& s, int place, int64_t prize) {
+    for (const ReadFinish& finish : hand_.finishes)
+      if (finish.name == s.seat->name) return Problem("finished twice", s.seat->name);
+    if (!potLine_ && collectedFrom_.empty()) Problem("finished before the pots were paid", s.seat->name);
+    hand_.finishes.push_back({s.seat->name, place, prize});
   }
 
   void PutIn(Stack& s, int64_t amount, bool dead, string_view rest, string_view line) {
@@ -290,12 +380,20 @@ class Replay {
     const string_view line = rest;
     int64_t amount = 0, to = 0;
     StartStreets();
-    if (Eat(rest, "posts small blind ") || Eat(rest, "posts big blind ") || Eat(rest, "brings in for ")) {
-      if (!EatDollars(rest, amount) || amount <= 0) return Problem("post", line);
+    int64_t* forced = Eat(rest, "posts small blind ") ? &hand_.smallBlind
+                      : Eat(rest, "posts big blind ") ? &hand_.bigBlind
+                      : Eat(rest, "brings in for ")   ? &hand_.bringIn
+                                                      : nullptr;
+    if (forced) {
+      if (!EatChips(rest, amount) || amount <= 0) return Problem("post", line);
+      if (rest.empty()) *forced = amount;
       return PutIn(s, amount, false, rest, line);
     }
     if (Eat(rest, "posts the ante ")) {
-      if (!stud_ || !EatDollars(rest, amount) || amount <= 0) return Problem("ante", line);
+      if (!stud_ || !EatChips(rest, amount) || amount <= 0 || street_ != 0) return Problem("ante", line);
+      if (s.seat->seat <= lastAnteSeat_) Problem("antes out of seat order", line);
+      lastAnteSeat_ = s.seat->seat;
+      if (rest.empty()) hand_.ante = amount;
       return PutIn(s, amount, true, rest, line);
     }
     if (s.folded) return Problem("a folded seat acts", line);
@@ -308,19 +406,19 @@ class Replay {
       return;
     }
     if (Eat(rest, "calls ")) {
-      if (!EatDollars(rest, amount) || amount <= 0) return Problem("call", line);
+      if (!EatChips(rest, amount) || amount <= 0) return Problem("call", line);
       const int64_t highest = Highest();
       PutIn(s, amount, false, rest, line);
       if (s.street > highest || (s.street < highest && s.chips != 0)) Problem("call is not the highest bet", line);
       return;
     }
     if (Eat(rest, "bets ")) {
-      if (Highest() != 0 || !EatDollars(rest, amount) || amount <= 0) return Problem("bet", line);
+      if (Highest() != 0 || !EatChips(rest, amount) || amount <= 0) return Problem("bet", line);
       return PutIn(s, amount, false, rest, line);
     }
     if (Eat(rest, "raises ")) {
       const int64_t highest = Highest();
-      if (!EatDollars(rest, amount) || !Eat(rest, " to ") || !EatDollars(rest, to) || highest == 0 ||
+      if (!EatChips(rest, amount) || !Eat(rest, " to ") || !EatChips(rest, to) || highest == 0 ||
           to - highest != amount || amount <= 0)
         return Problem("raise", line);
       return PutIn(s, to - s.street, false, rest, line);
@@ -330,7 +428,9 @@ class Replay {
       if (!EatCards(rest, cards) || !Eat(rest, " (") || rest.empty() || rest.back() != ')')
         return Problem("shows", line);
       const std::string name(rest.substr(0, rest.size() - 1));
-      if (name != LayoutHandName(cards, board_, omaha_)) Problem("shown hand's name", line);
+      const HandValue value = HandValueOf(cards, board_, omaha_);
+      if (name != LayoutHandName(cards, board_, omaha_) + KickerPhrase(value, bestShown_)) Problem("shown hand's name", line);
+      bestShown_ = std::max(bestShown_, value);
       s.shown = cards;
       s.hasShown = true;
       return;
@@ -355,7 +455,7 @@ class Replay {
   void PotLine(string_view line, string_view s) {
     potLine_ = true;
     int64_t total = 0, rake = -1;
-    if (!EatDollars(s, total)) return Problem("total pot", line);
+    if (!EatChips(s, total)) return Problem("total pot", line);
     hand_.totalPot = total;
     int64_t putIn = 0;
     for (const Stack& st : stacks_) putIn += st.putIn - st.returned;
@@ -363,7 +463,7 @@ class Replay {
     std::map<std::string, int64_t> pots;
     if (Eat(s, " Main pot ")) {
       int64_t amount = 0;
-      if (!EatDollars(s, amount) || !Eat(s, ".")) return Problem("main pot", line);
+      if (!EatChips(s, amount) || !Eat(s, ".")) return Problem("main pot", line);
       pots["main pot"] = amount;
       for (int k = 1; Eat(s, " Side pot"); ++k) {
         std::string name = "side pot";
@@ -372,13 +472,13 @@ class Replay {
           if (!EatNumber(s, n) || n != k) return Problem("side pot", line);
           name += "-" + std::to_string(n);
         }
-        if (!Eat(s, " ") || !EatDollars(s, amount) || !Eat(s, ".")) return Problem("side pot", line);
+        if (!Eat(s, " ") || !EatChips(s, amount) || !Eat(s, ".")) return Problem("side pot", line);
         pots[name] = amount;
       }
     } else {
       pots["pot"] = total;
     }
-    if (!Eat(s, " | Rake ") || !EatDollars(s, rake) || !s.empty() || rake != 0) return Problem("rake", line);
+    if (!Eat(s, " | Rake ") || !EatChips(s, rake) || !s.empty() || rake != 0) return Problem("rake", line);
     int64_t sum = 0;
     for (const auto& [name, amount] : pots) sum += amount;
     if (sum != total) Problem("the pots do not add up to the total", line);
@@ -411,7 +511,7 @@ class Replay {
                                           "folded on the River"};
       static const char* const Stud[] = {"folded on the 3rd Street", "folded on the 4th Street",
                                          "folded on the 5th Street", "folded on the 6th Street",
-                                         "folded on the 7th Street"};
+                                         "folded on the River"};
       bool known = false;
       for (const char* form : Board) known = known || (!stud_ && s == form);
       for (const char* form : Stud) known = known || (stud_ && s == form);
@@ -424,14 +524,14 @@ class Replay {
       return;
     }
     if (Eat(s, "collected (")) {
-      if (!EatDollars(s, amount) || s != ")" || amount != st->collected) Problem("summary collected", line);
+      if (!EatChips(s, amount) || s != ")" || amount != st->collected || amount == 0) Problem("summary collected", line);
       return;
     }
     std::vector<Card> cards;
     if (!Eat(s, "showed ") || !EatCards(s, cards) || !st->hasShown || !SameCards(cards, st->shown))
       return Problem("summary showed", line);
     if (Eat(s, " and won (")) {
-      if (!EatDollars(s, amount) || !Eat(s, ") with ") || amount != st->collected || amount == 0)
+      if (!EatChips(s, amount) || !Eat(s, ") with ") || amount != st->collected || amount == 0)
         return Problem("summary won", line);
     } else if (!Eat(s, " and lost with ") || st->collected != 0) {
       return Problem("summary lost", line);
@@ -447,6 +547,8 @@ class Replay {
   bool stud_ = false;
   bool omaha_ = false;
   int64_t button_ = 0;
+  int lastAnteSeat_ = 0;
+  HandValue bestShown_ = 0;  // the best hand shown so far
   int street_ = 0;
   int heroDealt_ = 0;
   std::vector<Card> board_;
@@ -480,6 +582,15 @@ std::vector<ReadHand> ReadHandHistory(const std::string& text) {
   }
   if (!lines.empty()) ReadOne(lines, hands);
   return hands;
+}
+
+int RomanValue(const std::string& text) {
+  static const char* const Ones[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  static const char* const Tens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+  static const char* const Hundreds[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
+  for (int value = 1; value < 1000; ++value)
+    if (text == std::string(Hundreds[value / 100]) + Tens[value / 10 % 10] + Ones[value % 10]) return value;
+  return 0;
 }
 
 std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "handhistory/HandHistoryReader.h"
 #include "handhistory/HandHistoryText.h"
 #include "profile/ProfileStore.h"
+#include "support/TempDir.h"
 #include "table/TableFixture.h"
 
 namespace {
@@ -224,40 +226,40 @@ const ScriptedHand Hands[] = {
      "2c 7d Th 3s 9h",
      {{"Bob", "call"},   {"Carl", "call"}, {"Hero", "check"}, {"Carl", "raise"}, {"Hero", "raise"},
       {"Bob", "call"},   {"Hero", "raise"}, {"Bob", "call"},  {"Hero", "check"}, {"Bob", "check"}},
-     R"(PokerStars Hand #1:  Hold'em Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
-Table 'Game 1' 8-max Seat #4 is the button
-Seat 1: Hero ($1000 in chips)
-Seat 4: Bob ($1000 in chips)
-Seat 6: Carl ($15 in chips)
-Carl: posts small blind $5
-Hero: posts big blind $10
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (15 in chips)
+Carl: posts small blind 5
+Hero: posts big blind 10
 *** HOLE CARDS ***
 Dealt to Hero [Qs Jh]
-Bob: calls $10
-Carl: calls $5
+Bob: calls 10
+Carl: calls 5
 Hero: checks
 *** FLOP *** [2c 7d Th]
-Carl: bets $5 and is all-in
-Hero: raises $5 to $10
-Bob: calls $10
+Carl: bets 5 and is all-in
+Hero: raises 5 to 10
+Bob: calls 10
 *** TURN *** [2c 7d Th] [3s]
-Hero: bets $10
-Bob: calls $10
+Hero: bets 10
+Bob: calls 10
 *** RIVER *** [2c 7d Th 3s] [9h]
 Hero: checks
 Bob: checks
 *** SHOW DOWN ***
 Hero: shows [Qs Jh] (high card Queen)
 Bob: shows [Kc Kd] (a pair of Kings)
-Bob collected $30 from side pot
+Bob collected 30 from side pot
 Carl: shows [Ac Ad] (a pair of Aces)
-Carl collected $45 from main pot
+Carl collected 45 from main pot
 *** SUMMARY ***
-Total pot $75 Main pot $45. Side pot $30. | Rake $0
+Total pot 75 Main pot 45. Side pot 30. | Rake 0
 Board [2c 7d Th 3s 9h]
 Seat 1: Hero (big blind) showed [Qs Jh] and lost with high card Queen
-Seat 4: Bob (button) showed [Kc Kd] and won ($30) with a pair of Kings
-Seat 6: Carl (small blind) showed [Ac Ad] and won ($45) with a pair of Aces)"},
+Seat 2: Bob (button) showed [Kc Kd] and won (30) with a pair of Kings
+Seat 3: Carl (small blind) showed [Ac Ad] and won (45) with a pair of Aces)"},
     {"NoLimitWonByAFoldUncalledBetReturned",
      HoldemKind,
      1,
@@ -265,31 +267,31 @@ Seat 6: Carl (small blind) showed [Ac Ad] and won ($45) with a pair of Aces)"},
      "Kh 8h 3c 4d 5s",
      {{"Hero", "raise to 30"}, {"Bob", "fold"}, {"Carl", "call"}, {"Carl", "check"}, {"Hero", "raise to 50"},
       {"Carl", "fold"}},
-     R"(PokerStars Hand #1:  Hold'em No Limit ($5/$10 USD) - 2026/07/04 12:30:05 ET
-Table 'Game 1' 8-max Seat #1 is the button
-Seat 1: Hero ($1000 in chips)
-Seat 4: Bob ($1000 in chips)
-Seat 6: Carl ($1000 in chips)
-Bob: posts small blind $5
-Carl: posts big blind $10
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em No Limit - Level I (5/10) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max Seat #1 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Bob: posts small blind 5
+Carl: posts big blind 10
 *** HOLE CARDS ***
 Dealt to Hero [Ah Qh]
-Hero: raises $20 to $30
+Hero: raises 20 to 30
 Bob: folds
-Carl: calls $20
+Carl: calls 20
 *** FLOP *** [Kh 8h 3c]
 Carl: checks
-Hero: bets $50
+Hero: bets 50
 Carl: folds
-Uncalled bet ($50) returned to Hero
-Hero collected $65 from pot
+Uncalled bet (50) returned to Hero
+Hero collected 65 from pot
 Hero: doesn't show hand
 *** SUMMARY ***
-Total pot $65 | Rake $0
+Total pot 65 | Rake 0
 Board [Kh 8h 3c]
-Seat 1: Hero (button) collected ($65)
-Seat 4: Bob (small blind) folded before Flop
-Seat 6: Carl (big blind) folded on the Flop)"},
+Seat 1: Hero (button) collected (65)
+Seat 2: Bob (small blind) folded before Flop
+Seat 3: Carl (big blind) folded on the Flop)"},
     {"OmahaShowdownWithTwoOwnCards",
      OmahaKind,
      0,
@@ -298,20 +300,20 @@ Seat 6: Carl (big blind) folded on the Flop)"},
      {{"Hero", "call"}, {"\xC8\xE2\xE0\xED", "raise"}, {"Hero", "call"}, {"\xC8\xE2\xE0\xED", "raise"},
       {"Hero", "raise"}, {"\xC8\xE2\xE0\xED", "call"}, {"\xC8\xE2\xE0\xED", "check"}, {"Hero", "check"},
       {"\xC8\xE2\xE0\xED", "check"}, {"Hero", "check"}},
-     R"(PokerStars Hand #1:  Omaha Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
-Table 'Game 1' 8-max Seat #1 is the button
-Seat 1: Hero ($1000 in chips)
-Seat 5: Иван ($1000 in chips)
-Иван: posts big blind $10
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Omaha Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 2-max Seat #1 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Иван (1000 in chips)
+Иван: posts big blind 10
 *** HOLE CARDS ***
 Dealt to Hero [Ah Kh 7c 2d]
-Hero: calls $10
-Иван: raises $10 to $20
-Hero: calls $10
+Hero: calls 10
+Иван: raises 10 to 20
+Hero: calls 10
 *** FLOP *** [Qh 9h 3h]
-Иван: bets $10
-Hero: raises $10 to $20
-Иван: calls $10
+Иван: bets 10
+Hero: raises 10 to 20
+Иван: calls 10
 *** TURN *** [Qh 9h 3h] [8s]
 Иван: checks
 Hero: checks
@@ -321,12 +323,12 @@ Hero: checks
 *** SHOW DOWN ***
 Иван: shows [Qs Qd 5c 5h] (three of a kind, Queens)
 Hero: shows [Ah Kh 7c 2d] (a flush, Ace high)
-Hero collected $80 from pot
+Hero collected 80 from pot
 *** SUMMARY ***
-Total pot $80 | Rake $0
+Total pot 80 | Rake 0
 Board [Qh 9h 3h 8s 2c]
-Seat 1: Hero (button) showed [Ah Kh 7c 2d] and won ($80) with a flush, Ace high
-Seat 5: Иван (big blind) showed [Qs Qd 5c 5h] and lost with three of a kind, Queens)"},
+Seat 1: Hero (button) showed [Ah Kh 7c 2d] and won (80) with a flush, Ace high
+Seat 2: Иван (big blind) showed [Qs Qd 5c 5h] and lost with three of a kind, Queens)"},
     {"StudBringInToSeventhStreet",
      StudKind,
      0,
@@ -335,28 +337,28 @@ Seat 5: Иван (big blind) showed [Qs Qd 5c 5h] and lost with three of a kind,
      {{"Carl", "call"}, {"Hero", "raise"}, {"Bob", "fold"}, {"Carl", "call"}, {"Hero", "raise"}, {"Carl", "call"},
       {"Hero", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Carl", "raise"}, {"Hero", "call"}, {"Hero", "raise"},
       {"Carl", "call"}},
-     R"(PokerStars Hand #1:  7 Card Stud Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
-Table 'Game 1' 8-max
-Seat 1: Hero ($1000 in chips)
-Seat 4: Bob ($1000 in chips)
-Seat 6: Carl ($1000 in chips)
-Hero: posts the ante $10
-Bob: posts the ante $10
-Carl: posts the ante $10
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 7 Card Stud Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Hero: posts the ante 10
+Bob: posts the ante 10
+Carl: posts the ante 10
 *** 3rd STREET ***
 Dealt to Hero [Ad 6s 9c]
 Dealt to Bob [2d]
 Dealt to Carl [Kh]
-Bob: brings in for $10
-Carl: calls $10
-Hero: raises $20 to $30
+Bob: brings in for 10
+Carl: calls 10
+Hero: raises 20 to 30
 Bob: folds
-Carl: calls $20
+Carl: calls 20
 *** 4th STREET ***
 Dealt to Hero [Ad 6s 9c] [9d]
 Dealt to Carl [Kh] [3s]
-Hero: bets $10
-Carl: calls $10
+Hero: bets 10
+Carl: calls 10
 *** 5th STREET ***
 Dealt to Hero [Ad 6s 9c 9d] [4h]
 Dealt to Carl [Kh 3s] [Qs]
@@ -366,21 +368,21 @@ Carl: checks
 Dealt to Hero [Ad 6s 9c 9d 4h] [Jc]
 Dealt to Carl [Kh 3s Qs] [5d]
 Hero: checks
-Carl: bets $10
-Hero: calls $10
+Carl: bets 10
+Hero: calls 10
 *** RIVER ***
 Dealt to Hero [Ad 6s 9c 9d 4h Jc] [6c]
-Hero: bets $10
-Carl: calls $10
+Hero: bets 10
+Carl: calls 10
 *** SHOW DOWN ***
 Hero: shows [Ad 6s 9c 9d 4h Jc 6c] (two pair, Nines and Sixes)
 Carl: shows [Qc Th Kh 3s Qs 5d Kc] (two pair, Kings and Queens)
-Carl collected $160 from pot
+Carl collected 160 from pot
 *** SUMMARY ***
-Total pot $160 | Rake $0
+Total pot 160 | Rake 0
 Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and lost with two pair, Nines and Sixes
-Seat 4: Bob folded on the 3rd Street
-Seat 6: Carl showed [Qc Th Kh 3s Qs 5d Kc] and won ($160) with two pair, Kings and Queens)"},
+Seat 2: Bob folded on the 3rd Street
+Seat 3: Carl showed [Qc Th Kh 3s Qs 5d Kc] and won (160) with two pair, Kings and Queens)"},
     {"SplitPotWithTheOddChip",
      HoldemKind,
      0,
@@ -388,16 +390,16 @@ Seat 6: Carl showed [Qc Th Kh 3s Qs 5d Kc] and won ($160) with two pair, Kings a
      "5c 6d 7h 8s 9c",
      {{"Bob", "call"}, {"Carl", "fold"}, {"Hero", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Hero", "check"},
       {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}},
-     R"(PokerStars Hand #1:  Hold'em Limit ($10/$20 USD) - 2026/07/04 12:30:05 ET
-Table 'Game 1' 8-max Seat #4 is the button
-Seat 1: Hero ($1000 in chips)
-Seat 4: Bob ($1000 in chips)
-Seat 6: Carl ($1000 in chips)
-Carl: posts small blind $5
-Hero: posts big blind $10
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Carl: posts small blind 5
+Hero: posts big blind 10
 *** HOLE CARDS ***
 Dealt to Hero [2c 3d]
-Bob: calls $10
+Bob: calls 10
 Carl: folds
 Hero: checks
 *** FLOP *** [5c 6d 7h]
@@ -412,14 +414,177 @@ Bob: checks
 *** SHOW DOWN ***
 Hero: shows [2c 3d] (a straight, Five to Nine)
 Bob: shows [2h 3s] (a straight, Five to Nine)
-Hero collected $13 from pot
-Bob collected $12 from pot
+Hero collected 13 from pot
+Bob collected 12 from pot
 *** SUMMARY ***
-Total pot $25 | Rake $0
+Total pot 25 | Rake 0
 Board [5c 6d 7h 8s 9c]
-Seat 1: Hero (big blind) showed [2c 3d] and won ($13) with a straight, Five to Nine
-Seat 4: Bob (button) showed [2h 3s] and won ($12) with a straight, Five to Nine
-Seat 6: Carl (small blind) folded before Flop)"},
+Seat 1: Hero (big blind) showed [2c 3d] and won (13) with a straight, Five to Nine
+Seat 2: Bob (button) showed [2h 3s] and won (12) with a straight, Five to Nine
+Seat 3: Carl (small blind) folded before Flop)"},
+    // Heads-up only the big blind is posted: when the button folds, the big blind collects its own
+    // blind, as a walk is written; no chip comes back as an uncalled bet and no pot is empty.
+    {"HeadsUpWalk",
+     HoldemKind,
+     0,
+     {{6, "Bob", 1000, "7c 2d"}, {2, "Hero", 1000, "Ah Kd"}},
+     "",
+     {{"Bob", "fold"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 2-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kd]
+Bob: folds
+Hero collected 10 from pot
+Hero: doesn't show hand
+*** SUMMARY ***
+Total pot 10 | Rake 0
+Seat 1: Hero (big blind) collected (10)
+Seat 2: Bob (button) folded before Flop (didn't bet))"},
+    // Pairs of Kings: the hand shown later is told from the one shown before it by its kicker, in
+    // the showdown only.
+    {"KickersTellPairsOfKingsApart",
+     HoldemKind,
+     0,
+     {{5, "Bob", 1000, "Kc Jh"}, {7, "Carl", 1000, "Kd 8c"}, {2, "Hero", 1000, "Ks Qd"}},
+     "Kh 9d 5c 3s 2h",
+     {{"Bob", "call"}, {"Carl", "call"}, {"Hero", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"},
+      {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "raise"},
+      {"Carl", "call"}, {"Hero", "call"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Carl: posts small blind 5
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ks Qd]
+Bob: calls 10
+Carl: calls 5
+Hero: checks
+*** FLOP *** [Kh 9d 5c]
+Carl: checks
+Hero: checks
+Bob: checks
+*** TURN *** [Kh 9d 5c] [3s]
+Carl: checks
+Hero: checks
+Bob: checks
+*** RIVER *** [Kh 9d 5c 3s] [2h]
+Carl: checks
+Hero: checks
+Bob: bets 10
+Carl: calls 10
+Hero: calls 10
+*** SHOW DOWN ***
+Bob: mucks hand
+Carl: shows [Kd 8c] (a pair of Kings)
+Hero: shows [Ks Qd] (a pair of Kings - Queen kicker)
+Hero collected 60 from pot
+*** SUMMARY ***
+Total pot 60 | Rake 0
+Board [Kh 9d 5c 3s 2h]
+Seat 1: Hero (big blind) showed [Ks Qd] and won (60) with a pair of Kings
+Seat 2: Bob (button) mucked
+Seat 3: Carl (small blind) showed [Kd 8c] and lost with a pair of Kings)"},
+    // The antes are posted in the order of the hand and written in seat order; a fold on seventh
+    // street is a fold on the River.
+    {"StudAntesInSeatOrderAndAFoldOnTheRiver",
+     StudKind,
+     0,
+     {{5, "Bob", 1000, "Kd 8d 2d Qh Ts 3c 7h"}, {7, "Carl", 1000, "Qc Th Kh 3s Qs 5d Kc"},
+      {2, "Hero", 1000, "Ad 6s 9c 9d 4h Jc 6c"}},
+     "",
+     {{"Carl", "call"}, {"Hero", "call"}, {"Bob", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"},
+      {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"}, {"Hero", "check"}, {"Bob", "check"}, {"Carl", "check"},
+      {"Hero", "raise"}, {"Bob", "call"}, {"Carl", "fold"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 7 Card Stud Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 3-max
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (1000 in chips)
+Seat 3: Carl (1000 in chips)
+Hero: posts the ante 10
+Bob: posts the ante 10
+Carl: posts the ante 10
+*** 3rd STREET ***
+Dealt to Hero [Ad 6s 9c]
+Dealt to Bob [2d]
+Dealt to Carl [Kh]
+Bob: brings in for 10
+Carl: calls 10
+Hero: calls 10
+Bob: checks
+*** 4th STREET ***
+Dealt to Hero [Ad 6s 9c] [9d]
+Dealt to Bob [2d] [Qh]
+Dealt to Carl [Kh] [3s]
+Hero: checks
+Bob: checks
+Carl: checks
+*** 5th STREET ***
+Dealt to Hero [Ad 6s 9c 9d] [4h]
+Dealt to Bob [2d Qh] [Ts]
+Dealt to Carl [Kh 3s] [Qs]
+Hero: checks
+Bob: checks
+Carl: checks
+*** 6th STREET ***
+Dealt to Hero [Ad 6s 9c 9d 4h] [Jc]
+Dealt to Bob [2d Qh Ts] [3c]
+Dealt to Carl [Kh 3s Qs] [5d]
+Hero: checks
+Bob: checks
+Carl: checks
+*** RIVER ***
+Dealt to Hero [Ad 6s 9c 9d 4h Jc] [6c]
+Hero: bets 10
+Bob: calls 10
+Carl: folds
+*** SHOW DOWN ***
+Hero: shows [Ad 6s 9c 9d 4h Jc 6c] (two pair, Nines and Sixes)
+Bob: mucks hand
+Hero collected 80 from pot
+*** SUMMARY ***
+Total pot 80 | Rake 0
+Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and won (80) with two pair, Nines and Sixes
+Seat 2: Bob mucked
+Seat 3: Carl folded on the River)"},
+    // The last chip of the only other seat: it finishes second and the human wins the tournament,
+    // every seat's buy-in.
+    {"TheLastHandOfTheTournament",
+     HoldemKind,
+     0,
+     {{6, "Bob", 20, "7c 2d"}, {2, "Hero", 1000, "Ah Ad"}},
+     "Kh 8h 3c 4d 5s",
+     {{"Bob", "call"}, {"Hero", "raise"}, {"Bob", "call"}},
+     R"(PokerStars Hand #1783182605001: Tournament #1783182605000, 1000+0 Hold'em Limit - Level I (10/20) - 2026/07/04 12:30:05 ET
+Table '1783182605000 1' 2-max Seat #2 is the button
+Seat 1: Hero (1000 in chips)
+Seat 2: Bob (20 in chips)
+Hero: posts big blind 10
+*** HOLE CARDS ***
+Dealt to Hero [Ah Ad]
+Bob: calls 10
+Hero: raises 10 to 20
+Bob: calls 10 and is all-in
+*** FLOP *** [Kh 8h 3c]
+*** TURN *** [Kh 8h 3c] [4d]
+*** RIVER *** [Kh 8h 3c 4d] [5s]
+*** SHOW DOWN ***
+Hero: shows [Ah Ad] (a pair of Aces)
+Bob: mucks hand
+Hero collected 40 from pot
+Bob finished the tournament in 2nd place
+Hero wins the tournament and receives 2000 - congratulations!
+*** SUMMARY ***
+Total pot 40 | Rake 0
+Board [Kh 8h 3c 4d 5s]
+Seat 1: Hero (big blind) showed [Ah Ad] and won (40) with a pair of Aces
+Seat 2: Bob (button) mucked)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),
@@ -440,11 +605,13 @@ std::string TableLine(const std::string& text, size_t hand) {
   return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
 
-// The numbers go on from the profile's file of numbers, which a later run reads again; every new
-// game is a table of its own.
-TEST_F(HistoryFileTest, HandNumbersRiseAcrossTablesAndRunsAndEachGameHasItsTable) {
+// Every game at the table is a tournament of its own, numbered like its hands from the folder's
+// file of numbers; the profile's file keeps the tournament of its game, and the line an earlier
+// version kept there stays as it was.
+TEST_F(HistoryFileTest, EveryGameIsATournamentNumberedFromTheFolder) {
   std::filesystem::create_directories("Data/HandHistory");
   ASSERT_TRUE(WriteTestFile("Data/HandHistory/Hero.hands", "next-hand 500\n"));
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory/numbers.ini", "next = 1900000000000\n"));
   Seat(WonByAFold);
   PlayHand();
   Seat(WonByAFold);
@@ -452,14 +619,77 @@ TEST_F(HistoryFileTest, HandNumbersRiseAcrossTablesAndRunsAndEachGameHasItsTable
   const std::string text = Written();
   const std::vector<std::string> headers = Headers(text);
   ASSERT_EQ(headers.size(), 2u);
-  EXPECT_EQ(headers[0].substr(0, 22), "PokerStars Hand #500: ");
-  EXPECT_EQ(headers[1].substr(0, 22), "PokerStars Hand #501: ");
-  EXPECT_EQ(TableLine(text, 0), "Table 'Game 500' 8-max Seat #1 is the button");
-  EXPECT_EQ(TableLine(text, 1), "Table 'Game 501' 8-max Seat #1 is the button");
+  EXPECT_EQ(headers[0].substr(0, 76),
+            "PokerStars Hand #1900000000001: Tournament #1900000000000, 1000+0 Hold'em No");
+  EXPECT_EQ(headers[1].substr(0, 76),
+            "PokerStars Hand #1900000000003: Tournament #1900000000002, 1000+0 Hold'em No");
+  EXPECT_EQ(TableLine(text, 0), "Table '1900000000000 1' 3-max Seat #1 is the button");
+  EXPECT_EQ(TableLine(text, 1), "Table '1900000000002 1' 3-max Seat #1 is the button");
+  const std::string profileFile = ReadTestFile("Data/HandHistory/Hero.hands");
+  EXPECT_EQ(profileFile, "next-hand 500\ntournament = 1900000000002\n");
   // The file keeps a number above every number handed out.
-  int64_t next = 0;
-  ASSERT_EQ(std::sscanf(ReadTestFile("Data/HandHistory/Hero.hands").c_str(), "next-hand %" SCNd64, &next), 1);
-  EXPECT_GT(next, 501);
+  long long next = 0;
+  const std::string numbers = ReadTestFile("Data/HandHistory/numbers.ini");
+  ASSERT_NE(numbers.find("next = "), std::string::npos) << numbers;
+  ASSERT_EQ(std::sscanf(numbers.c_str() + numbers.find("next = "), "next = %lld", &next), 1);
+  EXPECT_GT(next, 1900000000003);
+}
+
+// Runs of the game in one folder, as separate objects with their own memory: the numbers go on
+// from the file, for every profile of the folder, also when the clock stands still; a continued
+// game stays its tournament in the next run; the hands written before are never touched.
+TEST(HandNumbersTest, NeverRepeatAcrossProfilesGamesAndRunsAndOldHandsKeepTheirs) {
+  ScopedTempDir dir;
+  const std::string folder = dir.Path() + "/history";
+  std::filesystem::create_directories(folder);
+  const std::string oldHands = "PokerStars Hand #7:  Hold'em Limit ($10/$20 USD) - 2026/07/04 9:00:00 ET\n\n\n";
+  HandHistory probe;
+  probe.SetFolder(folder);
+  ASSERT_TRUE(WriteTestFile(probe.DayFilePath("Hero", July4th), oldHands));
+  ASSERT_TRUE(WriteTestFile(folder + "/Hero.hands", "next-hand 8\n"));
+
+  TableState table;
+  table.stake = 10;
+  for (int32_t seat : {2, 6}) {
+    Player player;
+    player.seat = seat;
+    player.name = seat == 2 ? "Hero" : "Bob";
+    player.money = player.moneyAtHandStart = 1000;
+    table.players.push_back(player);
+  }
+  const GameParams params;
+  auto play = [&](HandHistory& run, const char* profile, bool continued, int hands) {
+    run.TableOpened(table, continued, profile);
+    for (int k = 0; k < hands; ++k) {
+      run.HandStarted(table, params);
+      run.HandEnded(table);
+    }
+  };
+  for (int runNumber = 0; runNumber < 2; ++runNumber) {
+    HandHistory run;
+    run.SetFolder(folder);
+    run.SetWallClock(FixedTime);
+    play(run, "Hero", runNumber == 1, 2);  // the second run continues Hero's game
+    play(run, "Ann", false, 1);
+  }
+
+  const std::string hero = ReadTestFile(probe.DayFilePath("Hero", July4th));
+  ASSERT_EQ(hero.substr(0, oldHands.size()), oldHands);
+  const std::vector<ReadHand> heroHands = ReadHandHistory(hero.substr(oldHands.size()));
+  const std::vector<ReadHand> annHands = ReadHandHistory(ReadTestFile(probe.DayFilePath("Ann", July4th)));
+  ASSERT_EQ(heroHands.size(), 4u);
+  ASSERT_EQ(annHands.size(), 2u);
+  std::set<int64_t> numbers;
+  for (const std::vector<ReadHand>* hands : {&heroHands, &annHands})
+    for (const ReadHand& hand : *hands) {
+      EXPECT_TRUE(numbers.insert(hand.number).second) << hand.number;
+      EXPECT_GE(hand.number, July4th * 1000) << "the numbers start from the time";
+    }
+  for (const ReadHand& hand : heroHands) EXPECT_EQ(hand.tournament, heroHands[0].tournament) << "one game of Hero's";
+  EXPECT_NE(annHands[0].tournament, annHands[1].tournament) << "two games of Ann's";
+  for (int64_t tournament : {heroHands[0].tournament, annHands[0].tournament, annHands[1].tournament})
+    EXPECT_TRUE(numbers.insert(tournament).second) << tournament;
+  EXPECT_EQ(ReadTestFile(folder + "/Hero.hands").substr(0, 12), "next-hand 8\n");
 }
 
 // Leaving for the help screen in the middle of a hand rebuilds the table from the saved game; the
@@ -509,7 +739,7 @@ TEST_F(HistoryFileTest, CardsThrownAwayUnseenAreNeverWritten) {
     if (!bob.mucked) continue;
     mucked = true;
     EXPECT_NE(text.find("Bob: mucks hand\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Seat 5: Bob (button) mucked\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seat 2: Bob (button) mucked\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("7c"), std::string::npos) << text;
     EXPECT_EQ(text.find("2d"), std::string::npos) << text;
   }
@@ -541,6 +771,75 @@ TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
   EXPECT_EQ(EnglishHandName(0), "");
 }
 
+// The first number of a run is the file's when it is ahead of the time, else the time's; a damaged
+// file is said in the log and the time goes on.
+TEST(HandNumbersTest, TheFileOrTheTimeWhicheverIsAhead) {
+  const struct {
+    const char* file;  // nullptr: no file
+    int64_t first;
+    bool warned;
+  } cases[] = {
+      {nullptr, July4th * 1000, false},
+      {"next = 1900000000000\n", 1900000000000, false},
+      {"next = 5\n", July4th * 1000, false},
+      {"next = banana\n", July4th * 1000, true},
+      {"next = 99999999999999999999\n", July4th * 1000, true},
+  };
+  for (const auto& c : cases) {
+    ScopedTempDir dir;
+    Log::SetEnabledForTesting(true);
+    Log::ResetHeaderForTesting();
+    if (c.file) {
+      ASSERT_TRUE(WriteTestFile(dir.Path() + "/numbers.ini", c.file));
+    }
+    HandHistory run;
+    run.SetFolder(dir.Path());
+    run.SetWallClock(FixedTime);
+    run.TableOpened(TableState{}, false, "Hero");
+    EXPECT_EQ(ReadTestFile(dir.Path() + "/Hero.hands"), "tournament = " + std::to_string(c.first) + "\n")
+        << (c.file ? c.file : "no file");
+    EXPECT_EQ(ReadTestFile("file.log").find("hand numbers") != std::string::npos, c.warned)
+        << (c.file ? c.file : "no file");
+    Log::SetEnabledForTesting(POKER_LOG_ENABLED);
+  }
+}
+
+// The kicker phrase of a hand shown after others, from the best one shown before it.
+TEST(HandHistoryTextTest, KickersTellHandsOfTheSameNameApart) {
+  const struct {
+    const char* shown;
+    const char* before;  // the best hand shown before it; "" for none
+    const char* board;
+    const char* phrase;
+  } cases[] = {
+      {"2h As", "5s 6d", "Kh 7d Jc 9h Kd", " - Ace kicker"},
+      {"Ad Kd", "As Td", "8c 3s 2d 3h 4c", " - Ace+King kicker"},
+      {"Jc 9c", "Js 2s", "Kd 7c Ad 4d 6d", " - King+Jack+Nine kicker"},
+      {"Kh Qs", "As Kd", "3s Jd 3c 8c 2d", " - lower kicker"},
+      {"Qc Ad", "Jh As", "Td 8c Ac 6h Tc", " - Queen kicker"},
+      {"7d 8d", "9d As", "2h 2d Qd 5d 4d", " - lower cards"},
+      {"Kc 2d", "Kd Jh", "As Ac Ts Jc Qh", ""},                 // straights have no kicker
+      {"Ah Kd", "Qs Qd", "As Td 7c 2h 9s", ""},                 // a pair of Aces after Queens
+      {"7d 9h", "Kh 3h", "2h Ts Th 2d As", ""},                 // a tie
+      {"Ah Kd", "", "As Td 7c 2h 9s", ""},                      // the first hand shown
+  };
+  for (const auto& c : cases) {
+    const HandValue before = *c.before ? HandValueOf(Cards(c.before), Cards(c.board), false) : 0;
+    EXPECT_EQ(KickerText(HandValueOf(Cards(c.shown), Cards(c.board), false), before), c.phrase) << c.shown;
+  }
+}
+
+TEST(HandHistoryTextTest, LevelsInRomanNumerals) {
+  const struct {
+    int level;
+    const char* roman;
+  } cases[] = {{1, "I"}, {4, "IV"}, {9, "IX"}, {12, "XII"}, {14, "XIV"}, {40, "XL"}, {0, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RomanNumeral(c.level), c.roman) << c.level;
+    EXPECT_EQ(RomanValue(c.roman), c.level) << "the reader agrees: " << c.roman;
+  }
+}
+
 // The hands' times are US Eastern time, daylight saving by the US rules: from 2 a.m. on the second
 // Sunday of March to 2 a.m. on the first Sunday of November.
 TEST(HandHistoryTextTest, TimesAreEasternTimeWithDaylightSaving) {
@@ -565,9 +864,9 @@ TEST(HandHistoryTextTest, GameNamesAndStakes) {
     const char* game;
     const char* stakes;
   } cases[] = {
-      {HoldemKind, 0, "Hold'em Limit", "$100/$200"},        {HoldemKind, 1, "Hold'em No Limit", "$50/$100"},
-      {OmahaKind, 0, "Omaha Limit", "$100/$200"},           {OmahaKind, 1, "Omaha No Limit", "$50/$100"},
-      {StudKind, 0, "7 Card Stud Limit", "$100/$200"},      {StudKind, 1, "7 Card Stud No Limit", "$100/$200"},
+      {HoldemKind, 0, "Hold'em Limit", "100/200"},        {HoldemKind, 1, "Hold'em No Limit", "50/100"},
+      {OmahaKind, 0, "Omaha Limit", "100/200"},           {OmahaKind, 1, "Omaha No Limit", "50/100"},
+      {StudKind, 0, "7 Card Stud Limit", "100/200"},      {StudKind, 1, "7 Card Stud No Limit", "100/200"},
   };
   for (const auto& c : cases) {
     GameParams params;

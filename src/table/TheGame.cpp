@@ -117,6 +117,7 @@ void TheGame::RegisterPictures() {
       {"CompWindow", "Data/Graphics/Interface/player.bmp"},
       {"PlayerWindow", "Data/Graphics/Interface/playerwindow.bmp"},
       {"Dealer", "Data/Graphics/Interface/dealer.bmp"},
+      {"Chips", "Data/Graphics/Interface/chips.bmp"},
       {"Winer", "Data/Graphics/Interface/winer.bmp"},
       {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
       {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
@@ -270,4 +271,5 @@ void TheGame::SkipAnimations() {
   };
   for (Player& seat : table.players) skip(seat);
   skip(table.board);
+  chips.Land();
 }

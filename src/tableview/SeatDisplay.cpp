@@ -14,6 +14,7 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
+#include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -206,7 +207,8 @@ SeatView LayoutSeat(Player& seat, GameKind kind) {
   AddWindow(seat, view);
   AddUnderWindow(seat, view, kind);
   AddMarker(seat, view);
-  if (seat.winner && seat.showdownTimer.Expired())
+  view.litCards = LitCards(seat, kind);
+  if (WinShown(seat))
     AddWinnerLine(seat, view);
   else
     AddMoneyLine(seat, view);
@@ -220,7 +222,7 @@ void DrawSeatView(Player& seat, const SeatView& view) {
     SetProjectionMode(1);
     for (const SeatItem& item : view.beforeCards) DrawItem(seat, item);
   }
-  DrawCardList(seat.cards);
+  DrawLitCards(seat.cards, view.litCards);
   if (view.cardsOnly) return;
   DrawCardList(seat.discards);
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);

@@ -71,6 +71,7 @@ const Expected Pictures[] = {
     {"Graphics/Interface/player.bmp", 256, 256, 32},
     {"Graphics/Interface/playerwindow.bmp", 512, 512, 32},
     {"Graphics/Interface/dealer.bmp", 128, 32, 32},
+    {"Graphics/Interface/chips.bmp", 256, 128, 32},
     {"Graphics/Interface/winer.bmp", 128, 32, 32},
     {"Graphics/Interface/gametypes.bmp", 1024, 128, 32},
     {"Graphics/Interface/check.bmp", 32, 32, 32},

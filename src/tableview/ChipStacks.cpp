@@ -1,0 +1,213 @@
+#include "tableview/ChipStacks.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/SpriteSheet.h"
+#include "gfx/TextDrawing.h"
+#include "platform/AppWindow.h"
+#include "settings/PlayerSettings.h"
+#include "tableview/WinningCards.h"
+#include "text/TextTable.h"
+
+namespace {
+
+constexpr int FrontRow = 3;          // stacks in the front row; the rest stand behind
+constexpr float StackStep = 28;      // between the middles of two stacks
+constexpr float BackRowRise = 9;     // the back row stands this much higher on screen
+constexpr float ChipRise = 4;        // between two chips of a stack
+constexpr float PotX = 786, PotY = 536;
+constexpr float PotTop = PotY - 70;  // room for the highest pot pile
+constexpr float BetGap = 8;          // between the bet line's text and its pile
+
+struct SeatBox {
+  float left = 0, top = 0, width = 0, height = 0;
+  float cx = 0;
+};
+
+// The seat window's box, as the seat display places it.
+SeatBox BoxOf(const Player& seat) {
+  double px = 0, py = 0;
+  ProjectToScreen(int(seat.position.x), int(seat.position.y), int(seat.position.z), px, py);
+  const double screenY = double(AppWindowRecord().height) - py;
+  const bool human = seat.IsHuman();
+  SeatBox box;
+  box.left = float(px - (human ? 200.0 : 92.5));
+  box.top = float(screenY - (human ? 135.0 : 100.0));
+  box.width = human ? 400.0f : 185.0f;
+  box.height = human ? 155.0f : 80.0f;
+  box.cx = float(int(box.left + float(int(box.width) / 2)));
+  return box;
+}
+
+float FrontWidth(int32_t amount) {
+  const int stacks = int(std::min<size_t>(BreakIntoChips(amount).size(), FrontRow));
+  return stacks > 0 ? StackStep * float(stacks) - 1 : 0;
+}
+
+bool TouchesPot(float x, float halfWidth, float y) {
+  const float potHalf = StackStep * FrontRow / 2;
+  return x - halfWidth < PotX + potHalf && x + halfWidth > PotX - potHalf && y > PotTop && y - 50 < PotY;
+}
+
+SpriteSheet& ChipSprite() {
+  static SpriteSheet sprite = [] {
+    SpriteSheet s;
+    s.Setup("Chips", 32, 16, 4, 4, 0.0f, false);
+    return s;
+  }();
+  return sprite;
+}
+
+void DrawStack(const ChipStack& stack, float x, float bottom) {
+  SpriteSheet& sprite = ChipSprite();
+  for (int c = 0; c < stack.count; ++c) {
+    sprite.frame = unsigned(stack.value);
+    sprite.Draw2D(int(x - 16), int(bottom - 15 - ChipRise * float(c)));
+  }
+}
+
+void DrawPile(const ChipPile& pile) {
+  const std::vector<ChipStack> stacks = BreakIntoChips(pile.amount);
+  const size_t front = std::min<size_t>(stacks.size(), FrontRow);
+  const size_t back = stacks.size() - front;
+  for (size_t j = 0; j < back; ++j)
+    DrawStack(stacks[front + j], pile.x - float(back - 1) * StackStep / 2 + float(j) * StackStep,
+              pile.y - BackRowRise);
+  for (size_t i = 0; i < front; ++i)
+    DrawStack(stacks[i], pile.x - float(front - 1) * StackStep / 2 + float(i) * StackStep, pile.y);
+}
+
+Player* SeatOf(TableState& table, int32_t number) {
+  for (Player& seat : table.players)
+    if (seat.seat == number) return &seat;
+  return nullptr;
+}
+
+// Quick to leave, gentle to arrive.
+float Ease(double p) {
+  p = std::clamp(p, 0.0, 1.0);
+  return float(1 - (1 - p) * (1 - p));
+}
+
+}  // namespace
+
+std::vector<ChipStack> BreakIntoChips(int32_t amount) {
+  std::vector<ChipStack> stacks;
+  for (int value = ChipValueCount - 1; value >= 0 && amount > 0; --value) {
+    const int32_t count = amount / ChipValues[value];
+    if (count == 0) continue;
+    amount -= count * ChipValues[value];
+    if (int(stacks.size()) < MaxStacks) stacks.push_back({value, int(std::min<int32_t>(count, MaxStackHeight))});
+  }
+  return stacks;
+}
+
+ChipPile BetPile(Player& seat, int32_t amount) {
+  const SeatBox box = BoxOf(seat);
+  TextTable& texts = TheTextTable();
+  const float size = texts.GetNumber("PlayerBet");
+  const std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), amount);
+  const float half = FrontWidth(amount) / 2;
+  const float reach = MeasureText(line, size) / 2 + BetGap + half;
+  ChipPile pile;
+  pile.amount = amount;
+  pile.seat = seat.seat;
+  pile.y = box.top + box.height + 82 + size;
+  const float side = box.cx < float(AppWindowRecord().width) / 2 - 30 ? 1.0f : -1.0f;
+  pile.x = box.cx + side * reach;
+  if (TouchesPot(pile.x, half, pile.y)) pile.x = box.cx - side * reach;
+  return pile;
+}
+
+ChipPile PotPile(int32_t amount) {
+  ChipPile pile;
+  pile.x = PotX;
+  pile.y = PotY;
+  pile.amount = amount;
+  return pile;
+}
+
+ChipPile WinnerPile(Player& seat, int32_t amount) {
+  const SeatBox box = BoxOf(seat);
+  ChipPile pile;
+  pile.x = box.cx;
+  pile.y = box.top + 50;
+  pile.amount = amount;
+  pile.seat = seat.seat;
+  return pile;
+}
+
+void ChipMotion::Collect(int32_t seat, int32_t amount) {
+  if (amount <= 0) return;
+  Flight flight;
+  flight.seat = seat;
+  flight.amount = amount;
+  flight.toPot = true;
+  Start(flight);
+  flights_.push_back(flight);
+}
+
+void ChipMotion::Award(int32_t seat, int32_t amount) {
+  if (amount <= 0) return;
+  for (Flight& flight : flights_)
+    if (!flight.toPot && !flight.started && flight.seat == seat) {
+      flight.amount += amount;  // the seat's shares of several pots travel as one pile
+      return;
+    }
+  Flight flight;
+  flight.seat = seat;
+  flight.amount = amount;
+  flight.toPot = false;
+  flights_.push_back(flight);
+}
+
+void ChipMotion::Land() { flights_.clear(); }
+
+void ChipMotion::Start(Flight& flight) {
+  flight.started = true;
+  flight.timer.Start(ChipSlideSeconds * TimeScale(CurrentSettings().speed));
+}
+
+ChipView ChipMotion::Layout(TableState& table) {
+  if (!table.pot.awarding)
+    std::erase_if(flights_, [](const Flight& f) { return !f.toPot; });
+  std::erase_if(flights_, [&](Flight& f) { return !SeatOf(table, f.seat) || (f.started && f.timer.Expired()); });
+  const bool collecting = std::any_of(flights_.begin(), flights_.end(), [](const Flight& f) { return f.toPot; });
+  for (Flight& flight : flights_)
+    if (!flight.toPot && !flight.started && !collecting && WinShown(*SeatOf(table, flight.seat))) Start(flight);
+
+  ChipView view;
+  for (Player& seat : table.players)
+    if (seat.bet > 0) view.resting.push_back(BetPile(seat, seat.bet));
+  int32_t pot = table.pot.Unawarded();
+  for (const Flight& flight : flights_) {
+    if (flight.toPot) pot -= flight.amount;
+    if (!flight.toPot && !flight.started) pot += flight.amount;
+  }
+  if (pot > 0) view.resting.push_back(PotPile(pot));
+
+  for (Flight& flight : flights_) {
+    if (!flight.started) continue;
+    Player& seat = *SeatOf(table, flight.seat);
+    ChipPile from = flight.toPot ? BetPile(seat, flight.amount) : PotPile(flight.amount);
+    ChipPile to = flight.toPot ? PotPile(flight.amount) : WinnerPile(seat, flight.amount);
+    const double duration = flight.timer.Duration();
+    const float e = Ease(duration > 0 ? flight.timer.Elapsed() / duration : 1.0);
+    ChipPile pile = from;
+    pile.seat = flight.seat;
+    pile.x = from.x + (to.x - from.x) * e;
+    pile.y = from.y + (to.y - from.y) * e;
+    view.moving.push_back(pile);
+  }
+  return view;
+}
+
+void DrawChipPiles(const std::vector<ChipPile>& piles) {
+  if (piles.empty()) return;
+  SetProjectionMode(1);
+  SetColor(OpaqueWhite);
+  for (const ChipPile& pile : piles) DrawPile(pile);
+}

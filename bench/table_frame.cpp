@@ -184,11 +184,74 @@ void RunMovingTable(benchmark::State& state, bool inPart) {
   unsetenv("POKER_PARTIAL_PRESENT");
 }
 
+// One step of the table with its chips on the move: every seat bets, the bets slide into the pot,
+// and the pot slides to one winner, over and over, so chips are moving in nearly every frame.
+void MoveChips(TheGame& game, int frame) {
+  constexpr int Cycle = 80;
+  const int step = frame % Cycle, hand = frame / Cycle;
+  std::vector<Player>& seats = game.table.players;
+  Pot& pot = game.table.pot;
+  if (step == 0) {
+    for (size_t i = 0; i < seats.size(); ++i) seats[i].bet = 40 * int32_t(i + 1) + 5;
+  }
+  if (step == 2) {
+    for (Player& seat : seats) {
+      game.chips.Collect(seat.seat, seat.bet);
+      pot.Add(seat.seat, seat.bet);
+      seat.bet = 0;
+    }
+    pot.CloseAll();
+  }
+  if (step == 40) {
+    Player& winner = seats[size_t(hand) % seats.size()];
+    winner.winner = true;
+    winner.showdownTimer.Expire();
+    std::vector<int32_t> contributors;
+    for (int32_t amount = pot.TakeLast(contributors); amount != -1; amount = pot.TakeLast(contributors))
+      game.chips.Award(winner.seat, amount);
+  }
+  if (step == Cycle - 1) {
+    pot.Reset();
+    for (Player& seat : seats) seat.winner = false;
+  }
+}
+
+void RunMovingChips(benchmark::State& state) {
+  unsetenv("POKER_PARTIAL_PRESENT");
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  if (!OpenBenchGlContext()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  UseRetainedOpenGLRenderer();
+  SetupDrawingState();
+  SetProjectionMode(0);
+  std::unique_ptr<Screen> screen = BusyTable();
+  TheGame& game = *static_cast<TheGame*>(screen.get());
+  game.table.pot.Reset();
+  for (Player& seat : game.table.players) seat.bet = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    MoveChips(game, frame++);
+    screen->Draw();
+    EndFrame();
+    clock.Advance(1.0 / 60);
+  }
+  screen.reset();
+  CloseBenchGlContext();
+}
+
 // The argument is the deal's pace in cards a second; the iterations cover a few deals.
 void BM_MovingTableFrameWhole(benchmark::State& state) { RunMovingTable(state, false); }
 BENCHMARK(BM_MovingTableFrameWhole)->Arg(3)->Arg(20)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_MovingTableFrameInPart(benchmark::State& state) { RunMovingTable(state, true); }
 BENCHMARK(BM_MovingTableFrameInPart)->Arg(3)->Arg(20)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Chips moving instead of cards, beside the moving cards above: a frame with chips moving should
+// cost no more than about a third more than one with cards moving.
+void BM_MovingChipsFrameInPart(benchmark::State& state) { RunMovingChips(state); }
+BENCHMARK(BM_MovingChipsFrameInPart)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

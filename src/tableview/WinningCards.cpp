@@ -8,7 +8,6 @@
 namespace {
 
 constexpr ColorWord Unused = MakeColor(140, 140, 140);
-constexpr float Lift = 22;  // scene units at the card's full size
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void DrawLitCards(const std::vector<Card>& cards, const HandMask& lit) {
   for (const Card& card : cards) {
     CardShade shade;
     if (InMask(lit, card))
-      shade.lift = Lift * card.scale.y;
+      shade.lift = LitCardLift * card.scale.y;
     else
       shade.color = Unused;
     shades.push_back(shade);

@@ -9,6 +9,10 @@
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 
+// How far a lit card is lifted, in scene units at the card's full size (the player's and the
+// board's cards; a computer seat's cards are half as large and lift half as far).
+constexpr float LitCardLift = 14;
+
 // Every card of the seat is face up and at rest, or the seat does not show its cards.
 bool ShownCardsSettled(const Player& seat);
 // The seat's win is shown now: it won a pot, the showdown's wait is over and its shown cards are

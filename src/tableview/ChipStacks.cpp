@@ -21,6 +21,7 @@ constexpr float ChipRise = 4;        // between two chips of a stack
 constexpr float PotX = 786, PotY = 536;
 constexpr float PotTop = PotY - 70;  // room for the highest pot pile
 constexpr float BetGap = 8;          // between the bet line's text and its pile
+constexpr float HumanPileInset = 50; // from the player's window to the middle of his pile
 
 struct SeatBox {
   float left = 0, top = 0, width = 0, height = 0;
@@ -115,6 +116,12 @@ ChipPile BetPile(Player& seat, int32_t amount) {
   ChipPile pile;
   pile.amount = amount;
   pile.seat = seat.seat;
+  if (seat.IsHuman()) {
+    // The player's bet line lies below the rail: his chips stay on the felt beside his window.
+    pile.x = box.left - HumanPileInset;
+    pile.y = box.top + box.height - 4;
+    return pile;
+  }
   pile.y = box.top + box.height + 82 + size;
   const float side = box.cx < float(AppWindowRecord().width) / 2 - 30 ? 1.0f : -1.0f;
   pile.x = box.cx + side * reach;

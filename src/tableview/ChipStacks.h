@@ -45,8 +45,9 @@ struct ChipView {
   std::vector<ChipPile> moving;   // piles in flight, drawn over everything but the buttons
 };
 
-// Where the piles lie: beside a seat's bet line (on the side towards the middle of the table,
-// unless that side would touch the pot) and above the pot panel's "Pot".
+// Where the piles lie: beside a computer seat's bet line (on the side towards the middle of the
+// table, unless that side would touch the pot), on the felt left of the player's window, and
+// above the pot panel's "Pot".
 ChipPile BetPile(Player& seat, int32_t amount);
 ChipPile PotPile(int32_t amount);
 // Where a share paid to a seat goes: its money line.

@@ -5,7 +5,8 @@
 #include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
-#include "gfx/SpriteSheet.h"
+#include "gfx/RenderBackend.h"
+#include "gfx/TextureManager.h"
 #include "gfx/TextDrawing.h"
 #include "platform/AppWindow.h"
 #include "settings/PlayerSettings.h"
@@ -53,32 +54,57 @@ bool TouchesPot(float x, float halfWidth, float y) {
   return x - halfWidth < PotX + potHalf && x + halfWidth > PotX - potHalf && y > PotTop && y - 50 < PotY;
 }
 
-SpriteSheet& ChipSprite() {
-  static SpriteSheet sprite = [] {
-    SpriteSheet s;
-    s.Setup("Chips", 32, 16, 4, 4, 0.0f, false);
-    return s;
-  }();
-  return sprite;
-}
-
-void DrawStack(const ChipStack& stack, float x, float bottom) {
-  SpriteSheet& sprite = ChipSprite();
-  for (int c = 0; c < stack.count; ++c) {
-    sprite.frame = unsigned(stack.value);
-    sprite.Draw2D(int(x - 16), int(bottom - 15 - ChipRise * float(c)));
+// The chips of one pile go out as one primitive, so a pile on the move changes one drawing call
+// of the frame (its box) rather than one call a chip.
+class PileQuads {
+ public:
+  PileQuads() : r_(Renderer()) {
+    r_.PushMatrix();
+    r_.LoadIdentity();
+    r_.BindTexture(TheTextureManager().Get("Chips"));
+    r_.Begin(Primitive::Quads);
   }
+  ~PileQuads() {
+    r_.End();
+    r_.PopMatrix();
+  }
+  // One chip of value `value` with its cell's top-left corner at (x, y), whole units as sprites
+  // are placed.
+  void Chip(int value, int x, int y) {
+    const float s0 = float(value % ChipColumns) / ChipColumns, s1 = s0 + 1.0f / ChipColumns;
+    const float t0 = 1.0f - float(value / ChipColumns) / ChipRows - 1.0f / ChipRows, t1 = t0 + 1.0f / ChipRows;
+    const float left = float(x) - 0.375f, top = float(y) - 0.375f;
+    r_.TexCoord(s0, t1);
+    r_.Vertex(left, top);
+    r_.TexCoord(s0, t0);
+    r_.Vertex(left, top + ChipHeight);
+    r_.TexCoord(s1, t0);
+    r_.Vertex(left + ChipWidth, top + ChipHeight);
+    r_.TexCoord(s1, t1);
+    r_.Vertex(left + ChipWidth, top);
+  }
+
+ private:
+  static constexpr int ChipColumns = 4, ChipRows = 4;
+  static constexpr float ChipWidth = 32, ChipHeight = 16;
+  RenderBackend& r_;
+};
+
+void DrawStack(PileQuads& quads, const ChipStack& stack, float x, float bottom) {
+  for (int c = 0; c < stack.count; ++c) quads.Chip(stack.value, int(x - 16), int(bottom - 15 - ChipRise * float(c)));
 }
 
 void DrawPile(const ChipPile& pile) {
   const std::vector<ChipStack> stacks = BreakIntoChips(pile.amount);
+  if (stacks.empty()) return;
   const size_t front = std::min<size_t>(stacks.size(), FrontRow);
   const size_t back = stacks.size() - front;
+  PileQuads quads;
   for (size_t j = 0; j < back; ++j)
-    DrawStack(stacks[front + j], pile.x - float(back - 1) * StackStep / 2 + float(j) * StackStep,
+    DrawStack(quads, stacks[front + j], pile.x - float(back - 1) * StackStep / 2 + float(j) * StackStep,
               pile.y - BackRowRise);
   for (size_t i = 0; i < front; ++i)
-    DrawStack(stacks[i], pile.x - float(front - 1) * StackStep / 2 + float(i) * StackStep, pile.y);
+    DrawStack(quads, stacks[i], pile.x - float(front - 1) * StackStep / 2 + float(i) * StackStep, pile.y);
 }
 
 Player* SeatOf(TableState& table, int32_t number) {

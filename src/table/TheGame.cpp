@@ -122,6 +122,7 @@ void TheGame::RegisterPictures() {
       {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
       {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
       {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
+      {"CardGlow", "Data/Graphics/Player/cardglow.bmp"},
       {"Button", "Data/Graphics/Interface/Buttons/menubutton.bmp"},
       {"ShortButton", "Data/Graphics/Interface/Buttons/shortbutton.bmp"},
       {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},

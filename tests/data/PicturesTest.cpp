@@ -84,6 +84,7 @@ const Expected Pictures[] = {
     {"Graphics/Interface/Buttons/buttonswitch.bmp", 64, 32, 32},
     {"Graphics/Player/glow.bmp", 256, 256, 32},
     {"Graphics/Player/playerglow.bmp", 256, 256, 32},
+    {"Graphics/Player/cardglow.bmp", 128, 128, 32},
     {"Graphics/Cards/anime.bmp", 1024, 1024, 32},
     {"Graphics/Cards/fantasy.bmp", 1024, 1024, 32},
     {"Graphics/Cards/flowers.bmp", 1024, 1024, 32},

@@ -1,7 +1,7 @@
 // The chips on the felt and the lit hands of the showdown, drawn with the game's own pictures and
 // fonts: bets and the pot as stacks in their values' colours, chips sliding from a bet into the pot
-// and redrawn only along their way, and the five cards of each shown hand lifted with the rest
-// dimmed. The showdown is also written as pictures at 1024 by 768 and in a 1920 by 1080 window.
+// and redrawn only along their way, and the five cards of each shown hand lifted in a gold light
+// with the rest dimmed. The showdown is also written as pictures at 1024 by 768 and in a 1920 by 1080 window.
 #include <algorithm>
 #include <functional>
 
@@ -287,9 +287,28 @@ TEST_F(ChipsRenderTest, TheCardsOfEachShownHandAreLitAndTheOthersDimmed) {
   };
   std::vector<int> stripBefore;
   for (const Look& look : looks) stripBefore.push_back(topStrip(*look.card));
+  // The felt just outside the board's first card (lit) and its last (dimmed): a gold light
+  // surrounds the lit one.
+  auto warmthBeside = [&](const Card& card, int side) {
+    double x0, y0, x1, y1;
+    ProjectToScreen(int(card.position.x - 44), int(card.position.y), 0, x0, y0);
+    ProjectToScreen(int(card.position.x + 44), int(card.position.y), 0, x1, y1);
+    const int x = side < 0 ? int(std::min(x0, x1)) - 5 : int(std::max(x0, x1)) + 5;
+    int warmth = 0;
+    for (int dy = -20; dy <= 20; ++dy) {
+      uint32_t c = window.Pixel(x, int(768 - y0) + dy);
+      warmth += R(c) + G(c) - 2 * B(c);
+    }
+    return warmth / 41;
+  };
+  const Card& firstOnBoard = game.table.board.cards[0];
+  const Card& lastOnBoard = game.table.board.cards[4];
+  const int warmLitBefore = warmthBeside(firstOnBoard, -1), warmDimBefore = warmthBeside(lastOnBoard, 1);
 
   clock.Advance(0.6);
   Render(game);
+  EXPECT_GT(warmthBeside(firstOnBoard, -1), warmLitBefore + 60) << "the lit card's glow";
+  EXPECT_NEAR(warmthBeside(lastOnBoard, 1), warmDimBefore, 8) << "no glow beside a dimmed card";
   for (size_t i = 0; i < looks.size(); ++i) {
     const Look& look = looks[i];
     SCOPED_TRACE(testing::Message() << "card " << int(look.card->rank) << "/" << int(look.card->suit));

@@ -1,6 +1,10 @@
 #include "ChipPictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "BmpWriter.h"
 
 #include "Canvas.h"
 #include "Paint.h"
@@ -117,9 +121,29 @@ void Chip(cairo_t* cr, double cx, double cy, const ChipColours& c) {
   cairo_restore(cr);
 }
 
+// A soft halo around a card standing in the middle: white, its alpha the light, which the game
+// tints. The card's rectangle is CardW by CardH about the centre; the halo fades out beyond it.
+bool CardGlow(const std::string& path) {
+  constexpr int Size = 128;
+  constexpr double CardW = 64, CardH = 90, Corner = 8, Reach = 14;
+  std::vector<uint8_t> px(Size * Size * 4);
+  for (int y = 0; y < Size; ++y)
+    for (int x = 0; x < Size; ++x) {
+      const double qx = std::max(0.0, std::abs(x + 0.5 - Size / 2.0) - (CardW / 2 - Corner));
+      const double qy = std::max(0.0, std::abs(y + 0.5 - Size / 2.0) - (CardH / 2 - Corner));
+      const double outside = std::hypot(qx, qy) - Corner;  // distance from the card's edge
+      const double a = outside < 0 ? 1.0 : std::exp(-outside * outside / (2 * (Reach / 2.2) * (Reach / 2.2)));
+      uint8_t* p = &px[(size_t(y) * Size + size_t(x)) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = uint8_t(std::clamp(a, 0.0, 1.0) * 255 + 0.5);
+    }
+  return WriteBmp(path, Size, Size, px, 32);
+}
+
 }  // namespace
 
 bool WriteChipPictures(const std::string& root) {
+  if (!CardGlow(root + "/Graphics/Player/cardglow.bmp")) return false;
   Canvas canvas(256, 128);
   int i = 0;
   for (const ChipColours& c : Values) {

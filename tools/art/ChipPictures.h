@@ -5,6 +5,8 @@
 // cell at half size, 32 by 16 units: the top face is an ellipse 27 units wide and 10 tall whose
 // top lies 1 unit below the cell's top, and the edge under it is 4 units tall, so chips laid 4
 // units apart make a stack.
+// Player/cardglow.bmp 128x128 (32-bit): white, its alpha a soft light around a card of 64x90
+// standing in the middle (rounded corners), drawn tinted behind the lit cards of a showdown.
 #include <string>
 
 namespace art {

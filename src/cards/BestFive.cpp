@@ -7,6 +7,7 @@
 
 namespace {
 
+// The bits of the list's real cards, each card once, at most `limit` of them.
 std::vector<uint64_t> RealBits(const std::vector<Card>& cards, size_t limit) {
   std::vector<uint64_t> bits;
   for (const Card& card : cards) {
@@ -27,43 +28,41 @@ HandMask MaskOfBits(uint64_t bits) {
   return mask;
 }
 
-// The best five drawn from `pool` with exactly `fromFirst` of them among its first `firstCount`
-// cards (-1: any number), reaching `target` when one does; 0 when none reaches it.
+// The five of `pool` worth `target` with the most of the first `ownCount` cards among them, and
+// exactly `fromOwn` of those when it is not -1; 0 when no five is worth it.
 struct Search {
   const std::vector<uint64_t>& pool;
-  size_t firstCount;
-  int fromFirst;
-  HandValue target;
   uint64_t ownBits;
+  int fromOwn;
+  HandValue target;
   uint64_t best = 0;
   int bestOwn = -1;
 
   void Run(size_t next, int chosen, uint64_t bits) {
     if (chosen == 5) {
-      if (fromFirst >= 0 && std::popcount(bits & FirstBits()) != fromFirst) return;
-      if (EvaluateHand(MaskOfBits(bits)) != target) return;
       const int own = std::popcount(bits & ownBits);
-      if (own > bestOwn) {
-        bestOwn = own;
-        best = bits;
-      }
+      if ((fromOwn >= 0 && own != fromOwn) || own <= bestOwn) return;
+      if (EvaluateHand(MaskOfBits(bits)) != target) return;
+      bestOwn = own;
+      best = bits;
       return;
     }
     for (size_t i = next; i + size_t(5 - chosen) <= pool.size(); ++i) Run(i + 1, chosen + 1, bits | pool[i]);
   }
-  uint64_t FirstBits() const {
-    uint64_t bits = 0;
-    for (size_t i = 0; i < firstCount && i < pool.size(); ++i) bits |= pool[i];
-    return bits;
-  }
 };
 
-uint64_t Find(const std::vector<uint64_t>& pool, size_t firstCount, int fromFirst, HandValue target) {
+uint64_t Find(const std::vector<uint64_t>& pool, size_t ownCount, int fromOwn, HandValue target) {
   uint64_t own = 0;
-  for (size_t i = 0; i < firstCount && i < pool.size(); ++i) own |= pool[i];
-  Search search{pool, firstCount, fromFirst, target, own};
+  for (size_t i = 0; i < ownCount && i < pool.size(); ++i) own |= pool[i];
+  Search search{pool, own, fromOwn, target};
   search.Run(0, 0, 0);
   return search.best;
+}
+
+uint64_t AllOf(const std::vector<uint64_t>& pool) {
+  uint64_t all = 0;
+  for (uint64_t bit : pool) all |= bit;
+  return all;
 }
 
 }  // namespace
@@ -72,28 +71,14 @@ HandMask BestFiveCards(const std::vector<Card>& own, const std::vector<Card>& bo
   const HandValue target = HandValueOf(own, board, omaha);
   std::vector<uint64_t> pool = RealBits(own, omaha ? 4 : own.size());
   const size_t ownCount = pool.size();
-  for (uint64_t bit : RealBits(board, board.size())) {
-    bool seen = false;
-    for (uint64_t b : pool) seen = seen || b == bit;
-    if (!seen) pool.push_back(bit);
-  }
-  if (!omaha) {
-    if (pool.size() <= 5) {
-      uint64_t all = 0;
-      for (uint64_t b : pool) all |= b;
-      return MaskOfBits(all);
-    }
-    return MaskOfBits(Find(pool, ownCount, -1, target));
-  }
+  for (uint64_t bit : RealBits(board, board.size()))
+    if ((AllOf(pool) & bit) == 0) pool.push_back(bit);
+  if (!omaha) return MaskOfBits(pool.size() <= 5 ? AllOf(pool) : Find(pool, ownCount, -1, target));
   if (const uint64_t twoAndThree = Find(pool, ownCount, 2, target)) return MaskOfBits(twoAndThree);
-  // The house rule lets a board play by itself: the five among the best pair and the board.
+  // The table's rule lets a board play by itself: the five among the best pair and the board.
   std::vector<uint64_t> pairAndBoard = RealBits(BestOmahaPair(own, board), 2);
   const size_t pairCount = pairAndBoard.size();
-  for (size_t i = ownCount; i < pool.size(); ++i) pairAndBoard.push_back(pool[i]);
-  if (pairAndBoard.size() <= 5) {
-    uint64_t all = 0;
-    for (uint64_t b : pairAndBoard) all |= b;
-    return MaskOfBits(all);
-  }
+  pairAndBoard.insert(pairAndBoard.end(), pool.begin() + long(ownCount), pool.end());
+  if (pairAndBoard.size() <= 5) return MaskOfBits(AllOf(pairAndBoard));
   return MaskOfBits(Find(pairAndBoard, pairCount, -1, target));
 }

@@ -184,17 +184,18 @@ void RunMovingTable(benchmark::State& state, bool inPart) {
   unsetenv("POKER_PARTIAL_PRESENT");
 }
 
-// One step of the table with its chips on the move: every seat bets, the bets slide into the pot,
-// and the pot slides to one winner, over and over, so chips are moving in nearly every frame.
+// One step of the table with its chips on the move: every seat bets (its chips slide to the
+// bet's place), the bets slide into the pot, and the pot slides to one winner, over and over, so
+// chips are moving in nearly every frame.
 void MoveChips(TheGame& game, int frame) {
-  constexpr int Cycle = 80;
+  constexpr int Cycle = 100, Collect = 24, Award = 62;
   const int step = frame % Cycle, hand = frame / Cycle;
   std::vector<Player>& seats = game.table.players;
   Pot& pot = game.table.pot;
   if (step == 0) {
     for (size_t i = 0; i < seats.size(); ++i) seats[i].bet = 40 * int32_t(i + 1) + 5;
   }
-  if (step == 2) {
+  if (step == Collect) {
     for (Player& seat : seats) {
       game.chips.Collect(seat.seat, seat.bet);
       pot.Add(seat.seat, seat.bet);
@@ -202,7 +203,7 @@ void MoveChips(TheGame& game, int frame) {
     }
     pot.CloseAll();
   }
-  if (step == 40) {
+  if (step == Award) {
     Player& winner = seats[size_t(hand) % seats.size()];
     winner.winner = true;
     winner.showdownTimer.Expire();

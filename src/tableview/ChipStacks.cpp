@@ -174,11 +174,14 @@ ChipPile WinnerPile(Player& seat, int32_t amount) {
 }
 
 void ChipMotion::Collect(int32_t seat, int32_t amount) {
+  // Chips still on their way to the bet are part of it: they go to the pot from the bet's place.
+  std::erase_if(flights_, [&](const Flight& f) { return f.way == Way::ToBet && f.seat == seat; });
+  seenBets_[seat] = 0;
   if (amount <= 0) return;
   Flight flight;
   flight.seat = seat;
   flight.amount = amount;
-  flight.toPot = true;
+  flight.way = Way::ToPot;
   Start(flight);
   flights_.push_back(flight);
 }
@@ -186,14 +189,14 @@ void ChipMotion::Collect(int32_t seat, int32_t amount) {
 void ChipMotion::Award(int32_t seat, int32_t amount) {
   if (amount <= 0) return;
   for (Flight& flight : flights_)
-    if (!flight.toPot && !flight.started && flight.seat == seat) {
+    if (flight.way == Way::ToWinner && !flight.started && flight.seat == seat) {
       flight.amount += amount;  // the seat's shares of several pots travel as one pile
       return;
     }
   Flight flight;
   flight.seat = seat;
   flight.amount = amount;
-  flight.toPot = false;
+  flight.way = Way::ToWinner;
   flights_.push_back(flight);
 }
 
@@ -201,35 +204,75 @@ void ChipMotion::Land() { flights_.clear(); }
 
 void ChipMotion::Start(Flight& flight) {
   flight.started = true;
-  flight.timer.Start(ChipSlideSeconds * TimeScale(CurrentSettings().speed));
+  const double seconds = flight.way == Way::ToBet ? ChipBetSeconds : ChipSlideSeconds;
+  flight.timer.Start(seconds * TimeScale(CurrentSettings().speed));
+}
+
+// A bet that grew since the last frame sends the difference from the seat to its place; what the
+// table held when it was first drawn (a game continued) lies there already.
+void ChipMotion::NoteBets(TableState& table) {
+  for (Player& seat : table.players) {
+    int32_t& seen = seenBets_[seat.seat];
+    if (primed_ && seat.bet > seen) {
+      Flight flight;
+      flight.seat = seat.seat;
+      flight.amount = seat.bet - seen;
+      flight.way = Way::ToBet;
+      Start(flight);
+      flights_.push_back(flight);
+    }
+    seen = seat.bet;
+  }
+  primed_ = true;
 }
 
 ChipView ChipMotion::Layout(TableState& table) {
   if (!table.pot.awarding)
-    std::erase_if(flights_, [](const Flight& f) { return !f.toPot; });
+    std::erase_if(flights_, [](const Flight& f) { return f.way == Way::ToWinner; });
   std::erase_if(flights_, [&](Flight& f) { return !SeatOf(table, f.seat) || (f.started && f.timer.Expired()); });
-  const bool collecting = std::any_of(flights_.begin(), flights_.end(), [](const Flight& f) { return f.toPot; });
+  NoteBets(table);
+  const bool collecting =
+      std::any_of(flights_.begin(), flights_.end(), [](const Flight& f) { return f.way == Way::ToPot; });
   for (Flight& flight : flights_)
-    if (!flight.toPot && !flight.started && !collecting && WinShown(*SeatOf(table, flight.seat))) Start(flight);
+    if (flight.way == Way::ToWinner && !flight.started && !collecting && WinShown(*SeatOf(table, flight.seat)))
+      Start(flight);
 
   ChipView view;
-  for (Player& seat : table.players)
-    if (seat.bet > 0) view.resting.push_back(BetPile(seat, seat.bet));
+  for (Player& seat : table.players) {
+    int32_t resting = seat.bet;
+    for (const Flight& flight : flights_)
+      if (flight.way == Way::ToBet && flight.seat == seat.seat) resting -= flight.amount;
+    if (resting > 0) view.resting.push_back(BetPile(seat, resting));
+  }
   int32_t pot = table.pot.Unawarded();
   for (const Flight& flight : flights_) {
-    if (flight.toPot) pot -= flight.amount;
-    if (!flight.toPot && !flight.started) pot += flight.amount;
+    if (flight.way == Way::ToPot) pot -= flight.amount;
+    if (flight.way == Way::ToWinner && !flight.started) pot += flight.amount;
   }
   if (pot > 0) view.resting.push_back(PotPile(pot));
 
   for (Flight& flight : flights_) {
     if (!flight.started) continue;
     Player& seat = *SeatOf(table, flight.seat);
-    ChipPile from = flight.toPot ? BetPile(seat, flight.amount) : PotPile(flight.amount);
-    ChipPile to = flight.toPot ? PotPile(flight.amount) : WinnerPile(seat, flight.amount);
+    ChipPile from, to;
+    switch (flight.way) {
+      case Way::ToBet:
+        from = WinnerPile(seat, flight.amount);
+        to = BetPile(seat, std::max(seat.bet, flight.amount));
+        break;
+      case Way::ToPot:
+        from = BetPile(seat, flight.amount);
+        to = PotPile(flight.amount);
+        break;
+      case Way::ToWinner:
+        from = PotPile(flight.amount);
+        to = WinnerPile(seat, flight.amount);
+        break;
+    }
     const double duration = flight.timer.Duration();
     const float e = Ease(duration > 0 ? flight.timer.Elapsed() / duration : 1.0);
-    ChipPile pile = from;
+    ChipPile pile;
+    pile.amount = flight.amount;
     pile.seat = flight.seat;
     pile.x = from.x + (to.x - from.x) * e;
     pile.y = from.y + (to.y - from.y) * e;

@@ -1,15 +1,17 @@
 #pragma once
 // The chips on the felt: each seat's bet and the pot drawn as stacks of chips coloured by value
 // (the picture "Chips", cells as tools/art/ChipPictures.h lays them out), beside the amounts that
-// the seat windows and the pot panel print. When the bets are collected they slide into the pot;
-// at the award each winner's share slides from the pot to his seat once his win is shown (split
-// pots split into one pile a winner). Movements last ChipSlideSeconds times the pace's
-// TimeScale (settings/PlayerSettings.h) and a hurry lands them at once.
+// the seat windows and the pot panel print. Chips a seat puts in slide from its window to its
+// bet's place; when the bets are collected they slide into the pot; at the award each winner's
+// share slides from the pot to his seat once his win is shown (split pots split into one pile a
+// winner). Movements last ChipBetSeconds or ChipSlideSeconds times the pace's TimeScale
+// (settings/PlayerSettings.h), and a hurry lands them at once.
 //
 // What lies at rest follows from the table's state (the seats' bets, the pot's chips not yet
 // paid out); only the movements are kept here, so a table rebuilt from a saved game shows the
 // same chips and nothing in flight.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "base/Timer.h"
@@ -20,7 +22,8 @@ constexpr int ChipValueCount = 9;
 constexpr int32_t ChipValues[ChipValueCount] = {1, 5, 25, 100, 500, 1000, 5000, 25000, 100000};
 constexpr int MaxStacks = 5;        // stacks of one pile: the largest values of the amount
 constexpr int MaxStackHeight = 10;  // chips drawn in one stack
-constexpr double ChipSlideSeconds = 0.6;
+constexpr double ChipSlideSeconds = 0.6;  // into the pot and out to a winner
+constexpr double ChipBetSeconds = 0.35;   // from a seat to its bet's place
 
 struct ChipStack {
   int value = 0;  // index in ChipValues
@@ -64,20 +67,25 @@ class ChipMotion {
   void Land();
   bool Moving() const { return !flights_.empty(); }
 
-  // This frame's piles. Starts the shares whose win is shown, drops the movements that have
-  // ended, and drops every share when the pot is no longer being paid out (a new hand).
+  // This frame's piles. Sends the chips of every bet that grew since the last call (none at the
+  // first call), starts the shares whose win is shown, drops the movements that have ended, and
+  // drops every share when the pot is no longer being paid out (a new hand).
   ChipView Layout(TableState& table);
 
  private:
+  enum class Way { ToBet, ToPot, ToWinner };
   struct Flight {
     int32_t seat = 0;
     int32_t amount = 0;
-    bool toPot = true;
+    Way way = Way::ToPot;
     bool started = false;
     Timer timer;
   };
   void Start(Flight& flight);
+  void NoteBets(TableState& table);
   std::vector<Flight> flights_;
+  std::map<int32_t, int32_t> seenBets_;  // each seat's bet at the last Layout
+  bool primed_ = false;
 };
 
 // Draws piles in the flat projection.

@@ -106,6 +106,8 @@ TEST_F(ChipsRenderTest, BetsAndThePotLieAsStacksInTheirValuesColours) {
   for (const Bet& bet : bets) SeatNumbered(game, bet.seat).bet = bet.amount;
   game.table.pot.Add(3, 2000);
   game.table.pot.CloseAll();
+  Render(game);  // the bets leave the seats
+  clock.Advance(ChipBetSeconds + 0.05);
   Render(game);
   for (size_t i = 0; i < std::size(bets); ++i) {
     const Bet& bet = bets[i];

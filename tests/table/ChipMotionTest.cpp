@@ -158,6 +158,42 @@ TEST_F(ChipMotionTest, ASplitPotSlidesToEachWinnerOnceHisWinIsShown) {
   EXPECT_NE(PileOf(view.moving, second.seat), nullptr);
 }
 
+// Chips put in slide from the seat's window to the bet's place; a table continued from a saved
+// game shows the bets it holds at rest.
+TEST_F(ChipMotionTest, ABetSlidesFromTheSeatToItsPlace) {
+  MakeTable(HoldemKind, 3);
+  TableState& table = game->table;
+  Player& seat = table.players[1];
+  seat.bet = 20;
+  ChipView view = game->chips.Layout(table);
+  EXPECT_TRUE(view.moving.empty()) << "what the table holds when first drawn lies at rest";
+  ASSERT_NE(PileOf(view.resting, seat.seat), nullptr);
+
+  seat.bet = 60;  // a raise of 40 more
+  view = game->chips.Layout(table);
+  ASSERT_EQ(view.moving.size(), 1u);
+  EXPECT_EQ(view.moving[0].amount, 40);
+  EXPECT_LT(Distance(view.moving[0], WinnerPile(seat, 40)), 1) << "from the seat's window";
+  const ChipPile* resting = PileOf(view.resting, seat.seat);
+  ASSERT_NE(resting, nullptr);
+  EXPECT_EQ(resting->amount, 20) << "the chips on their way are not at the bet's place yet";
+
+  clock.Advance(ChipBetSeconds * 1.1);
+  view = game->chips.Layout(table);
+  EXPECT_TRUE(view.moving.empty());
+  resting = PileOf(view.resting, seat.seat);
+  ASSERT_NE(resting, nullptr);
+  EXPECT_EQ(resting->amount, 60);
+
+  seat.bet = 100;
+  game->chips.Layout(table);
+  game->CollectBets();  // before the raise has arrived: all of the bet goes to the pot at once
+  view = game->chips.Layout(table);
+  ASSERT_EQ(view.moving.size(), 1u);
+  EXPECT_EQ(view.moving[0].amount, 100);
+  EXPECT_EQ(PileOf(view.resting, seat.seat), nullptr);
+}
+
 TEST_F(ChipMotionTest, AHurryLandsEveryChipAndANewHandForgetsSharesNotPaidOut) {
   MakeTable(HoldemKind, 2);
   TableState& table = game->table;

@@ -156,6 +156,31 @@ void MoveTable(TheGame& game, int frame, int pace) {
   for (Player& seat : game.table.players) seat.UpdateAnimations();
 }
 
+// Counts, over the frames of a run, how the frame keeper showed them: the share redrawn whole
+// and the mean area redrawn (in pixels) of those redrawn in part.
+struct DamageTally {
+  RetainedFrameBackend* retained = dynamic_cast<RetainedFrameBackend*>(&Renderer());
+  uint64_t inPart = 0, whole = 0, frames = 0;
+  double area = 0;
+  void AfterFrame() {
+    if (!retained) return;
+    ++frames;
+    const uint64_t nowInPart = retained->FramesPresentedInPart(), nowPresented = retained->FramesPresented();
+    if (nowInPart > inPart) {
+      for (const RegionBox& box : retained->LastDamage()) area += double(box.width) * box.height;
+    } else if (nowPresented > presented) {
+      ++whole;
+    }
+    inPart = nowInPart;
+    presented = nowPresented;
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["whole"] = frames ? double(whole) / double(frames) : 0;
+    state.counters["px_in_part"] = inPart ? area / double(inPart) : 0;
+  }
+  uint64_t presented = 0;
+};
+
 void RunMovingTable(benchmark::State& state, bool inPart) {
   if (inPart)
     unsetenv("POKER_PARTIAL_PRESENT");
@@ -173,12 +198,15 @@ void RunMovingTable(benchmark::State& state, bool inPart) {
   std::unique_ptr<Screen> screen = BusyTable();
   TheGame& game = *static_cast<TheGame*>(screen.get());
   int frame = 0;
+  DamageTally tally;
   for (auto _ : state) {
     MoveTable(game, frame++, int(state.range(0)));
     screen->Draw();
     EndFrame();
+    tally.AfterFrame();
     clock.Advance(1.0 / 60);
   }
+  tally.Report(state);
   screen.reset();
   CloseBenchGlContext();
   unsetenv("POKER_PARTIAL_PRESENT");
@@ -233,12 +261,15 @@ void RunMovingChips(benchmark::State& state) {
   game.table.pot.Reset();
   for (Player& seat : game.table.players) seat.bet = 0;
   int frame = 0;
+  DamageTally tally;
   for (auto _ : state) {
     MoveChips(game, frame++);
     screen->Draw();
     EndFrame();
+    tally.AfterFrame();
     clock.Advance(1.0 / 60);
   }
+  tally.Report(state);
   screen.reset();
   CloseBenchGlContext();
 }

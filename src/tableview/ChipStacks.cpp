@@ -138,7 +138,7 @@ ChipPile BetPile(Player& seat, int32_t amount) {
   const float size = texts.GetNumber("PlayerBet");
   const std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), amount);
   const float half = FrontWidth(amount) / 2;
-  const float reach = MeasureText(line, size) / 2 + BetGap + half;
+  const float reach = TextWidth(line, size) / 2 + BetGap + half;
   ChipPile pile;
   pile.amount = amount;
   pile.seat = seat.seat;

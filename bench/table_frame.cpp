@@ -241,7 +241,10 @@ void MoveChips(TheGame& game, int frame) {
   }
   if (step == Cycle - 1) {
     pot.Reset();
-    for (Player& seat : seats) seat.winner = false;
+    for (Player& seat : seats) {
+      seat.winner = false;
+      seat.endSoundPlayed = false;  // the next win counts up again
+    }
   }
 }
 

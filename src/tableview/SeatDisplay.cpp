@@ -62,6 +62,9 @@ void Geometry(const Player& seat, SeatView& view) {
   view.width = human ? 400.0f : 185.0f;
   view.height = human ? 155.0f : 80.0f;
   view.cx = int(view.left + float(int(view.width) / 2));
+  // Back to the flat projection, which the projection left: the texts measured for the layout are
+  // drawn far above the screen, and only there does the frame keeper know they change nothing.
+  SetProjectionMode(1);
 }
 
 void AddWindow(const Player& seat, SeatView& view) {

@@ -196,6 +196,35 @@ TEST_F(ChipsRenderTest, MovingChipsAreRedrawnOnlyAlongTheirWay) {
   EXPECT_GT(checked, 10) << "the moving frames are redrawn in part";
 }
 
+// While a winner's figure counts up, the texts measured for its place change every frame; they are
+// measured far above the screen and must not make the frame keeper redraw the whole table.
+TEST_F(ChipsRenderTest, AWinnersCountingFigureIsRedrawnInPart) {
+  KeepingBackend target;
+  target.SyncWithContext();
+  RetainedFrameBackend retained(target);
+  SetRenderer(&retained);
+  TheGame& game = MakeTable();
+  for (int frame = 0; frame < 3; ++frame) {
+    game.Draw();
+    EndFrame();
+  }
+  for (Player* seat : {&SeatNumbered(game, HumanSeat), &SeatNumbered(game, 7)}) {
+    seat->winner = true;
+    seat->money += 900;
+    seat->showdownTimer.Expire();
+  }
+  game.Draw();  // the winners' lines appear and their counts start
+  EndFrame();
+  for (int frame = 0; frame < 20; ++frame) {
+    clock.Advance(1.0 / 60);
+    const uint64_t presented = retained.FramesPresented(), inPart = retained.FramesPresentedInPart();
+    game.Draw();
+    EndFrame();
+    EXPECT_EQ(retained.FramesPresented(), presented + 1) << "frame " << frame << ": the figure changed";
+    EXPECT_EQ(retained.FramesPresentedInPart(), inPart + 1) << "frame " << frame << " was redrawn whole";
+  }
+}
+
 Card Laid(const Card& from, int32_t rank, int32_t suit) {
   Card card = from;
   card.rank = rank;

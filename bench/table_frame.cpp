@@ -157,17 +157,18 @@ void MoveTable(TheGame& game, int frame, int pace) {
 }
 
 // Counts, over the frames of a run, how the frame keeper showed them: the share redrawn whole
-// and the mean area redrawn (in pixels) of those redrawn in part.
+// and the mean area redrawn (in pixels) and number of boxes of those redrawn in part.
 struct DamageTally {
   RetainedFrameBackend* retained = dynamic_cast<RetainedFrameBackend*>(&Renderer());
   uint64_t inPart = 0, whole = 0, frames = 0;
-  double area = 0;
+  double area = 0, boxes = 0;
   void AfterFrame() {
     if (!retained) return;
     ++frames;
     const uint64_t nowInPart = retained->FramesPresentedInPart(), nowPresented = retained->FramesPresented();
     if (nowInPart > inPart) {
       for (const RegionBox& box : retained->LastDamage()) area += double(box.width) * box.height;
+      boxes += double(retained->LastDamage().size());
     } else if (nowPresented > presented) {
       ++whole;
     }
@@ -177,6 +178,7 @@ struct DamageTally {
   void Report(benchmark::State& state) const {
     state.counters["whole"] = frames ? double(whole) / double(frames) : 0;
     state.counters["px_in_part"] = inPart ? area / double(inPart) : 0;
+    state.counters["boxes_in_part"] = inPart ? boxes / double(inPart) : 0;
   }
   uint64_t presented = 0;
 };

@@ -11,7 +11,10 @@
 // of a second later, cards dealt from the deck one after another, turned over, shown and thrown
 // away, action words fading, all through the game's own frame keeping (a frame is redrawn, and on
 // a software renderer under X shown, only where it changed). "Whole" switches showing in part off,
-// so that it redraws and swaps every frame entirely.
+// so that it redraws and swaps every frame entirely. The moving-chips benchmark plays the same
+// table with its chips on the move instead of its cards, to set the two costs side by side. The
+// counters say how the frames were shown: the share redrawn whole, and of those redrawn in part
+// the mean area and number of boxes.
 #include <benchmark/benchmark.h>
 
 #include "BenchGlContext.h"

@@ -11,7 +11,10 @@
 // of a second later, cards dealt from the deck one after another, turned over, shown and thrown
 // away, action words fading, all through the game's own frame keeping (a frame is redrawn, and on
 // a software renderer under X shown, only where it changed). "Whole" switches showing in part off,
-// so that it redraws and swaps every frame entirely.
+// so that it redraws and swaps every frame entirely. The moving-chips benchmark plays the same
+// table with its chips on the move instead of its cards, to set the two costs side by side. The
+// counters say how the frames were shown: the share redrawn whole, and of those redrawn in part
+// the mean area and number of boxes.
 #include <benchmark/benchmark.h>
 
 #include "BenchGlContext.h"
@@ -156,6 +159,33 @@ void MoveTable(TheGame& game, int frame, int pace) {
   for (Player& seat : game.table.players) seat.UpdateAnimations();
 }
 
+// Counts, over the frames of a run, how the frame keeper showed them: the share redrawn whole
+// and the mean area redrawn (in pixels) and number of boxes of those redrawn in part.
+struct DamageTally {
+  RetainedFrameBackend* retained = dynamic_cast<RetainedFrameBackend*>(&Renderer());
+  uint64_t inPart = 0, whole = 0, frames = 0;
+  double area = 0, boxes = 0;
+  void AfterFrame() {
+    if (!retained) return;
+    ++frames;
+    const uint64_t nowInPart = retained->FramesPresentedInPart(), nowPresented = retained->FramesPresented();
+    if (nowInPart > inPart) {
+      for (const RegionBox& box : retained->LastDamage()) area += double(box.width) * box.height;
+      boxes += double(retained->LastDamage().size());
+    } else if (nowPresented > presented) {
+      ++whole;
+    }
+    inPart = nowInPart;
+    presented = nowPresented;
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["whole"] = frames ? double(whole) / double(frames) : 0;
+    state.counters["px_in_part"] = inPart ? area / double(inPart) : 0;
+    state.counters["boxes_in_part"] = inPart ? boxes / double(inPart) : 0;
+  }
+  uint64_t presented = 0;
+};
+
 void RunMovingTable(benchmark::State& state, bool inPart) {
   if (inPart)
     unsetenv("POKER_PARTIAL_PRESENT");
@@ -173,15 +203,83 @@ void RunMovingTable(benchmark::State& state, bool inPart) {
   std::unique_ptr<Screen> screen = BusyTable();
   TheGame& game = *static_cast<TheGame*>(screen.get());
   int frame = 0;
+  DamageTally tally;
   for (auto _ : state) {
     MoveTable(game, frame++, int(state.range(0)));
     screen->Draw();
     EndFrame();
+    tally.AfterFrame();
     clock.Advance(1.0 / 60);
   }
+  tally.Report(state);
   screen.reset();
   CloseBenchGlContext();
   unsetenv("POKER_PARTIAL_PRESENT");
+}
+
+// One step of the table with its chips on the move: every seat bets (its chips slide to the
+// bet's place), the bets slide into the pot, and the pot slides to one winner, over and over, so
+// chips are moving in nearly every frame.
+void MoveChips(TheGame& game, int frame) {
+  constexpr int Cycle = 100, Collect = 24, Award = 62;
+  const int step = frame % Cycle, hand = frame / Cycle;
+  std::vector<Player>& seats = game.table.players;
+  Pot& pot = game.table.pot;
+  if (step == 0) {
+    for (size_t i = 0; i < seats.size(); ++i) seats[i].bet = 40 * int32_t(i + 1) + 5;
+  }
+  if (step == Collect) {
+    for (Player& seat : seats) {
+      game.chips.Collect(seat.seat, seat.bet);
+      pot.Add(seat.seat, seat.bet);
+      seat.bet = 0;
+    }
+    pot.CloseAll();
+  }
+  if (step == Award) {
+    Player& winner = seats[size_t(hand) % seats.size()];
+    winner.winner = true;
+    winner.showdownTimer.Expire();
+    std::vector<int32_t> contributors;
+    for (int32_t amount = pot.TakeLast(contributors); amount != -1; amount = pot.TakeLast(contributors))
+      game.chips.Award(winner.seat, amount);
+  }
+  if (step == Cycle - 1) {
+    pot.Reset();
+    for (Player& seat : seats) {
+      seat.winner = false;
+      seat.endSoundPlayed = false;  // the next win counts up again
+    }
+  }
+}
+
+void RunMovingChips(benchmark::State& state) {
+  unsetenv("POKER_PARTIAL_PRESENT");
+  ManualClock clock;
+  ScopedClock clockScope(clock);
+  if (!OpenBenchGlContext()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  UseRetainedOpenGLRenderer();
+  SetupDrawingState();
+  SetProjectionMode(0);
+  std::unique_ptr<Screen> screen = BusyTable();
+  TheGame& game = *static_cast<TheGame*>(screen.get());
+  game.table.pot.Reset();
+  for (Player& seat : game.table.players) seat.bet = 0;
+  int frame = 0;
+  DamageTally tally;
+  for (auto _ : state) {
+    MoveChips(game, frame++);
+    screen->Draw();
+    EndFrame();
+    tally.AfterFrame();
+    clock.Advance(1.0 / 60);
+  }
+  tally.Report(state);
+  screen.reset();
+  CloseBenchGlContext();
 }
 
 // The argument is the deal's pace in cards a second; the iterations cover a few deals.
@@ -190,5 +288,10 @@ BENCHMARK(BM_MovingTableFrameWhole)->Arg(3)->Arg(20)->Iterations(720)->Unit(benc
 
 void BM_MovingTableFrameInPart(benchmark::State& state) { RunMovingTable(state, true); }
 BENCHMARK(BM_MovingTableFrameInPart)->Arg(3)->Arg(20)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Chips moving instead of cards, beside the moving cards above: a frame with chips moving should
+// cost no more than about a third more than one with cards moving.
+void BM_MovingChipsFrameInPart(benchmark::State& state) { RunMovingChips(state); }
+BENCHMARK(BM_MovingChipsFrameInPart)->Iterations(720)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -129,15 +129,21 @@ void UpdateCardList(std::vector<Card>& cards) {
   for (Card& card : cards) card.UpdateAnimation();
 }
 
-void DrawCard(const Card& card) {
+namespace {
+
+void DrawCardAs(const Card& card, ColorWord color, float lift) {
   SetProjectionMode(2);
   Renderer().Enable(Capability::AlphaTest);
   SpriteSheet& sprite = CardSetSprite();
-  sprite.color = card.dimmed ? DimmedColor : OpaqueWhite;
+  sprite.color = color;
   sprite.frame = unsigned(FaceCell(card));
-  sprite.Draw3D(card.position.x, card.position.y, card.position.z, card.scale.x, card.scale.y, card.scale.z,
+  sprite.Draw3D(card.position.x, card.position.y + lift, card.position.z, card.scale.x, card.scale.y, card.scale.z,
                 card.rotation.x, card.rotation.y, card.rotation.z);
 }
+
+}  // namespace
+
+void DrawCard(const Card& card) { DrawCardAs(card, card.dimmed ? DimmedColor : OpaqueWhite, 0); }
 
 void DrawCardList(const std::vector<Card>& cards) {
   const size_t n = cards.size();
@@ -146,6 +152,20 @@ void DrawCardList(const std::vector<Card>& cards) {
     r.Enable(Capability::PolygonOffsetFill);
     r.PolygonOffset(0, float(n - i));
     DrawCard(cards[i]);
+    r.Disable(Capability::PolygonOffsetFill);
+  }
+}
+
+void DrawCardListShaded(const std::vector<Card>& cards, const std::vector<CardShade>& shades) {
+  const size_t n = cards.size();
+  for (size_t i = 0; i < n; ++i) {
+    RenderBackend& r = Renderer();
+    r.Enable(Capability::PolygonOffsetFill);
+    r.PolygonOffset(0, float(n - i));
+    if (i < shades.size())
+      DrawCardAs(cards[i], shades[i].color, shades[i].lift);
+    else
+      DrawCard(cards[i]);
     r.Disable(Capability::PolygonOffsetFill);
   }
 }

@@ -1,5 +1,7 @@
 #include "gfx/TextDrawing.h"
 
+#include <algorithm>
+
 #include "gfx/Draw.h"
 #include "gfx/RenderBackend.h"
 #include "text/TextTable.h"
@@ -97,3 +99,16 @@ float DrawTextByKey(const std::string& key, float x, float y, int align, bool sh
 }
 
 float MeasureText(const std::string& text, float size) { return DrawText(text, 0, -1000, size, AlignLeft, false); }
+
+float TextWidth(const std::string& text, float size) {
+  const FontMetrics& metrics = ChooseFont(TheBitmapFont(), size).metrics;
+  float widest = 0;
+  for (size_t begin = 0;;) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    widest = std::max(widest, LineWidth(metrics, text, begin, end, size));
+    if (end == text.size()) break;
+    begin = end + 1;
+  }
+  return widest;
+}

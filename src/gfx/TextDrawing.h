@@ -24,3 +24,7 @@ float DrawTextByKey(const std::string& key, float x, float y, int align, bool sh
 // The width DrawText would return for `text` (0 for an empty text). Draws the text far above the
 // screen to find it.
 float MeasureText(const std::string& text, float size);
+
+// The same width worked out from the font's metrics without drawing anything, for code that
+// places things every frame and should add no drawing calls of its own.
+float TextWidth(const std::string& text, float size);

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -93,9 +94,8 @@ bool RegionPresentCopy(const RegionBox* boxes, int count) {
   XSync(Current.display, False);
   CopyRefused = false;
   auto previous = XSetErrorHandler(NoteRefusal);
-  for (int i = 0; i < count; ++i)
-    if (boxes[i].width > 0 && boxes[i].height > 0)
-      Current.copy(Current.display, Current.drawable, boxes[i].x, boxes[i].y, boxes[i].width, boxes[i].height);
+  for (const RegionBox& box : JoinBoxesForCopy(boxes, count))
+    Current.copy(Current.display, Current.drawable, box.x, box.y, box.width, box.height);
   XSync(Current.display, False);
   XSetErrorHandler(previous);
   return !CopyRefused;
@@ -104,4 +104,41 @@ bool RegionPresentCopy(const RegionBox* boxes, int count) {
   (void)count;
   return false;
 #endif
+}
+
+namespace {
+
+long Area(const RegionBox& b) { return long(b.width) * long(b.height); }
+
+RegionBox Joined(const RegionBox& a, const RegionBox& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+// Each X request of a copy waits for the server (a round trip, and on a busy machine a switch of
+// processes), so a frame with many small changes is shown faster in a few larger copies.
+std::vector<RegionBox> JoinBoxesForCopy(const RegionBox* boxes, int count) {
+  std::vector<RegionBox> out;
+  for (int i = 0; i < count; ++i)
+    if (boxes[i].width > 0 && boxes[i].height > 0) out.push_back(boxes[i]);
+  while (out.size() > 1) {
+    long cheapest = CopyOverheadPixels;
+    size_t a = 0, b = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+      for (size_t j = i + 1; j < out.size(); ++j) {
+        const long added = Area(Joined(out[i], out[j])) - Area(out[i]) - Area(out[j]);
+        if (added < cheapest) {
+          cheapest = added;
+          a = i;
+          b = j;
+        }
+      }
+    if (a == b) break;
+    out[a] = Joined(out[a], out[b]);
+    out.erase(out.begin() + long(b));
+  }
+  return out;
 }

@@ -9,6 +9,8 @@
 // cheap). POKER_PARTIAL_PRESENT=0 switches region presents off everywhere, =1 allows them on any
 // renderer that offers the copy.
 
+#include <vector>
+
 // A rectangle of window pixels, y upwards from the bottom row (as GL's viewport and scissor).
 struct RegionBox {
   int x = 0, y = 0, width = 0, height = 0;
@@ -22,3 +24,10 @@ bool RegionPresentAvailable();
 // Copies each box of the back buffer to the window (the driver finishes the drawing first).
 // False when the window system refused a copy (the window's size changed under the driver).
 bool RegionPresentCopy(const RegionBox* boxes, int count);
+
+// The rectangles to copy for a set of boxes: each copy costs about as much as copying
+// CopyOverheadPixels pixels more, so boxes are joined into their bounding rectangle while that
+// adds fewer pixels than a copy of its own would cost. Every box lies inside one of the results
+// (the results may overlap: a copy shows what the back buffer holds, twice is the same as once).
+constexpr long CopyOverheadPixels = 96 * 1024;
+std::vector<RegionBox> JoinBoxesForCopy(const RegionBox* boxes, int count);

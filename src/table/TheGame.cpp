@@ -120,10 +120,12 @@ void TheGame::RegisterPictures() {
       {"CompWindow", "Data/Graphics/Interface/player.bmp"},
       {"PlayerWindow", "Data/Graphics/Interface/playerwindow.bmp"},
       {"Dealer", "Data/Graphics/Interface/dealer.bmp"},
+      {"Chips", "Data/Graphics/Interface/chips.bmp"},
       {"Winer", "Data/Graphics/Interface/winer.bmp"},
       {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
       {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
       {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
+      {"CardGlow", "Data/Graphics/Player/cardglow.bmp"},
       {"Button", "Data/Graphics/Interface/Buttons/menubutton.bmp"},
       {"ShortButton", "Data/Graphics/Interface/Buttons/shortbutton.bmp"},
       {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},
@@ -279,4 +281,5 @@ void TheGame::SkipAnimations() {
   };
   for (Player& seat : table.players) skip(seat);
   skip(table.board);
+  chips.Land();
 }

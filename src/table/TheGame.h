@@ -20,6 +20,7 @@
 #include "table/HumanOdds.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
+#include "tableview/ChipStacks.h"
 #include "ui/Screen.h"
 
 struct SeatNames;
@@ -42,6 +43,7 @@ class TheGame : public Screen {
   std::vector<std::string> usedNames;
   Timer stepTimer;               // paces the hand flow and the betting
   bool hurry = false;            // a click on the bare table: pending waits end at once
+  ChipMotion chips;              // bets sliding into the pot, shares sliding to the winners
 
   const GameParams& Params() const { return params; }
   // Phases of the variant: the showdown and the game over.

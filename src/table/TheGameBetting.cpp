@@ -71,6 +71,7 @@ void TheGame::CollectBets() {
   ResetActions(-1);
   table.raises = 0;
   for (Player& seat : table.players) {
+    chips.Collect(seat.seat, seat.bet);
     table.pot.Add(seat.seat, seat.bet);
     seat.bet = 0;
   }

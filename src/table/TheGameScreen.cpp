@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
+#include "tableview/WinningCards.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 
@@ -14,9 +15,12 @@ void TheGame::Draw() {
   SetProjectionMode(1);
   DrawTableBase();
   DrawPot(table.pot, table.stake, params.kind);
+  const ChipView chipView = chips.Layout(table);
+  DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);
   for (Player& seat : table.players) DrawSeat(seat, params.kind);
-  DrawSeat(table.board, params.kind);
+  DrawBoardCards(table.board, table.players, params.kind);
+  DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);
   SetColor(OpaqueWhite);

@@ -85,6 +85,7 @@ void TheGame::PayPot(int32_t amount, const std::vector<int32_t>& contributors, i
     seat.winner = true;
     seat.winTimer.Start(1.0);
     seat.money += paid;
+    chips.Award(seat.seat, paid);
     TheHandHistory().PotShare(eligible, seat.seat, paid);
     lastWinner = std::max(lastWinner, int32_t(i));
   }

@@ -16,6 +16,7 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
+#include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -65,6 +66,9 @@ void Geometry(const Player& seat, SeatView& view) {
   view.width = human ? 400.0f : 185.0f;
   view.height = human ? 155.0f : 80.0f;
   view.cx = int(view.left + float(int(view.width) / 2));
+  // Back to the flat projection, which the projection left: the texts measured for the layout are
+  // drawn far above the screen, and only there does the frame keeper know they change nothing.
+  SetProjectionMode(1);
 }
 
 void AddWindow(const Player& seat, SeatView& view) {
@@ -235,7 +239,8 @@ SeatView LayoutSeat(Player& seat, GameKind kind) {
   AddWindow(seat, view);
   AddUnderWindow(seat, view, kind);
   AddMarker(seat, view);
-  if (seat.winner && seat.showdownTimer.Expired())
+  view.litCards = LitCards(seat, kind);
+  if (WinShown(seat))
     AddWinnerLine(seat, view);
   else
     AddMoneyLine(seat, view);
@@ -249,7 +254,11 @@ void DrawSeatView(Player& seat, const SeatView& view) {
     SetProjectionMode(1);
     for (const SeatItem& item : view.beforeCards) DrawItem(seat, item);
   }
-  DrawOwnCards(seat);
+  // At the showdown the shown hand is lit; before it the player's own hidden cards stand out.
+  if (view.litCards.bits != 0)
+    DrawLitCards(seat.cards, view.litCards);
+  else
+    DrawOwnCards(seat);
   if (view.cardsOnly) return;
   DrawCardList(seat.discards);
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/HandMask.h"
 #include "gfx/ColorWord.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
@@ -30,6 +31,7 @@ struct SeatView {
   int cx = 0;               // the centre line of the texts
   std::vector<SeatItem> beforeCards;
   std::vector<SeatItem> afterCards;  // the large fading action word of a computer seat
+  HandMask litCards;        // the cards lit at the showdown (tableview/WinningCards.h)
 };
 
 // What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the

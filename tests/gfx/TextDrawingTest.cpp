@@ -157,4 +157,19 @@ TEST_F(TextDrawingTest, MeasureAndDrawByKeyUseTheGameFont) {
   TheBitmapFont() = saved;
 }
 
+// Placing things every frame by a text's width must not add drawing calls to the frame.
+TEST_F(TextDrawingTest, TextWidthIsTheMeasuredWidthWithoutDrawing) {
+  BitmapFont saved = TheBitmapFont();
+  TheBitmapFont() = font;
+  for (const char* text : {"", "ABC", "A\nABC", "Bet: $40"})
+    for (float size : {14.0f, 20.0f, 30.0f}) {
+      SCOPED_TRACE(testing::Message() << text << " at " << size);
+      const float measured = MeasureText(text, size);
+      backend.ClearCalls();
+      EXPECT_FLOAT_EQ(TextWidth(text, size), measured);
+      EXPECT_TRUE(backend.Calls().empty());
+    }
+  TheBitmapFont() = saved;
+}
+
 }  // namespace

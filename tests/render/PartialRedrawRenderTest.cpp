@@ -1,6 +1,6 @@
 // A table in motion presented frame by frame with only the changed parts redrawn, against the same
 // frames redrawn whole: the pictures must agree to the byte. Cards fly from the deck, turn over,
-// are shown and thrown away while the seats' action words fade.
+// are shown and thrown away while the seats' action words fade, and a raise slides into the pot.
 #include <cstring>
 
 #include "base/Random.h"
@@ -74,6 +74,13 @@ class PartialRedrawRenderTest : public GfxRenderTest {
         raiser.bet = 80;
         raiser.action = ActionRaise;
         raiser.actionTimer.Start(1);
+      }
+      if (frame == 70) {
+        // The raise slides into the pot.
+        Player& raiser = game.table.players[2];
+        game.chips.Collect(raiser.seat, raiser.bet);
+        game.table.pot.Add(raiser.seat, raiser.bet);
+        raiser.bet = 0;
       }
       if (frame == 100) game.table.players[5].ThrowAwayCards(0);
       if (frame == 110) game.table.players[1].ShowCards(0);

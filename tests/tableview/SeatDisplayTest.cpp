@@ -2,6 +2,7 @@
 #include "gfx/TextDrawing.h"
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
+#include "cards/BestFive.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
 
@@ -166,6 +167,55 @@ TEST_F(SeatDisplayTest, MarkerFrameFollowsTheSeatsRole) {
                               [](const SeatItem& i) { return i.kind == SeatItem::Marker; });
     EXPECT_EQ(marker, c.frame != 100);
   }
+}
+
+}  // namespace
+
+namespace {
+
+Card FaceUpCard(int32_t rank, int32_t suit) {
+  Card card;
+  card.rank = rank;
+  card.suit = suit;
+  card.faceUp = true;
+  return card;
+}
+
+// A Seven Card Stud winner whose seventh card turns last: the crown and the amount come only once
+// that card lies face up, and so do the lit cards of his hand.
+TEST_F(SeatDisplayTest, TheWinnersCrownWaitsUntilEveryShownCardIsUp) {
+  seat.winner = true;
+  seat.money = 1100;
+  seat.cardsShown = true;
+  for (int rank : {14, 13, 12, 11, 9, 4, 10}) seat.cards.push_back(FaceUpCard(rank, 1));
+  Card& seventh = seat.cards.back();
+  seventh.faceUp = false;
+  seventh.animState = CardTurning;
+  seat.showdownTimer.Start(0.5);
+  seat.cardsTimer.Start(0.5);
+  clock.Advance(1.0);  // the showdown's wait is over; the seventh card has not turned yet
+
+  SeatView view = LayoutSeat(seat, StudKind);
+  EXPECT_EQ(FindPicture(view, "Winer"), nullptr);
+  // The winner's line: the stack with the gain beside it ("+$...").
+  auto winnersAmount = [&](const SeatView& v) -> const SeatItem* {
+    for (const SeatItem& item : v.beforeCards)
+      if (item.kind == SeatItem::Text && item.text.rfind("+$", 0) == 0) return &item;
+    return nullptr;
+  };
+  EXPECT_EQ(winnersAmount(view), nullptr) << "no winner's amount yet";
+  EXPECT_EQ(view.litCards.bits, 0u);
+  EXPECT_EQ(sounds.Count("getmoney.wav"), 0);
+
+  seventh.faceUp = true;
+  seventh.animState = CardIdle;
+  view = LayoutSeat(seat, StudKind);
+  EXPECT_NE(FindPicture(view, "Winer"), nullptr);
+  EXPECT_NE(winnersAmount(view), nullptr);
+  EXPECT_EQ(sounds.Count("getmoney.wav"), 1);
+  // The royal flush of hearts, without the nine and the four.
+  EXPECT_EQ(view.litCards.count, 5);
+  for (const Card& card : seat.cards) EXPECT_EQ(InMask(view.litCards, card), card.rank >= 10) << int(card.rank);
 }
 
 }  // namespace

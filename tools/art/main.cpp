@@ -11,6 +11,7 @@
 #include "AnimeDeck.h"
 #include "Backgrounds.h"
 #include "Buttons.h"
+#include "ChipPictures.h"
 #include "ClassicDeck.h"
 #include "FantasyDeck.h"
 #include "FlowersDeck.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   ok = art::WriteMenuBackground(root) && ok;
   ok = art::WriteButtons(root) && ok;
   ok = art::WriteInterfacePictures(root) && ok;
+  ok = art::WriteChipPictures(root) && ok;
   ok = art::WritePlatformFiles(root) && ok;
   if (argc > 2) {
     std::vector<int> sizes;

@@ -25,7 +25,8 @@ const char* const Pictures[] = {
     "Graphics/Interface/winer.bmp",          "Graphics/Interface/check.bmp",
     "Graphics/Interface/listgradient.bmp",   "Graphics/Interface/cursor.bmp",
     "Graphics/Interface/cursor1.bmp",        "Dat/cursor_normal.bmp",
-    "Dat/cursor_hover.bmp",
+    "Dat/cursor_hover.bmp",                  "Graphics/Interface/chips.bmp",
+    "Graphics/Player/cardglow.bmp",
 };
 const char* const Decks[] = {"anime", "fantasy", "flowers", "glass", "classic"};
 

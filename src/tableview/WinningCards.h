@@ -1,0 +1,31 @@
+#pragma once
+// The hands at the showdown as a card room shows them: the five cards that make each shown hand
+// lifted and at full light, the seat's other cards dimmed; on the board the cards of the winning
+// hands lifted and the rest dimmed. A hand is lit once every one of its cards has turned face up
+// and come to rest, and the winner's crown and amount wait for the same moment.
+#include <vector>
+
+#include "cards/HandMask.h"
+#include "tablemodel/GameParams.h"
+#include "tablemodel/Player.h"
+
+// How far a lit card is lifted, in scene units at the card's full size (the player's and the
+// board's cards; a computer seat's cards are half as large and lift half as far).
+constexpr float LitCardLift = 14;
+
+// Every card of the seat is face up and at rest, or the seat does not show its cards.
+bool ShownCardsSettled(const Player& seat);
+// The seat's win is shown now: it won a pot, the showdown's wait is over and its shown cards are
+// all face up (a winner who shows nothing, as when everyone else folded, needs only the wait).
+bool WinShown(Player& seat);
+// The five cards the seat's hand is lit with now (own cards and copies of the board it holds);
+// an empty mask while its hand is not lit (cards not shown, still turning, fewer than five).
+HandMask LitCards(Player& seat, GameKind kind);
+// The board cards of the winners' lit hands.
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
+
+// Draws a list of cards with the ones in `lit` lifted and the others dimmed; as DrawCardList when
+// `lit` is empty.
+void DrawLitCards(const std::vector<Card>& cards, const HandMask& lit);
+// The board's cards, lit and dimmed for the winners' hands.
+void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind);

@@ -12,6 +12,8 @@
 //   100  the profile panel asks for the new-profile dialog
 //   101  the profile panel made another profile current
 //   102  the profile panel deleted a profile and made another current
+//   103  the profile panel asks for the statistics panel (StatisticsMenu), which is read anew
+//   104  the statistics panel goes back to the profile panel
 // On 101 and 102, and whenever another profile has become current (a new one was created), every
 // panel and dialog is built anew, so all of them show the current profile.
 //
@@ -32,6 +34,7 @@ class MakeGameMenu;
 class OptionsMenu;
 class ProfileMenu;
 class CreditsMenu;
+class StatisticsMenu;
 class QuitMenu;
 class MakeNewProfileMenu;
 
@@ -57,6 +60,7 @@ class MainMenu : public Screen {
   OptionsMenu* OptionsPanel() const { return optionsPanel.get(); }
   ProfileMenu* ProfilePanel() const { return profilePanel.get(); }
   CreditsMenu* CreditsPanel() const { return creditsPanel.get(); }
+  StatisticsMenu* StatisticsPanel() const { return statisticsPanel.get(); }
   QuitMenu* QuitDialog() const { return quitDialog.get(); }
   MakeNewProfileMenu* NameDialog() const { return nameDialog.get(); }
 
@@ -68,6 +72,7 @@ class MainMenu : public Screen {
   void RefreshTabs();
   void RecolourTabs(const std::string& pressedTab);
   Screen* PanelOfTab(const std::string& tab) const;
+  void OpenStatistics();
 
   bool quitDialogOpen = false;
   bool nameDialogOpen = false;
@@ -81,6 +86,7 @@ class MainMenu : public Screen {
   std::unique_ptr<ProfileMenu> profilePanel;
   std::unique_ptr<MakeNewProfileMenu> nameDialog;
   std::unique_ptr<CreditsMenu> creditsPanel;
+  std::unique_ptr<StatisticsMenu> statisticsPanel;
   std::unique_ptr<QuitMenu> quitDialog;
 };
 

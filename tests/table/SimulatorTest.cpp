@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "handhistory/PotsWon.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
@@ -57,6 +58,8 @@ TEST(SimulatorTest, AHistoryFolderGetsTheRecordOfEveryGame) {
   }
   EXPECT_EQ(wins, report.humanWins);
   EXPECT_EQ(hands, report.hands);
+  // The statistics read the pots he won from the hands the same run wrote.
+  EXPECT_GT(BiggestPotWonInFolder(folder, "Hero"), 0);
 
   SimulateGames(3, 7);
   EXPECT_EQ(ReadGamesRecord(folder + "/" + GamesRecordFileName("Hero")).games.size(), record.games.size());

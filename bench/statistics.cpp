@@ -40,13 +40,24 @@ void BM_ReadGamesRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGamesRecord)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// A scratch folder, removed with everything in it when the program ends.
+struct ScratchFolder {
+  std::string path;
+  ~ScratchFolder() {
+    std::error_code error;
+    if (!path.empty()) std::filesystem::remove_all(path, error);
+  }
+};
+
 // The hand histories of `games` simulated games, in a scratch folder made once.
 const std::string& HistoryFolder(int games) {
+  static ScratchFolder scratch;
   static std::string folder;
   if (!folder.empty()) return folder;
   char pattern[] = "/tmp/poker-bench-XXXXXX";
   const char* made = mkdtemp(pattern);
   if (!made) return folder;
+  scratch.path = made;
   std::error_code error;
   const std::filesystem::path previous = std::filesystem::current_path(error);
   std::filesystem::current_path(made, error);

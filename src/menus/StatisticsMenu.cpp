@@ -87,7 +87,7 @@ StatisticsMenu::StatisticsMenu() {
   button("StatsBack", 80, "StatsBack");
   button("StatsRange", 306, "StatsRangeAll");
   button("StatsHelp", 532, "StatsHelpButton");
-  Reload();
+  UpdateCaptions();
 }
 
 void StatisticsMenu::Reload() {

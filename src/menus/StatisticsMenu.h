@@ -24,11 +24,12 @@ class StatisticsMenu : public Screen {
   static constexpr int BackCode = 104;
   static constexpr int RecentGames = 100;  // the chart's games unless all are asked for
 
-  // Reads the current profile's record and hand histories (see Reload).
+  // An empty panel: nothing is read until it is opened (Reload), so that building the main menu
+  // never waits on the hand histories.
   StatisticsMenu();
 
-  // Reads the current profile's games record and its hand histories again; the panel is opened
-  // after games may have been played.
+  // Reads the current profile's games record and its hand histories; the main menu calls it each
+  // time it opens the panel, as games may have been played since.
   void Reload();
   // The panel for a given record and biggest pot, read from nowhere (tests).
   void Show(const GamesRecord& record, int64_t biggestPot);

@@ -15,6 +15,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/ProfileMenu.h"
 #include "menus/QuitMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 
@@ -27,6 +28,7 @@ constexpr int FinishedCode = 0;
 constexpr int NewProfileCode = 100;
 constexpr int ProfileChangedCode = 101;
 constexpr int ProfileDeletedCode = 102;
+constexpr int StatisticsCode = ProfileMenu::StatisticsCode;
 
 constexpr int MaxVeilAlpha = 200;
 constexpr ColorWord NameDialogVeil = MakeColor(0, 0, 0, 150);
@@ -73,6 +75,7 @@ void MainMenu::BuildPanels() {
   optionsPanel = std::make_unique<OptionsMenu>();
   profilePanel = std::make_unique<ProfileMenu>();
   creditsPanel = std::make_unique<CreditsMenu>();
+  statisticsPanel = std::make_unique<StatisticsMenu>();
   quitDialog = std::make_unique<QuitMenu>();
   nameDialog = std::make_unique<MakeNewProfileMenu>();
   openPanel = newGamePanel.get();
@@ -86,6 +89,7 @@ void MainMenu::DestroyPanels() {
   optionsPanel.reset();
   profilePanel.reset();
   creditsPanel.reset();
+  statisticsPanel.reset();
   quitDialog.reset();
   nameDialog.reset();
 }
@@ -132,6 +136,14 @@ void MainMenu::RecolourTabs(const std::string& pressedTab) {
   }
 }
 
+void MainMenu::OpenStatistics() {
+  statisticsPanel->Reload();
+  openPanel = statisticsPanel.get();
+  // The statistics belong to the profile tab, which stays lit and takes the player back.
+  RecolourTabs("");
+  Buttons.SetColors("Profile", ActiveColor, HoverColor);
+}
+
 Screen* MainMenu::PanelOfTab(const std::string& tab) const {
   if (tab == "ContinueGame") return continuePanel.get();
   if (tab == "NewGame") return newGamePanel.get();
@@ -172,6 +184,11 @@ int MainMenu::Update() {
       RefreshTabs();
     } else if (code == OptionsMenu::TextsChangedCode) {
       SpeakNewLanguage();
+    } else if (code == StatisticsCode) {
+      OpenStatistics();
+    } else if (code == StatisticsMenu::BackCode) {
+      openPanel = profilePanel.get();
+      RecolourTabs("Profile");
     }
     if (quitDialogOpen && quitDialog->Update() == FinishedCode) quitDialogOpen = false;
   }

@@ -14,6 +14,8 @@
 //   102  the profile panel deleted a profile and made another current
 //   103  the options panel changed the language: the tabs and every panel are built anew in it,
 //        and the options panel stays open
+//   104  the profile panel asks for the statistics panel (StatisticsMenu), which is read anew
+//   105  the statistics panel goes back to the profile panel
 // On 101 and 102, and whenever another profile has become current (a new one was created), every
 // panel and dialog is built anew, so all of them show the current profile.
 //
@@ -34,6 +36,7 @@ class MakeGameMenu;
 class OptionsMenu;
 class ProfileMenu;
 class CreditsMenu;
+class StatisticsMenu;
 class QuitMenu;
 class MakeNewProfileMenu;
 
@@ -60,6 +63,7 @@ class MainMenu : public Screen {
   OptionsMenu* OptionsPanel() const { return optionsPanel.get(); }
   ProfileMenu* ProfilePanel() const { return profilePanel.get(); }
   CreditsMenu* CreditsPanel() const { return creditsPanel.get(); }
+  StatisticsMenu* StatisticsPanel() const { return statisticsPanel.get(); }
   QuitMenu* QuitDialog() const { return quitDialog.get(); }
   MakeNewProfileMenu* NameDialog() const { return nameDialog.get(); }
 
@@ -72,6 +76,7 @@ class MainMenu : public Screen {
   void SpeakNewLanguage();
   void RecolourTabs(const std::string& pressedTab);
   Screen* PanelOfTab(const std::string& tab) const;
+  void OpenStatistics();
 
   bool quitDialogOpen = false;
   bool nameDialogOpen = false;
@@ -85,6 +90,7 @@ class MainMenu : public Screen {
   std::unique_ptr<ProfileMenu> profilePanel;
   std::unique_ptr<MakeNewProfileMenu> nameDialog;
   std::unique_ptr<CreditsMenu> creditsPanel;
+  std::unique_ptr<StatisticsMenu> statisticsPanel;
   std::unique_ptr<QuitMenu> quitDialog;
 };
 

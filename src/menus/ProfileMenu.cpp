@@ -58,6 +58,9 @@ ProfileMenu::ProfileMenu() : deleteDialog(std::make_unique<DeleteProfileDialog>(
   keyed("New", 130, "ProfileNew");
   keyed("Change", 190, "ProfileChange");
   keyed("Delete", 250, "ProfileDelete");
+  // Centred under the current profile's figures, in their frame.
+  Buttons.AddButton("Statistics", 242, 612, 256, 64, 256, 64, texts.GetText("ProfileStatisticsButton"),
+                    int(texts.GetNumber("ProfileStatisticsButton")), CaptionColor, CaptionHoverColor, "Button");
   for (int i = 0; i < MaxProfiles; ++i)
     Buttons.AddButton(ListButtonName(i), 350, 136 + 41 * i, 310, 38, 310, 38, "", 0, CaptionColor, CaptionHoverColor,
                       "");
@@ -79,6 +82,7 @@ int ProfileMenu::Update() {
   const int count = static_cast<int>(store.profiles.size());
   std::string pressed = Buttons.TakePressed();
   if (pressed == "New") return 100;
+  if (pressed == "Statistics") return StatisticsCode;
   if (pressed == "Delete" && selection < count) {
     deleteDialog = std::make_unique<DeleteProfileDialog>(store.profiles[selection].name);
     dialogOpen = true;

@@ -1,12 +1,13 @@
 #pragma once
 // The main menu's profile panel: the list of at most 8 profiles with one entry selected, the
 // selected entry's money and statistics, the current profile's statistics, and the buttons "New",
-// "Change" and "Delete". Deleting asks first in a DeleteProfileDialog, which gets all input while
-// it is shown. The panel works on the process-wide profile store.
+// "Change", "Delete" and "Statistics". Deleting asks first in a DeleteProfileDialog, which gets
+// all input while it is shown. The panel works on the process-wide profile store.
 //
 // Update codes for the main menu: 1 nothing to do, 100 "New" was pressed (the main menu opens the
 // new-profile dialog), 101 the selected profile was made current, 102 a profile was deleted and
-// another made current. After 101 and 102 the store holds the new current profile, loaded from
+// another made current, 104 (StatisticsCode) "Statistics" was pressed (the main menu opens the
+// statistics panel of the current profile). After 101 and 102 the store holds the new current profile, loaded from
 // its file, and the list file has been written.
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 
 class ProfileMenu : public Screen {
  public:
+  static constexpr int StatisticsCode = 104;
   static constexpr int MaxProfiles = 8;
 
   ProfileMenu();

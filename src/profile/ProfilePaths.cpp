@@ -67,3 +67,5 @@ std::string HandHistoryFileName(const std::string& name, int year, int month, in
 }
 
 std::string HandCounterFileName(const std::string& name) { return Cp1251ToUtf8(EscapeFileName(name)) + ".hands"; }
+
+std::string GamesRecordFileName(const std::string& name) { return Cp1251ToUtf8(EscapeFileName(name)) + ".games"; }

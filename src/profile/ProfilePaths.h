@@ -34,3 +34,7 @@ std::string HandHistoryDirectory();
 // number of its game's tournament.
 std::string HandHistoryFileName(const std::string& name, int year, int month, int day);
 std::string HandCounterFileName(const std::string& name);
+
+// The record of a profile's finished games (profile/GamesRecord.h), named like the files above:
+// "<name>.games", kept in the profile folder.
+std::string GamesRecordFileName(const std::string& name);

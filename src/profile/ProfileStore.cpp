@@ -8,6 +8,7 @@
 #include "base/ByteStream.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 
 namespace {
@@ -152,5 +153,6 @@ void DeleteProfile(int index, ProfileStore& store) {
   }
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);
   if (!path.empty()) std::remove(path.c_str());
+  SetAsideGamesRecord(store.profiles[size_t(index)].name);
   store.profiles.erase(store.profiles.begin() + index);
 }

@@ -24,5 +24,20 @@ void SaveTableInProgress(const TableState& table);
 void ForgetFinishedGame();
 // The end of a game: one more game played, on a win one more won and `winnings` added to the money.
 // The game is no longer one to continue, and the profile is written at once with all of it, so
-// no way out of the table (a closed window included) can offer or pay the game again.
-void RecordGameEnd(bool won, int32_t winnings);
+// no way out of the table (a closed window included) can offer or pay the game again. The game
+// is then appended to the profile's games record (profile/GamesRecord.h) with `hands` played
+// under `params`; without any profile nothing is recorded.
+void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands);
+
+// Hands dealt so far in the game at `table`, from its stake and the hands since the last doubling.
+int32_t HandsPlayed(const TableState& table, const GameParams& params);
+
+// Where finished games are recorded: "" (the default) in the profile's own record beside its
+// profile file, else the record "<name>.games" in that folder (the simulator's history folder).
+// Off, nothing is recorded.
+void SetGamesRecordFolder(const std::string& folder);
+void SetGamesRecordEnabled(bool enabled);
+bool GamesRecordEnabled();
+const std::string& GamesRecordFolder();
+// The source of the record's end times: seconds since 1970 (UTC); nullptr for the system clock.
+void SetGamesRecordClock(int64_t (*clock)());

@@ -14,6 +14,7 @@
 #include "profile/ProfileStore.h"
 #include "profile/SavedTable.h"
 #include "table/TableInvariants.h"
+#include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"
@@ -210,14 +211,23 @@ std::string& HistoryFolder() {
 // own history come back afterwards.
 class SimulationHistory {
  public:
-  SimulationHistory() : wasEnabled_(TheHandHistory().Enabled()), folder_(TheHandHistory().FolderSetting()) {
+  SimulationHistory()
+      : wasEnabled_(TheHandHistory().Enabled()),
+        folder_(TheHandHistory().FolderSetting()),
+        recordWasEnabled_(GamesRecordEnabled()),
+        recordFolder_(GamesRecordFolder()) {
     TheHandHistory().SetEnabled(!HistoryFolder().empty());
     TheHandHistory().SetFolder(HistoryFolder());
+    // The record of the games goes with their hands: "Hero.games" in the same folder.
+    SetGamesRecordEnabled(!HistoryFolder().empty());
+    SetGamesRecordFolder(HistoryFolder());
     if (!HistoryFolder().empty()) TheProfileStore().currentProfile.name = "Hero";
   }
   ~SimulationHistory() {
     TheHandHistory().SetEnabled(wasEnabled_);
     TheHandHistory().SetFolder(folder_);
+    SetGamesRecordEnabled(recordWasEnabled_);
+    SetGamesRecordFolder(recordFolder_);
   }
   SimulationHistory(const SimulationHistory&) = delete;
   SimulationHistory& operator=(const SimulationHistory&) = delete;
@@ -225,6 +235,8 @@ class SimulationHistory {
  private:
   bool wasEnabled_;
   std::string folder_;
+  bool recordWasEnabled_;
+  std::string recordFolder_;
 };
 
 }  // namespace

@@ -66,5 +66,6 @@ PaceReport MeasurePace(int handsPerKind, uint32_t seed);
 
 // Where the runs that follow write the hand history of their games: "" (the default) for
 // nowhere, else a folder, which gets the files of a profile called "Hero" (handhistory/
-// HandHistory.h). The games played are the same either way.
+// HandHistory.h) and the record of its finished games, "Hero.games" (profile/GamesRecord.h). The
+// games played are the same either way.
 void SetSimulationHistoryFolder(const std::string& folder);

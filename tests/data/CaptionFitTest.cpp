@@ -16,6 +16,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/ProfileMenu.h"
 #include "menus/QuitMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
 #include "table/TheGame.h"
@@ -75,12 +76,17 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
                        menu.ProfilePanel(),
                        menu.CreditsPanel(),
                        menu.QuitDialog(),
-                       menu.NameDialog()};
+                       menu.NameDialog(),
+                       menu.StatisticsPanel()};
   for (Screen* screen : screens) {
     ASSERT_NE(screen, nullptr);
     for (auto& [name, button] : screen->Buttons.buttons)
       if (!button.caption.empty()) ExpectFits(button, button.caption);
   }
+  // The statistics panel's switches with their other captions.
+  TextTable& t = TheTextTable();
+  ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
+  ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);

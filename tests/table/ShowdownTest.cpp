@@ -1,8 +1,10 @@
 #include <numeric>
 
 #include "TableFixture.h"
+#include "profile/GamesRecord.h"
 #include "profile/ProfileStore.h"
 #include "table/HoldemGame.h"
+#include "table/TableProfile.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -121,7 +123,12 @@ TEST_P(GameEnd, RecordsTheOutcomeInTheTableAndTheProfile) {
   const int32_t moneyBefore = TheProfileStore().currentProfile.money;
   EXPECT_EQ(moneyBefore, 12000 - 10000);
   for (Player& seat : game->table.players) seat.money = seat.IsHuman() == c.humanBroke ? 0 : 60000;
+  // Two doublings of the stake behind and three hands at the present one: 2 x 8 + 3 hands.
+  game->table.stake = InitialStake(game->Params()) * 4;
+  game->table.handsAtStake = 3;
+  SetGamesRecordClock([]() -> int64_t { return 1798191012; });
   EXPECT_TRUE(game->CheckGameEnd());
+  SetGamesRecordClock(nullptr);
   EXPECT_EQ(game->table.result, c.result);
   EXPECT_EQ(sounds.Count(c.sound), 1);
   const Profile& profile = TheProfileStore().currentProfile;
@@ -134,6 +141,17 @@ TEST_P(GameEnd, RecordsTheOutcomeInTheTableAndTheProfile) {
   LoadProfile(onDisk);
   EXPECT_EQ(onDisk.currentProfile, profile);
   EXPECT_FALSE(HasGameToContinue(onDisk));
+  // And the game joins the profile's record of finished games.
+  const GamesRecord record = ReadGamesRecord(GamesRecordPathOf("Ann"));
+  ASSERT_EQ(record.games.size(), 1u);
+  const FinishedGame& finished = record.games[0];
+  EXPECT_EQ(finished.endTime, 1798191012);
+  EXPECT_EQ(finished.kind, HoldemKind);
+  EXPECT_EQ(finished.seats, 6);
+  EXPECT_EQ(finished.startMoney, 10000);
+  EXPECT_EQ(finished.won, c.result == GameWon);
+  EXPECT_EQ(finished.hands, 2 * game->Params().maxRaises + 3);
+  EXPECT_EQ(finished.moneyAfter, profile.money);
 }
 
 INSTANTIATE_TEST_SUITE_P(Showdown, GameEnd,

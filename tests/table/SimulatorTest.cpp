@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/Files.h"
+#include "handhistory/PotsWon.h"
+#include "profile/GamesRecord.h"
+#include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
 #include "table/TableSimulator.h"
@@ -23,6 +29,42 @@ TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEveryCollectionPlayOnUnchanged
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
   EXPECT_EQ(report.humanWins + report.humanLosses, 60);
   EXPECT_GT(report.resumes, report.games);
+  ResetProfileStore();
+}
+
+// With a history folder the record of the games goes there beside their hands, one line a game
+// with the game's own parameters and outcome; without one no record is written at all.
+TEST(SimulatorTest, AHistoryFolderGetsTheRecordOfEveryGame) {
+  ScopedTempDir dir(MemoryTempParent());
+  const std::string folder = dir.Path() + "/history";
+  SetSimulationHistoryFolder(folder);
+  const SimulationReport report = SimulateGames(24, 7);
+  SetSimulationHistoryFolder("");
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+
+  const GamesRecord record = ReadGamesRecord(folder + "/" + GamesRecordFileName("Hero"));
+  EXPECT_EQ(record.skippedLines, 0);
+  ASSERT_EQ(int64_t(record.games.size()), report.games);
+  int64_t wins = 0, hands = 0;
+  for (size_t g = 0; g < record.games.size(); ++g) {
+    const GameParams params = SimulatedParams(int64_t(g), 7);
+    const FinishedGame& game = record.games[g];
+    EXPECT_EQ(game.kind, params.kind) << "game " << g;
+    EXPECT_EQ(game.betType, params.betType) << "game " << g;
+    EXPECT_EQ(game.seats, PlayerCount(params)) << "game " << g;
+    EXPECT_EQ(game.startMoney, StartMoney(params)) << "game " << g;
+    wins += game.won;
+    hands += game.hands;
+  }
+  EXPECT_EQ(wins, report.humanWins);
+  EXPECT_EQ(hands, report.hands);
+  // The statistics read the pots he won from the hands the same run wrote.
+  EXPECT_GT(BiggestPotWonInFolder(folder, "Hero"), 0);
+
+  SimulateGames(3, 7);
+  EXPECT_EQ(ReadGamesRecord(folder + "/" + GamesRecordFileName("Hero")).games.size(), record.games.size());
+  for (const auto& entry : std::filesystem::directory_iterator(ProfileDirectory()))
+    EXPECT_NE(entry.path().extension(), ".games") << entry.path() << " without a history folder";
   ResetProfileStore();
 }
 

@@ -2,7 +2,8 @@
 // `games` whole games
 // (default 1000) at full speed in a scratch directory, prints the hands played per second and every
 // broken rule; exit code 1 when any game broke one. With --history the hand history of every game
-// is written to FOLDER (created when missing), in the layout that hand trackers import. With
+// is written to FOLDER (created when missing), in the layout that hand trackers import, and the
+// record of the games beside it ("Hero.games"). With
 // --resume every game is continued from its stored bytes after each collection of bets (see
 // SimulateResumedGames). --speed sets the game speed of every table (normal by default); the summary
 // ends with the pace of the table at that speed, on the game clock (see MeasurePace).

@@ -1,0 +1,302 @@
+#include "menus/StatisticsMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "handhistory/PotsWon.h"
+#include "profile/ProfilePaths.h"
+#include "profile/ProfileStore.h"
+#include "text/TextTable.h"
+
+namespace {
+
+constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
+constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
+constexpr ColorWord FrameFill = MakeColor(0, 0, 0, 90);
+constexpr ColorWord GridColor = MakeColor(255, 255, 255, 45);
+constexpr ColorWord LineColor = MakeColor(255, 200, 40, 255);
+constexpr ColorWord WonColor = MakeColor(120, 230, 120, 255);
+constexpr ColorWord LostColor = MakeColor(240, 90, 80, 255);
+constexpr ColorWord GamesBarColor = MakeColor(110, 160, 255, 255);
+constexpr ColorWord WinsBarColor = MakeColor(255, 200, 40, 255);
+
+constexpr uint32_t RangeKey = 'A';
+constexpr uint32_t HelpKey = 'H';
+
+constexpr float AxisTextSize = 16;
+constexpr int AxisSteps = 5;
+
+// The help page's lines: the help topic "StatisticsHelp" (its lines StatisticsHelp1, 2, ... up to
+// "<ENDOFTEXT>"), wrapped to the page.
+constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
+constexpr int HelpLinesMax = 99;
+
+// A straight line from (x1, y1) to (x2, y2), `width` units thick, in the current colour.
+void DrawSegment(float x1, float y1, float x2, float y2, float width) {
+  const float dx = x2 - x1, dy = y2 - y1;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float angle = float(std::atan2(dy, dx) * 180.0 / M_PI);
+  DrawRotatedQuad((x1 + x2) / 2, (y1 + y2) / 2, length + width / 2, width, angle, 0);
+}
+
+void DrawShadowed(const std::string& text, float x, float y, float size, int align) {
+  DrawText(text, x, y, size, align, true);
+}
+
+// Text keys: the three variants by GameKind, the two bettings by betType.
+const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
+const char* const BettingKeys[2] = {"StatsLimitShort", "StatsNoLimitShort"};
+
+std::string Text(const char* key) { return TheTextTable().GetText(key); }
+
+// `text` broken at spaces into lines no wider than `width` at `size`; a word wider than that
+// stays whole on its own line.
+std::vector<std::string> WrapText(const std::string& text, float size, float width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && MeasureText(longer, size) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+StatisticsMenu::StatisticsMenu() {
+  TextTable& texts = TheTextTable();
+  auto button = [&](const char* name, int x, const char* key) {
+    Buttons.AddButton(name, x, 620, 128, 64, 128, 50, texts.GetText(key), int(texts.GetNumber(key)), CaptionColor,
+                      CaptionHoverColor, "ShortButton");
+  };
+  button("StatsBack", 80, "StatsBack");
+  button("StatsRange", 306, "StatsRangeAll");
+  button("StatsHelp", 532, "StatsHelpButton");
+  UpdateCaptions();
+}
+
+void StatisticsMenu::Reload() {
+  const std::string name = TheProfileStore().currentProfile.name;
+  if (TheProfileStore().profiles.empty()) {
+    Show(GamesRecord(), 0);
+    return;
+  }
+  Show(ReadGamesRecord(GamesRecordPathOf(name)), BiggestPotWonInFolder(HandHistoryDirectory(), name));
+}
+
+void StatisticsMenu::Show(const GamesRecord& shown, int64_t biggest) {
+  record = shown;
+  figures = FiguresOf(record);
+  biggestPot = biggest;
+  UpdateCaptions();
+}
+
+void StatisticsMenu::UpdateCaptions() {
+  const char* rangeKey = showAll ? "StatsRangeRecent" : "StatsRangeAll";
+  const char* helpKey = helpShown ? "StatsChartsButton" : "StatsHelpButton";
+  Buttons.SetCaption("StatsRange", Text(rangeKey));
+  Buttons.SetCaption("StatsHelp", Text(helpKey));
+  Buttons.SetVisible("StatsRange", !helpShown);
+  Buttons.SetEnabled("StatsRange", !helpShown);
+}
+
+int StatisticsMenu::Update() {
+  const std::string pressed = Buttons.TakePressed();
+  if (pressed == "StatsBack") {
+    helpShown = false;
+    UpdateCaptions();
+    return BackCode;
+  }
+  if (pressed == "StatsRange") showAll = !showAll;
+  if (pressed == "StatsHelp") helpShown = !helpShown;
+  if (!pressed.empty()) UpdateCaptions();
+  return 1;
+}
+
+int StatisticsMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
+  Buttons.RouteMouse(message);
+  if (message != Msg::KeyDown) return 0;
+  if (wParam == VKey::Escape) Buttons.Press(helpShown ? "StatsHelp" : "StatsBack");
+  if (wParam == RangeKey) Buttons.Press("StatsRange");
+  if (wParam == HelpKey) Buttons.Press("StatsHelp");
+  return 0;
+}
+
+void StatisticsMenu::Draw() {
+  SetProjectionMode(1);
+  SetColor(OpaqueBlack);
+  DrawTextByKey("StatisticsFull", 368, 61, AlignCenter);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("StatisticsFull", 367, 60, AlignCenter);
+  if (helpShown) {
+    DrawHelpPage();
+  } else {
+    DrawChart();
+    DrawBars();
+    DrawFigures();
+  }
+  SetColor(OpaqueWhite);
+  Buttons.Draw();
+}
+
+void StatisticsMenu::DrawChart() {
+  DrawFramedQuad(80, 105, 580, 290, FrameFill, OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  const ChartSeries series = ChartSeriesOf(record, showAll ? 0 : RecentGames);
+  if (series.money.empty()) {
+    DrawShadowed(Text("StatsNoGames"), 370, 230, 22, AlignCenter);
+    return;
+  }
+  DrawShadowed(Text("StatsChartTitle"), 400, 108, 18, AlignCenter);
+  DrawShadowed(Text("StatsMoneyAxis"), 120, 110, AxisTextSize, AlignCenter);
+
+  const auto [low, high] = std::minmax_element(series.money.begin(), series.money.end());
+  const ChartAxis money = RoundAxis(*low, *high, AxisSteps);
+  const int count = int(series.money.size());
+  const int lastGame = series.firstGame + count - 1;
+  auto xOf = [&](int game) {
+    if (count == 1) return (PlotLeft + PlotRight) / 2;
+    return PlotLeft + (PlotRight - PlotLeft) * float(game - series.firstGame) / float(count - 1);
+  };
+  auto yOf = [&](int64_t amount) {
+    return PlotBottom - (PlotBottom - PlotTop) * float(amount - money.low) / float(money.high - money.low);
+  };
+
+  // The money axis: a faint line and a label at every round amount.
+  for (int64_t amount = money.low; amount <= money.high; amount += money.step) {
+    const float y = yOf(amount);
+    SetColor(GridColor);
+    DrawQuad(PlotLeft, y - 0.5f, PlotRight - PlotLeft, 1, 0);
+    SetColor(OpaqueWhite);
+    DrawShadowed(MoneyLabel(amount), PlotLeft - 8, y - AxisTextSize / 2, AxisTextSize, AlignRight);
+  }
+  // The games axis: the first and the last game's numbers, and the round numbers between them
+  // that leave room for their labels.
+  const ChartAxis games = RoundAxis(series.firstGame, lastGame, AxisSteps);
+  std::vector<int> labelled = {series.firstGame};
+  if (lastGame != series.firstGame) labelled.push_back(lastGame);
+  auto fits = [&](int game) {
+    const float half = MeasureText(std::to_string(game), AxisTextSize) / 2 + 8;
+    for (int other : labelled)
+      if (std::fabs(xOf(other) - xOf(game)) < half + MeasureText(std::to_string(other), AxisTextSize) / 2) return false;
+    return true;
+  };
+  for (int64_t game = games.low; game <= games.high; game += games.step)
+    if (game > series.firstGame && game < lastGame && fits(int(game))) labelled.push_back(int(game));
+  SetColor(OpaqueWhite);
+  for (int game : labelled) {
+    DrawQuad(xOf(game) - 0.5f, PlotBottom, 1, 5, 0);
+    DrawShadowed(std::to_string(game), xOf(game), PlotBottom + 6, AxisTextSize, AlignCenter);
+  }
+  DrawShadowed(Text("StatsGamesAxis"), PlotRight, PlotBottom + 24, AxisTextSize, AlignRight);
+
+  SetColor(OpaqueWhite);
+  DrawQuad(PlotLeft - 1, PlotTop, 2, PlotBottom - PlotTop + 1, 0);
+  DrawQuad(PlotLeft - 1, PlotBottom - 1, PlotRight - PlotLeft + 2, 2, 0);
+
+  SetColor(LineColor);
+  for (int i = 1; i < count; ++i)
+    DrawSegment(xOf(series.firstGame + i - 1), yOf(series.money[size_t(i - 1)]), xOf(series.firstGame + i),
+                yOf(series.money[size_t(i)]), 3);
+  // A mark on each game of a range short enough to tell them apart: green won, red lost.
+  if (count <= RecentGames) {
+    for (int i = 0; i < count; ++i) {
+      const FinishedGame& game = record.games[size_t(series.firstGame - 1 + i)];
+      SetColor(game.won ? WonColor : LostColor);
+      DrawQuad(xOf(series.firstGame + i) - 3, yOf(series.money[size_t(i)]) - 3, 6, 6, 0);
+    }
+  }
+  SetColor(OpaqueWhite);
+}
+
+void StatisticsMenu::DrawBars() {
+  DrawFramedQuad(80, 405, 330, 200, FrameFill, OpaqueWhite, 0, 0);
+  // The legend: a square of each colour and its word.
+  SetColor(GamesBarColor);
+  DrawQuad(95, 415, 12, 12, 0);
+  SetColor(OpaqueWhite);
+  const float gamesWidth = DrawText(Text("StatsGamesLegend"), 112, 412, AxisTextSize, AlignLeft, true);
+  SetColor(WinsBarColor);
+  DrawQuad(130 + gamesWidth, 415, 12, 12, 0);
+  SetColor(OpaqueWhite);
+  DrawText(Text("StatsWinsLegend"), 147 + gamesWidth, 412, AxisTextSize, AlignLeft, true);
+
+  int most = 1;
+  for (const auto& variant : figures.byVariant)
+    for (const Tally& tally : variant) most = std::max(most, tally.games);
+  constexpr float Base = 555, Tallest = 105, BarWidth = 16, GroupWidth = 103, GroupLeft = 90;
+  for (int kind = 0; kind < 3; ++kind) {
+    const float groupLeft = GroupLeft + GroupWidth * float(kind);
+    for (int bet = 0; bet < 2; ++bet) {
+      const Tally& tally = figures.byVariant[kind][bet];
+      const float left = groupLeft + 10 + 46 * float(bet);
+      const float gamesHeight = Tallest * float(tally.games) / float(most);
+      const float winsHeight = Tallest * float(tally.wins) / float(most);
+      SetColor(GamesBarColor);
+      DrawQuad(left, Base - gamesHeight, BarWidth, gamesHeight, 0);
+      SetColor(WinsBarColor);
+      DrawQuad(left + BarWidth + 2, Base - winsHeight, BarWidth, winsHeight, 0);
+      SetColor(OpaqueWhite);
+      DrawText(std::to_string(tally.games), left + BarWidth / 2, Base - gamesHeight - 15, 14, AlignCenter, true);
+      DrawText(std::to_string(tally.wins), left + BarWidth * 1.5f + 2, Base - winsHeight - 15, 14, AlignCenter, true);
+      DrawText(Text(BettingKeys[bet]), left + BarWidth + 1, Base + 2, 14, AlignCenter, true);
+    }
+    DrawShadowed(Text(VariantKeys[kind]), groupLeft + GroupWidth / 2, Base + 19, AxisTextSize, AlignCenter);
+  }
+  SetColor(OpaqueWhite);
+  DrawQuad(GroupLeft, Base, GroupWidth * 3, 1, 0);
+}
+
+void StatisticsMenu::DrawFigures() {
+  DrawFramedQuad(425, 405, 235, 200, FrameFill, OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  const std::string hands = Text("StatsHands");
+  const std::string rows[5][2] = {
+      {Text("StatsGamesPlayed"), std::to_string(figures.overall.games)},
+      {Text("StatsWinRate"), Format("%d (%d%%)", figures.overall.wins, WinPercent(figures.overall))},
+      {Text("StatsHandsPlayed"), std::to_string(figures.handsPlayed)},
+      {Text("StatsLongestGame"), Format("%d %s", figures.longestGame, hands.c_str())},
+      {Text("StatsBiggestPot"), biggestPot > 0 ? Format("$%lld", (long long)biggestPot) : Text("StatsNone")},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const float y = 418 + 36 * float(i);
+    DrawShadowed(rows[i][0], 437, y, 18, AlignLeft);
+    SetColor(LineColor);
+    DrawShadowed(rows[i][1], 648, y, 18, AlignRight);
+    SetColor(OpaqueWhite);
+  }
+}
+
+void StatisticsMenu::DrawHelpPage() {
+  DrawFramedQuad(80, 105, 580, 500, FrameFill, OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  TextTable& texts = TheTextTable();
+  float y = HelpTop;
+  for (int n = 1; n <= HelpLinesMax && y < HelpBottom; ++n) {
+    const std::string key = Format("StatisticsHelp%d", n);
+    const std::string text = texts.GetText(key);
+    if (text == "<ENDOFTEXT>" || text.empty()) break;
+    const float size = float(int(texts.GetNumber(key)));
+    if (text[0] == '<' || size <= 0) continue;  // mark-up of the help screen: no text here
+    for (const std::string& line : WrapText(text, size, HelpWidth)) {
+      DrawShadowed(line, HelpLeft, y, size, AlignLeft);
+      y += size;
+    }
+    y += size / 3;
+  }
+}

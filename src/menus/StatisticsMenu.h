@@ -1,0 +1,63 @@
+#pragma once
+// The main menu's statistics panel, opened from the profile panel: the current profile's record of
+// finished games (profile/GamesRecord.h) as a line chart of the money after each game (the last
+// 100 games, or all of them), bars of the games played and won in each variant and betting, and
+// the figures beside them: games, wins and win rate, the biggest pot won (from the hand
+// histories, handhistory/PotsWon.h) and the longest game. A page of help can take the charts'
+// place.
+//
+// Buttons and keys: "StatsBack" or Escape goes back to the profile panel (Escape closes the help
+// page first), "StatsRange" or A switches between the last 100 games and all, "StatsHelp" or H
+// shows or hides the help page.
+//
+// Update codes for the main menu: 1 nothing to do, 105 back to the profile panel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "menus/StatisticsFigures.h"
+#include "profile/GamesRecord.h"
+#include "ui/Screen.h"
+
+class StatisticsMenu : public Screen {
+ public:
+  static constexpr int BackCode = 105;
+  static constexpr int RecentGames = 100;  // the chart's games unless all are asked for
+
+  // An empty panel: nothing is read until it is opened (Reload), so that building the main menu
+  // never waits on the hand histories.
+  StatisticsMenu();
+
+  // Reads the current profile's games record and its hand histories; the main menu calls it each
+  // time it opens the panel, as games may have been played since.
+  void Reload();
+  // The panel for a given record and biggest pot, read from nowhere (tests).
+  void Show(const GamesRecord& record, int64_t biggestPot);
+
+  void Draw() override;
+  int Update() override;
+  // Mouse moves hover, left clicks press; the keys above press their buttons. Returns 0.
+  int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+
+  bool ShowingAll() const { return showAll; }
+  bool HelpShown() const { return helpShown; }
+  const GamesRecord& Record() const { return record; }
+  const PlayerFigures& Figures() const { return figures; }
+  int64_t BiggestPot() const { return biggestPot; }
+
+  // Where the chart's plot lies on the screen (the axes run along its left and bottom edges).
+  static constexpr float PlotLeft = 160, PlotTop = 130, PlotRight = 640, PlotBottom = 350;
+
+ private:
+  void UpdateCaptions();
+  void DrawChart();
+  void DrawBars();
+  void DrawFigures();
+  void DrawHelpPage();
+
+  GamesRecord record;
+  PlayerFigures figures;
+  int64_t biggestPot = 0;
+  bool showAll = false;
+  bool helpShown = false;
+};

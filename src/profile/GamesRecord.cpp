@@ -1,0 +1,206 @@
+#include "profile/GamesRecord.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "profile/ProfilePaths.h"
+
+namespace {
+
+const char Header[] = "# date variant betting seats start-money result hands money-after check\n";
+const char* const KindNames[3] = {"omaha", "holdem", "stud"};
+const char* const BetNames[2] = {"limit", "nolimit"};
+
+// The largest start money a record may hold: far above the game's own, far below overflow.
+constexpr int64_t MaxStartMoney = 1000000000;
+constexpr int32_t MaxHands = 100000000;
+
+uint32_t Fnv1a(const std::string& text) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::string TimeText(int64_t seconds) {
+  std::time_t t = std::time_t(seconds);
+  std::tm utc{};
+  if (!gmtime_r(&t, &utc)) return "1970-01-01T00:00:00Z";
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return text;
+}
+
+std::optional<int64_t> ParseTime(const std::string& text) {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':' || text[19] != 'Z')
+    return std::nullopt;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  std::tm utc{};
+  utc.tm_year = std::stoi(text.substr(0, 4)) - 1900;
+  utc.tm_mon = std::stoi(text.substr(5, 2)) - 1;
+  utc.tm_mday = std::stoi(text.substr(8, 2));
+  utc.tm_hour = std::stoi(text.substr(11, 2));
+  utc.tm_min = std::stoi(text.substr(14, 2));
+  utc.tm_sec = std::stoi(text.substr(17, 2));
+  if (utc.tm_mon > 11 || utc.tm_mday < 1 || utc.tm_mday > 31 || utc.tm_hour > 23 || utc.tm_min > 59 ||
+      utc.tm_sec > 60)
+    return std::nullopt;
+  return int64_t(timegm(&utc));
+}
+
+int IndexOf(const std::string& word, const char* const* names, int count) {
+  for (int i = 0; i < count; ++i)
+    if (word == names[i]) return i;
+  return -1;
+}
+
+// A whole decimal number in [low, high]: an optional '-', then digits only.
+std::optional<int64_t> ParseNumber(const std::string& word, int64_t low, int64_t high) {
+  size_t start = !word.empty() && word[0] == '-' ? 1 : 0;
+  if (word.size() == start || word.size() - start > 12) return std::nullopt;
+  for (size_t i = start; i < word.size(); ++i)
+    if (word[i] < '0' || word[i] > '9') return std::nullopt;
+  int64_t value = std::stoll(word);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string LineBody(const FinishedGame& game) {
+  int kind = game.kind >= 0 && game.kind < 3 ? int(game.kind) : 1;
+  return Format("%s %s %s %d %d %s %d %d", TimeText(game.endTime).c_str(), KindNames[kind],
+                BetNames[game.betType == 1 ? 1 : 0], int(game.seats), int(game.startMoney),
+                game.won ? "won" : "lost", int(game.hands), int(game.moneyAfter));
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string GameLine(const FinishedGame& game) {
+  const std::string body = LineBody(game);
+  return body + Format(" %08x\n", Fnv1a(body));
+}
+
+std::optional<FinishedGame> ParseGameLine(const std::string& line) {
+  const size_t lastSpace = line.rfind(' ');
+  if (lastSpace == std::string::npos) return std::nullopt;
+  const std::string body = line.substr(0, lastSpace);
+  const std::string check = line.substr(lastSpace + 1);
+  if (check != Format("%08x", Fnv1a(body))) return std::nullopt;
+
+  std::vector<std::string> words;
+  std::istringstream in(body);
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.size() != 8) return std::nullopt;
+  FinishedGame game;
+  const std::optional<int64_t> time = ParseTime(words[0]);
+  const int kind = IndexOf(words[1], KindNames, 3);
+  const int bet = IndexOf(words[2], BetNames, 2);
+  const std::optional<int64_t> seats = ParseNumber(words[3], 2, 8);
+  const std::optional<int64_t> start = ParseNumber(words[4], 1, MaxStartMoney);
+  const bool won = words[5] == "won";
+  const std::optional<int64_t> hands = ParseNumber(words[6], 0, MaxHands);
+  const std::optional<int64_t> money = ParseNumber(words[7], INT32_MIN, INT32_MAX);
+  if (!time || kind < 0 || bet < 0 || !seats || !start || (!won && words[5] != "lost") || !hands || !money)
+    return std::nullopt;
+  game.endTime = *time;
+  game.kind = kind;
+  game.betType = bet;
+  game.seats = int32_t(*seats);
+  game.startMoney = int32_t(*start);
+  game.won = won;
+  game.hands = int32_t(*hands);
+  game.moneyAfter = int32_t(*money);
+  return game;
+}
+
+GamesRecord ParseGamesRecord(const std::string& text) {
+  GamesRecord record;
+  size_t lineNumber = 0;
+  for (size_t start = 0; start < text.size();) {
+    ++lineNumber;
+    const size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      Log::Warningf("Games record: line %zu was cut short and is left out", lineNumber);
+      ++record.skippedLines;
+      break;
+    }
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] == '#') continue;
+    if (std::optional<FinishedGame> game = ParseGameLine(line)) {
+      record.games.push_back(*game);
+    } else {
+      Log::Warningf("Games record: line %zu does not read and is left out", lineNumber);
+      ++record.skippedLines;
+    }
+  }
+  return record;
+}
+
+GamesRecord ReadGamesRecord(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (path.empty() || !FileExists(path) || !ReadWholeFile(path, bytes)) return {};
+  return ParseGamesRecord(std::string(bytes.begin(), bytes.end()));
+}
+
+bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
+  if (path.empty()) return false;
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Warningf("Games record %s cannot be opened: %s", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) == 0 && info.st_size == 0) {
+    bytes = Header;
+  } else {
+    // A torn last line gets its own line feed, so the new line never continues it.
+    char last = '\n';
+    if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes = "\n";
+  }
+  bytes += GameLine(game);
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written) {
+    Log::Warningf("Games record %s could not be written", path.c_str());
+    return false;
+  }
+  if (bytes[0] == '#') SyncFolder(FolderOf(path));
+  return true;
+}
+
+std::string GamesRecordPathOf(const std::string& profileName) {
+  return ProfileDirectory() + "/" + GamesRecordFileName(profileName);
+}
+
+void SetAsideGamesRecord(const std::string& profileName) {
+  const std::string path = GamesRecordPathOf(profileName);
+  if (!FileExists(path)) return;
+  if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0)
+    Log::Warningf("Games record %s could not be set aside", path.c_str());
+}

@@ -167,6 +167,13 @@ int StartUp() {
 }
 
 void MainLoopPass() {
+  if (StopSignalCaught()) {
+    // Ends as a closed window does: the game is saved, the loop stops, the settings are written.
+    Log::Warning("A termination signal arrived: saving and stopping");
+    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+    RequestStop(true);
+    return;
+  }
   PumpMessages();
   RunFrame();
 }
@@ -247,6 +254,7 @@ void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t&
 
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
   if (message == Msg::Close) {
+    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
     RequestStop(true);
     RestoreDisplay();
     ReleaseMusic();

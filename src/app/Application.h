@@ -26,7 +26,8 @@ extern int TextLanguage;
 // another copy runs, and ends without writing any file.
 int StartUp();
 
-// One pass of the loop: messages, then one frame.
+// One pass of the loop: messages, then one frame. After a termination signal (platform/
+// Process.h) the pass instead saves the current screen's game (Screen::SaveBeforeExit) and stops.
 void MainLoopPass();
 
 // After the loop: settings written, window closed (which deletes the current screen), the profile
@@ -51,7 +52,8 @@ std::vector<std::string> MissingGameData();
 // Loads texts, cursors, the card sheet and the profile, and constructs the main menu.
 void StartGame();
 
-// The window procedure: close handling, the logical mouse position, the music event, forwarding.
+// The window procedure: close handling (the current screen saves before it goes), the logical
+// mouse position, the music event, forwarding.
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
 
 // The logical mouse position of a client position in a client area of the given size (window

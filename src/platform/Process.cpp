@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <limits.h>
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -44,3 +45,19 @@ bool RelaunchSelf() {
 }
 
 void SetRelaunchProgram(const std::string& path) { RelaunchProgram = path; }
+
+namespace {
+volatile sig_atomic_t StopSignal = 0;
+void NoteStopSignal(int) { StopSignal = 1; }
+}  // namespace
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool StopSignalCaught() { return StopSignal != 0; }
+
+void SetStopSignalCaught(bool caught) { StopSignal = caught ? 1 : 0; }

@@ -14,3 +14,12 @@ void SetRelaunchArguments(const std::vector<std::string>& arguments);
 
 // For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
 void SetRelaunchProgram(const std::string& path);
+
+// Termination requests (SIGTERM, SIGINT, SIGHUP: a logout, a window manager's end of the
+// session, Control-C in a terminal) only set a flag, which the main loop reads: it saves what must
+// survive and stops as after a closed window. Install before the video system comes up, which
+// otherwise takes SIGINT and SIGTERM for itself.
+void CatchStopSignals();
+bool StopSignalCaught();
+// For tests: as if one of those signals had arrived (false: as if none had).
+void SetStopSignalCaught(bool caught);

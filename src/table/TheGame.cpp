@@ -192,6 +192,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    savedSignature = StepSignature();  // the profile holds this table already
     TheHandHistory().TableOpened(table, true, HumanProfileName());
     return;
   }

@@ -2,8 +2,8 @@
 // (default 1000) at full speed in a scratch directory, prints the hands played per second and every
 // broken rule; exit code 1 when any game broke one. With --history the hand history of every game
 // is written to FOLDER (created when missing), in the layout that hand trackers import. With
-// --resume every game is continued from its stored bytes after each collection of bets (see
-// SimulateResumedGames).
+// --resume every game is continued from its stored bytes after each action, deal and collection
+// of bets (see SimulateResumedGames).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
               double(report.hands) / seconds, double(report.frames) / seconds, (long long)report.humanWins,
               (long long)report.humanLosses);
   if (resume)
-    std::printf("%lld resumes from stored bytes, %zu failed games; at most %lld side pots in a resumed table\n",
-                (long long)report.resumes, report.failures.size(), (long long)report.mostSidePots);
+    std::printf("%lld resumes from stored bytes (%lld after a deal, %lld after a collection, %lld after an action), "
+                "%zu failed games; at most %lld side pots in a resumed table\n",
+                (long long)report.resumes, (long long)report.resumesAfterDeal, (long long)report.resumesAfterCollection,
+                (long long)report.resumesAfterAction, report.failures.size(), (long long)report.mostSidePots);
   return report.Passed() ? 0 : 1;
 }

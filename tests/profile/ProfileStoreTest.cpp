@@ -506,3 +506,59 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A profile file that could not be read whole (damaged, or written by a newer version) keeps its
+// bytes as "<name>.sav.bak" before the game first replaces it; a sound one is replaced without a
+// copy, and an earlier copy is never overwritten.
+TEST_F(ProfileStoreTest, AnUnreadProfileFileIsKeptBeforeItIsReplaced) {
+  CreateThree();
+  SaveGameInProgress(MakeSampleTable(), store);
+  const std::vector<uint8_t> good = ReadBytes("Data/Profiles/Cid.sav");
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> change;
+    bool kept;
+  } cases[] = {
+      {"a newer version", [](std::vector<uint8_t>& f) { f[0] = 2; }, true},
+      {"cut inside the table", [](std::vector<uint8_t>& f) { f.resize(f.size() - 7); }, true},
+      {"bytes after the table", [](std::vector<uint8_t>& f) { f.push_back(0); }, true},
+      {"a damaged flag", [](std::vector<uint8_t>& f) { f[1308] = 9; }, true},
+      {"sound", [](std::vector<uint8_t>&) {}, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("Data/Profiles/Cid.sav.bak");
+    std::vector<uint8_t> file = good;
+    c.change(file);
+    WriteBytes("Data/Profiles/Cid.sav", file);
+    LoadProfile(store);
+    store.params.maxRaises = 9;  // something to write
+    SaveProfile(store);
+    EXPECT_EQ(FileExists("Data/Profiles/Cid.sav.bak"), c.kept) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes("Data/Profiles/Cid.sav.bak"), file) << c.what;
+    }
+    EXPECT_NE(ReadBytes("Data/Profiles/Cid.sav"), file) << c.what << ": the file was replaced";
+    // Saved again: no second copy, the first one untouched.
+    store.params.maxRaises = 7;
+    SaveProfile(store);
+    EXPECT_FALSE(FileExists("Data/Profiles/Cid.sav.bak.1")) << c.what;
+  }
+}
+
+// A save that cannot be written is known until one succeeds: the table and the menus show it.
+TEST_F(ProfileStoreTest, AFailedSaveIsReportedUntilASaveSucceeds) {
+  CreateThree();
+  EXPECT_FALSE(LastSaveFailed());
+  BlockNextTemporary(ProfileFilePath("Cid"));
+  SaveGameInProgress(MakeSampleTable(), store);
+  EXPECT_TRUE(LastSaveFailed());
+  SaveProfile(store);  // the same bytes again: tried once more, and now written
+  EXPECT_FALSE(LastSaveFailed());
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_TRUE(loaded.savedGame);
+}
+
+}  // namespace

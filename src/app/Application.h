@@ -14,6 +14,7 @@ constexpr int ExitNoWindowClass = 1;  // the video system could not be brought u
 constexpr int ExitNoRender = 2;       // no window or no rendering context
 constexpr int ExitNoData = 3;         // the Data tree or one of its text files is missing
 constexpr int ExitAlreadyRunning = 4; // another copy of the game uses the same profile folder
+constexpr int ExitNoHomeFolder = 5;   // an installed game has no folder of the user's to write in
 
 // The text directory: 0 "Data/Text/RUS/", 1 "Data/Text/ENG/", any other value none. The build's
 // choice unless the command line names another language for this run.
@@ -21,9 +22,13 @@ extern int TextLanguage;
 
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released). Before anything else it
-// checks that the Data tree and the four text files are there, and takes the profile folder's lock
-// for the whole run; without them it shows an error box naming what is missing, or saying that
-// another copy runs, and ends without writing any file.
+// checks that the Data tree and the four text files are there and that the game has a folder of
+// the user's to write in, and takes the profile folder's lock for the whole run; without them it
+// shows an error box naming what is missing, or saying that another copy runs, and ends without
+// writing any file. The boxes speak the player's language when its texts can be read. A copy
+// started for the other display mode waits for the copy before it to end, makes its window, and
+// takes the lock only once the window is on the display; without a window it says so and ends.
+// While the last save failed, every frame shows the text of "SaveFailed" at the top.
 int StartUp();
 
 // One pass of the loop: messages, then one frame. After a termination signal (platform/

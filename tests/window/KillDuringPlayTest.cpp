@@ -47,12 +47,16 @@ std::string HandOf(const TableState& table) {
     for (const Card& card : list) text += std::to_string(card.rank * 4 + card.suit) + ",";
     return text;
   };
+  // The round's counters too: with every seat all-in the turn runs round the table without any
+  // other change, and would come back to an earlier hand.
   std::string text = std::to_string(table.phase) + "|" + std::to_string(table.current) + "|" +
+                     std::to_string(table.passes) + "|" + std::to_string(table.closer) + "|" +
+                     std::to_string(table.bettingOpen) + "|" + std::to_string(table.raises) + "|" +
                      std::to_string(table.result) + "|" + std::to_string(table.pot.total) + "|" +
                      cards(table.board.cards) + "|" + cards(table.deck.cards);
   for (const Player& seat : table.players)
     text += "|" + std::to_string(seat.seat) + ":" + std::to_string(seat.money) + ":" + std::to_string(seat.bet) +
-            ":" + std::to_string(seat.folded) + ":" + cards(seat.cards);
+            ":" + std::to_string(seat.folded) + ":" + std::to_string(seat.action) + ":" + cards(seat.cards);
   return text;
 }
 

@@ -47,7 +47,7 @@ bool GameOver(const ReadHand& last) {
 constexpr long long SimulatedGames = POKER_TESTS_SANITIZED ? 150 : 1000;
 
 TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn) {
-  ScopedTempDir dir;
+  ScopedTempDir dir(MemoryTempParent());  // the table saves after every step: no waiting on a disk
   const std::string folder = dir.Path() + "/history";
   SetSimulationHistoryFolder(folder);
   const SimulationReport report = SimulateGames(SimulatedGames, 2026);

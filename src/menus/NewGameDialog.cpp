@@ -42,7 +42,8 @@ std::string NewGameDialog::Question() const {
 
 void NewGameDialog::Draw() {
   SetProjectionMode(1);
-  DrawFramedQuad(112, 230, 505, 170, MakeColor(0, 0, 0, 220), OpaqueWhite, 0, 0);
+  // Nearly opaque: the panel's rows lie under it.
+  DrawFramedQuad(112, 230, 505, 170, MakeColor(0, 0, 0, 245), OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   // The question is two lines at most, split at the space nearest its middle when it is too wide.
   const std::string question = Question();

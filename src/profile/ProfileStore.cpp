@@ -1,5 +1,6 @@
 #include "profile/ProfileStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -86,12 +87,6 @@ bool KeepUnreadProfileFile(const std::string& name, const std::string& path, con
   return false;
 }
 
-// Adds the file to `files` unless it holds these bytes already.
-void AddIfChanged(const std::string& path, std::vector<uint8_t> bytes, std::vector<FileReplacement>& files) {
-  std::vector<uint8_t> old;
-  bool exists = false;
-  if (!Unchanged(path, bytes, old, exists)) files.push_back({path, std::move(bytes)});
-}
 
 }  // namespace
 
@@ -158,8 +153,12 @@ void SaveProfile(const ProfileStore& store) {
     }
     // Written in the same commit, so the chips always belong to the table beside them.
     if (store.savedGame) {
-      const std::string round = RoundChipsText(store.savedTable);
-      AddIfChanged(RoundChipsPath(store.currentProfile.name), {round.begin(), round.end()}, files);
+      const std::string roundPath = RoundChipsPath(store.currentProfile.name);
+      std::vector<uint8_t> previous;
+      ReadWholeFile(roundPath, previous);
+      const std::string round = RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end()));
+      if (round.size() != previous.size() || !std::equal(round.begin(), round.end(), previous.begin()))
+        files.push_back({roundPath, {round.begin(), round.end()}});
     }
   }
   Commit(files);

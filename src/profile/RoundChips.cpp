@@ -33,12 +33,13 @@ bool ParseEntry(const std::string& entry, Pot::Contribution& chip) {
 
 }  // namespace
 
-std::string RoundChipsText(const TableState& table) {
+std::string RoundChipsText(const TableState& table, const std::string& previous) {
   std::string value;
   for (const Pot::Contribution& chip : table.pot.roundChips)
     value += (value.empty() ? "" : " ") + std::to_string(chip.seat) + ":" + std::to_string(chip.amount);
   KeyValueFile file = KeyValueFile::Parse(
-      "# Chips folded into the pot in the betting round of the saved game: seat:chips, in order\n");
+      previous.empty() ? "# Chips folded into the pot in the betting round of the saved game: seat:chips, in order\n"
+                       : previous);
   file.Set(Key, value);
   return file.Text();
 }

@@ -10,8 +10,9 @@
 
 #include "tablemodel/TableState.h"
 
-// The file's text for the table's round chips.
-std::string RoundChipsText(const TableState& table);
+// The file's text for the table's round chips: `previous` (the file as it is, "" for none) with
+// the chips set, every other line of it kept.
+std::string RoundChipsText(const TableState& table, const std::string& previous = "");
 // Puts the chips of the file's text into the table's pot when they fit it: each a positive amount
 // of a seat that is at the table and has folded, and all of them together what the open side
 // pots hold. Otherwise (with one log line when the text names any chips) the pot keeps none and

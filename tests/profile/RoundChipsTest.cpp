@@ -56,10 +56,13 @@ TEST(RoundChips, AreSavedBesideTheProfileAndLoadedWithItsGame) {
   ASSERT_EQ(loaded.savedTable.pot.roundChips.size(), 2u);
   EXPECT_EQ(loaded.savedTable.pot.roundChips[1].amount, 50);
 
+  // A line the player (or a later version) added to the file is kept when it is rewritten.
+  ASSERT_TRUE(WriteTestFile(RoundChipsPath("Ann"), ReadTestFile(RoundChipsPath("Ann")) + "later-choice = 7\n"));
   table.pot.roundChips.clear();
   SaveGameInProgress(table);
   LoadProfile(loaded);
   EXPECT_TRUE(loaded.savedTable.pot.roundChips.empty());
+  EXPECT_NE(ReadTestFile(RoundChipsPath("Ann")).find("later-choice = 7\n"), std::string::npos);
   ResetProfileStore();
 }
 

@@ -13,11 +13,14 @@
 #include "audio/Sound.h"
 #include "base/Clock.h"
 #include "base/CodePage.h"
+#include "base/Files.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
 #include "gfx/RenderBackend.h"
 #include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
@@ -80,18 +83,72 @@ std::string JoinLines(const std::vector<std::string>& items) {
   return text;
 }
 
+// A message box's text (UTF-8) in the player's language: from the game's text table once it is
+// loaded, before that from the language's text file alone, and in English only when the texts
+// themselves are missing. `placeholder` in the text becomes `value`.
+std::string BoxText(const char* key, const std::string& english, const std::string& placeholder = "",
+                    const std::string& value = "") {
+  std::string text = TheTextTable().Size() > 0 ? TheTextTable().GetText(key) : std::string();
+  if (text.empty()) {
+    static TextTable early;
+    std::error_code error;
+    const std::string file = std::string(TextDirectoryOf(TextLanguage)) + "text.dat";
+    // Read without Load's log line: a start that fails here writes no file at all.
+    std::vector<uint8_t> bytes;
+    if (early.Size() == 0 && std::filesystem::is_regular_file(file, error) && ReadWholeFile(file, bytes))
+      early.LoadFromMemory(std::string(bytes.begin(), bytes.end()));
+    text = early.Size() == 0 ? std::string() : early.GetText(key);
+  }
+  text = text.empty() ? english : Cp1251ToUtf8(text);
+  const size_t at = placeholder.empty() ? std::string::npos : text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
 // The player asked for the other display mode and this copy is ending: he must learn that no new
 // copy follows, and that his choice is kept for the next start.
 void ShowRelaunchFailure() {
-  TextTable& texts = TheTextTable();
-  std::string title = Cp1251ToUtf8(texts.GetText("RelaunchFailedTitle"));
-  std::string text = Cp1251ToUtf8(texts.GetText("RelaunchFailed"));
-  // Without its texts the game still says it in English rather than end without a word.
-  if (title.empty()) title = "Poker";
-  if (text.empty())
-    text = "The game could not start again in the new display mode. Your choice is saved: start the game again "
-           "and it opens in that mode.";
-  PlatformShowMessageBox(title, text);
+  PlatformShowMessageBox(BoxText("RelaunchFailedTitle", "Poker"),
+                         BoxText("RelaunchFailed",
+                                 "The game could not start again in the new display mode. Your choice is saved: start "
+                                 "the game again and it opens in that mode."));
+}
+
+// The profile folder's lock: ExitNormal once held (or when locking is not possible here), else
+// the exit code of a second copy, which has said so.
+int TakeProfileLock() {
+  switch (LockProfileFolder()) {
+    case ProfileFolderLock::Held: break;
+    case ProfileFolderLock::HeldElsewhere:
+      FailStart("ERROR! Another copy of the game is using " + ProfileDirectory() + ". Exiting!",
+                BoxText("AlreadyRunningTitle", "Poker is running already") + "\n\n" +
+                    BoxText("AlreadyRunning",
+                            "Only one copy of the game can use the saved profiles at a time. Please switch to the "
+                            "open game window."));
+      return ExitAlreadyRunning;
+    case ProfileFolderLock::Unavailable:
+      Log::Warningf("Can't lock %s; a second copy of the game would not be stopped", ProfileLockPath().c_str());
+      break;
+  }
+  return ExitNormal;
+}
+
+// The line that stays at the top of every screen while the game cannot be saved.
+void DrawSaveFailure() {
+  if (!LastSaveFailed()) return;
+  const std::string text = TheTextTable().GetText("SaveFailed");
+  if (text.empty()) return;
+  float size = TheTextTable().GetNumber("SaveFailed");
+  if (size <= 0) size = 20;
+  constexpr float Width = 740;  // between the table's "Menu" and "Help"
+  const float measured = MeasureText(text, size);
+  if (measured > Width) size *= Width / measured;
+  SetProjectionMode(1);
+  SetColor(MakeColor(0, 0, 0, 200));
+  DrawQuad(512 - Width / 2 - 6, 2, Width + 12, size + 8, 0);
+  SetColor(MakeColor(255, 120, 100, 255));
+  DrawText(text, 512, 6, size, AlignCenter);
+  SetColor(0xFFFFFFFFu);
 }
 
 template <typename Make>
@@ -133,20 +190,25 @@ int StartUp() {
   if (!missing.empty()) {
     std::string where = std::filesystem::current_path().string();
     FailStart("ERROR! Can't find game data in " + where + ":" + JoinLines(missing),
-              "The game cannot start because these files are missing from " + where + ":\n" +
-                  JoinLines(missing) + "\n\nPlease reinstall the game.");
+              BoxText("DataMissing", "The game cannot start because these files are missing from " + where + ":",
+                      "%FOLDER%", where) +
+                  "\n" + JoinLines(missing) + "\n\n" + BoxText("DataMissingHint", "Please reinstall the game."));
     return ExitNoData;
   }
-  switch (LockProfileFolder()) {
-    case ProfileFolderLock::Held: break;
-    case ProfileFolderLock::HeldElsewhere:
-      FailStart("ERROR! Another copy of the game is using " + ProfileDirectory() + ". Exiting!",
-                "Poker is running already.\n\nOnly one copy of the game can use the saved profiles at a "
-                "time. Please switch to the open game window.");
-      return ExitAlreadyRunning;
-    case ProfileFolderLock::Unavailable:
-      Log::Warningf("Can't lock %s; a second copy of the game would not be stopped", ProfileLockPath().c_str());
-      break;
+  if (!WritableFolderProblem().empty()) {
+    FailStart("ERROR! No folder to keep the settings and profiles in: " + WritableFolderProblem() + ". Exiting!",
+              BoxText("NoHomeFolderTitle", "Poker has no folder for its files") + "\n\n" +
+                  BoxText("NoHomeFolder",
+                          "The game has no folder of yours to keep its settings and profiles in: %FOLDER%. Set HOME "
+                          "(or XDG_DATA_HOME) to a folder you can write to and start the game again.",
+                          "%FOLDER%", WritableFolderProblem()));
+    return ExitNoHomeFolder;
+  }
+  // A copy started for the other display mode takes the lock only once its window is on the
+  // display, so that no copy without a window ever keeps the profiles from the next start.
+  const bool relaunched = WaitForRelaunchingCopy(10.0);
+  if (!relaunched) {
+    if (int code = TakeProfileLock(); code != ExitNormal) return code;
   }
   // Bringing up the video system stands in for registering the window class.
   if (!PlatformInitVideo()) {
@@ -155,10 +217,27 @@ int StartUp() {
     return ExitNoWindowClass;
   }
   LoadOptions();
-  if (!CreateAppWindow("Poker", nullptr)) {
+  bool windowShown = CreateAppWindow("Poker", nullptr);
+  if (windowShown && relaunched && !PlatformWaitForWindowOnDisplay(10.0)) {
+    Log::Warning("ERROR! The window of the new copy did not appear on the display");
+    DestroyAppWindow();
+    windowShown = false;
+  }
+  if (!windowShown) {
     Log::Warning("ERROR! Can't init render. Exiting!");
     UnlockProfileFolder();
+    if (relaunched)
+      PlatformShowMessageBox(BoxText("NoWindowTitle", "Poker cannot open its window"),
+                             BoxText("NoWindow",
+                                     "The game started again to switch between window and full screen but could not "
+                                     "open its window. Please start the game again."));
     return ExitNoRender;
+  }
+  if (relaunched) {
+    if (int code = TakeProfileLock(); code != ExitNormal) {
+      DestroyAppWindow();
+      return code;
+    }
   }
   LoadWindowIcon("Data/Dat/ico.ico");
   SetFramePresenter(PresentCurrentScreen);
@@ -173,6 +252,13 @@ int StartUp() {
 }
 
 void MainLoopPass() {
+  if (StopSignalCaught()) {
+    // Ends as a closed window does: the game is saved, the loop stops, the settings are written.
+    Log::Warning("A termination signal arrived: saving and stopping");
+    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+    RequestStop(true);
+    return;
+  }
   PumpMessages();
   RunFrame();
 }
@@ -230,6 +316,7 @@ void RunFrame() {
     if (CurrentScreen) CurrentScreen->Update();
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
+    DrawSaveFailure();
   }
   // The pass has shown one frame already: its own picture is put on screen by the next pass, a
   // frame later, so that one pass never fills the window twice.
@@ -252,6 +339,7 @@ void MapMouseToLogical(int clientWidth, int clientHeight, int x, int y, int16_t&
 
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
   if (message == Msg::Close) {
+    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
     RequestStop(true);
     RestoreDisplay();
     ReleaseMusic();

@@ -15,6 +15,7 @@ constexpr int ExitNoWindowClass = 1;  // the video system could not be brought u
 constexpr int ExitNoRender = 2;       // no window or no rendering context
 constexpr int ExitNoData = 3;         // the Data tree or one of its text files is missing
 constexpr int ExitAlreadyRunning = 4; // another copy of the game uses the same profile folder
+constexpr int ExitNoHomeFolder = 5;   // an installed game has no folder of the user's to write in
 
 struct LocaleVariables;
 
@@ -30,12 +31,17 @@ void ChooseTextLanguage(const LocaleVariables& locale);
 // Brings the platform services up and constructs the first screen. Returns ExitNormal to go on,
 // or the exit code of a failed start (everything already released). Before anything else it
 // reads settings.ini and chooses the language (ChooseTextLanguage), then checks that the Data
-// tree and the four text files are there, and takes the profile folder's lock
-// for the whole run; without them it shows an error box naming what is missing, or saying that
-// another copy runs, and ends without writing any file.
+// tree and the four text files are there and that the game has a folder of the user's to write
+// in, and takes the profile folder's lock for the whole run; without them it shows an error box
+// naming what is missing, or saying that another copy runs, and ends without writing any file.
+// The boxes speak the player's language when its texts can be read. A copy started for the other
+// display mode waits for the copy before it to end, makes its window, and takes the lock only
+// once the window is on the display; without a window it says so and ends. While the last save
+// failed, every frame shows the text of "SaveFailed" at the top.
 int StartUp();
 
-// One pass of the loop: messages, then one frame.
+// One pass of the loop: messages, then one frame. After a termination signal (platform/
+// Process.h) the pass instead saves the current screen's game (Screen::SaveBeforeExit) and stops.
 void MainLoopPass();
 
 // After the loop: options.ini and settings.ini written, window closed (which deletes the current screen), the profile
@@ -60,7 +66,8 @@ std::vector<std::string> MissingGameData();
 // Loads texts, cursors, the card sheet and the profile, and constructs the main menu.
 void StartGame();
 
-// The window procedure: close handling, the logical mouse position, the music event, forwarding.
+// The window procedure: close handling (the current screen saves before it goes), the logical
+// mouse position, the music event, forwarding.
 int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam);
 
 // The logical mouse position of a client position in a client area of the given size (window

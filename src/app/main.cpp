@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   UseLanguageForThisRun(line.textLanguage);
   if (line.fullScreen >= 0) UseFullScreenForThisRun(line.fullScreen == 1);
   SetRelaunchArguments(line.relaunchArguments);
+  CatchStopSignals();
   int code = StartUp();
   if (code != ExitNormal) return code;
   while (!IsStopRequested()) MainLoopPass();

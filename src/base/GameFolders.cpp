@@ -41,7 +41,10 @@ GameFolders ChooseGameFolders(const FolderInputs& in) {
   if (folders.installed) {
     folders.dataRoot = std::filesystem::path(installedData).lexically_normal().string();
     std::string xdg = XdgDataFolder(in);
-    if (!xdg.empty()) folders.writableFolder = xdg + "/" + in.programName;
+    if (!xdg.empty())
+      folders.writableFolder = xdg + "/" + in.programName;
+    else
+      folders.missingFolder = "HOME is not set, XDG_DATA_HOME is not set, and the user account has no home folder";
   } else {
     folders.dataRoot = in.executableFolder;
     // With another data tree the working directory moves to it, so "beside the program" must be
@@ -71,10 +74,20 @@ const char* HomeFolder() {
 
 bool EnterGameFolders(const GameFolders& folders) {
   if (folders.dataRoot.empty() || chdir(folders.dataRoot.c_str()) != 0) return false;
+  SetWritableFolderProblem(folders.missingFolder);
   if (!folders.writableFolder.empty()) {
     std::error_code error;
     std::filesystem::create_directories(folders.writableFolder, error);
+    if (!IsFolder(folders.writableFolder) || access(folders.writableFolder.c_str(), W_OK | X_OK) != 0)
+      SetWritableFolderProblem("the folder " + folders.writableFolder + " cannot be created or written to");
   }
   SetWritableFolder(folders.writableFolder);
   return true;
 }
+
+namespace {
+std::string TheWritableFolderProblem;
+}
+
+const std::string& WritableFolderProblem() { return TheWritableFolderProblem; }
+void SetWritableFolderProblem(const std::string& problem) { TheWritableFolderProblem = problem; }

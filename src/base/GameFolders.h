@@ -24,6 +24,10 @@ struct GameFolders {
   std::string dataRoot;        // the folder that holds the "Data" tree read: the working directory
   std::string writableFolder;  // for SetWritableFolder: "" when the files stay beside the program
   bool installed = false;      // the data came from an install, the writable files go to XDG
+  // An installed game with no folder of the user's to write in (no XDG data folder and no home
+  // folder): what is missing, for the player; "" otherwise. The game must then not start, as it
+  // would write into the installation or play without saving.
+  std::string missingFolder;
 };
 
 // What a run looks up to decide; the environment values are null when unset.
@@ -38,8 +42,8 @@ struct FolderInputs {
 
 // The decision above. A "Data" beside the executable wins; otherwise the install's data folder is
 // used when it holds a "Data" tree; otherwise (no data anywhere) the files stay beside the program.
-// $XDG_DATA_HOME counts only when it is an absolute path; without it and without a home folder the
-// writable files stay in the working directory. A data override replaces only where the data is read from:
+// $XDG_DATA_HOME counts only when it is an absolute path; an installed game without it and without
+// a home folder has no writable folder (missingFolder says so), never the install's own. A data override replaces only where the data is read from:
 // the writable folder is the one the run would have without it (the executable's folder spelt out,
 // since the working directory is then the override).
 GameFolders ChooseGameFolders(const FolderInputs& inputs);
@@ -51,5 +55,11 @@ std::string ExecutableFolder();
 const char* HomeFolder();
 
 // Makes dataRoot the working directory, creates the writable folder and sets it. False (nothing
-// changed but what was done) when the data root cannot be entered.
+// changed but what was done) when the data root cannot be entered. A writable folder that cannot
+// be created, or the missingFolder of the decision, is kept for WritableFolderProblem.
 bool EnterGameFolders(const GameFolders& folders);
+
+// Why the game has no folder of the user's to write in ("" when it has one); start-up then shows
+// it and ends. Set by EnterGameFolders, or by tests.
+const std::string& WritableFolderProblem();
+void SetWritableFolderProblem(const std::string& problem);

@@ -130,17 +130,31 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
   }
 }
 
-int MakeGameMenu::Update() {
-  std::string pressed = Buttons.TakePressed();
+void MakeGameMenu::StartNewGame() {
   ProfileStore& store = TheProfileStore();
-  if (pressed == "Start") {
-    // The old game in progress is given up on disk before the new parameters are stored.
-    store.savedGame = false;
-    SaveProfile();
-    Requests().startTable = true;
-    store.params = params;
-    SaveProfile();
+  // The old game in progress is given up on disk before the new parameters are stored.
+  store.savedGame = false;
+  SaveProfile();
+  Requests().startTable = true;
+  store.params = params;
+  SaveProfile();
+}
+
+int MakeGameMenu::Update() {
+  if (dialog) {
+    const int answer = dialog->Update();
+    if (answer == 1) StartNewGame();
+    if (answer != 0) dialog.reset();
+    return 1;
   }
+  std::string pressed = Buttons.TakePressed();
+  if (pressed == "Start" && HasGameToContinue()) {
+    dialog = std::make_unique<NewGameDialog>(ChipsAtSavedTable());
+    // The dialog takes the mouse now; the panel's button must not stay lit under it.
+    Buttons.hovered.clear();
+    return 1;
+  }
+  if (pressed == "Start") StartNewGame();
   if (pressed == "Game1") params.kind = OmahaKind;
   if (pressed == "Game2") params.kind = HoldemKind;
   if (pressed == "Game3") params.kind = StudKind;
@@ -182,9 +196,11 @@ void MakeGameMenu::Draw() {
   SetColor(SelectedColor);
   DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
   Buttons.Draw();
+  if (dialog) dialog->Draw();
 }
 
-int MakeGameMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
+int MakeGameMenu::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  if (dialog) return dialog->HandleMessage(message, wParam, lParam);
   Buttons.RouteMouse(message);
   return 0;
 }

@@ -12,10 +12,14 @@
 //   "NumPlayers0".."NumPlayers6"      playersIndex: 2 to 8 players
 //   "RaiseMinus", "RaisePlus"         maxRaises 5 to 10
 // What the profile's money cannot pay for is disabled once, at construction: a start money above
-// the money, a bet size (from 50 on) above a hundredth of it.
+// the money, a bet size (from 50 on) above a hundredth of it. While the profile has a game to
+// continue, "Start" first asks in a NewGameDialog (which then gets all input) whether to give that
+// game and its chips up; "NO" keeps them and stays on the panel.
 #include <cstdint>
+#include <memory>
 
 #include "gfx/SpriteSheet.h"
+#include "menus/NewGameDialog.h"
 #include "tablemodel/GameParams.h"
 #include "ui/Screen.h"
 
@@ -38,13 +42,17 @@ class MakeGameMenu : public Screen {
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
   const GameParams& Params() const { return params; }
+  bool DialogOpen() const { return dialog != nullptr; }
+  NewGameDialog* Dialog() { return dialog.get(); }
 
  private:
   void AddBetTypeButton(int index, const char* key, int centreX);
   void UpdateChoiceRow(const char* nameFormat, int count, int32_t& value, const std::string& pressed);
   void DrawVariants();
+  void StartNewGame();
 
   Timer pulseTimer;
   SpriteSheet variants;
   GameParams params;
+  std::unique_ptr<NewGameDialog> dialog;  // shown while not null
 };

@@ -1,10 +1,15 @@
 #include "platform/Process.h"
 
 #include <limits.h>
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "base/Log.h"
 
@@ -41,10 +46,17 @@ bool RelaunchSelf() {
   std::vector<char*> argv{path.data()};
   for (std::string& argument : Arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("POKER_RELAUNCHED_FROM=", 0) != 0) variables.push_back(*e);
+  variables.push_back("POKER_RELAUNCHED_FROM=" + std::to_string(getpid()));
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   // posix_spawn reports a failed exec of the new process too, so false covers a missing or
   // unrunnable executable.
   pid_t pid;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
     Log::Warning("Can't start a new copy");
     return false;
   }
@@ -52,3 +64,44 @@ bool RelaunchSelf() {
 }
 
 void SetRelaunchProgram(const std::string& path) { RelaunchProgram = path; }
+
+namespace {
+
+// Whether the process is still running: it exists and is not a zombie waiting for its parent.
+bool Running(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t paren = line.rfind(')');
+  return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z' && line[paren + 2] != 'X';
+}
+
+}  // namespace
+
+bool WaitForRelaunchingCopy(double seconds) {
+  const char* from = std::getenv("POKER_RELAUNCHED_FROM");
+  if (!from) return false;
+  const long pid = std::atol(from);
+  unsetenv("POKER_RELAUNCHED_FROM");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (pid > 0 && Running(pid) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (pid > 0 && Running(pid)) Log::Warning("The copy that started this one has not ended; going on");
+  return true;
+}
+
+namespace {
+volatile sig_atomic_t StopSignal = 0;
+void NoteStopSignal(int) { StopSignal = 1; }
+}  // namespace
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool StopSignalCaught() { return StopSignal != 0; }
+
+void SetStopSignalCaught(bool caught) { StopSignal = caught ? 1 : 0; }

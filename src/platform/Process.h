@@ -6,8 +6,15 @@
 
 // Starts a new process of this executable with the relaunch arguments (none unless set) and does
 // not wait for it. False (after logging "Can't start a new copy") when the new process could not
-// be started, for example because the executable is gone or may not be run.
+// be started, for example because the executable is gone or may not be run. The new process
+// learns from its environment (POKER_RELAUNCHED_FROM, this process's id) that it is such a copy.
 bool RelaunchSelf();
+
+// In a copy started by RelaunchSelf: true, and waits (at most `seconds`) until the copy that
+// started it has ended, so that its window is gone before this one's is made. The variable is
+// taken out of the environment, so the copy's own relaunch sets it afresh. False, at once, in a
+// copy started any other way.
+bool WaitForRelaunchingCopy(double seconds);
 
 // The arguments a new copy is started with: the choices of this run that the copy keeps.
 void SetRelaunchArguments(const std::vector<std::string>& arguments);
@@ -19,3 +26,12 @@ void DropRelaunchOption(const std::string& option);
 
 // For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
 void SetRelaunchProgram(const std::string& path);
+
+// Termination requests (SIGTERM, SIGINT, SIGHUP: a logout, a window manager's end of the
+// session, Control-C in a terminal) only set a flag, which the main loop reads: it saves what must
+// survive and stops as after a closed window. Install before the video system comes up, which
+// otherwise takes SIGINT and SIGTERM for itself.
+void CatchStopSignals();
+bool StopSignalCaught();
+// For tests: as if one of those signals had arrived (false: as if none had).
+void SetStopSignalCaught(bool caught);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "base/CodePage.h"
@@ -228,6 +229,26 @@ int PlatformProbeMaxSamples() {
   }
   SDL_GL_ResetAttributes();
   return best;
+}
+
+bool PlatformWaitForWindowOnDisplay(double seconds) {
+  SDL_Window* window = WindowOf();
+  if (!window) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool server = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    SDL_PumpEvents();
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool shown = (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    if (shown && !server) return true;
+    SDL_Event events[64];
+    const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+      if (shown && events[i].window.event == SDL_WINDOWEVENT_EXPOSED) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 void PlatformDestroyWindow() {

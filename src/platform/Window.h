@@ -27,6 +27,12 @@ bool PlatformCreateGLWindow(bool fullScreen = false);
 // For tests: every full-screen request fails, as on a display that cannot give one.
 void PlatformRefuseFullScreen(bool refuse);
 
+// Waits (at most `seconds`, handling no event: they stay queued) until the window server has put
+// the window on the display: it is not hidden or minimised and its content was exposed. False
+// without a window, or when that did not happen in time. On a driver without a window server
+// (offscreen) a shown window counts at once.
+bool PlatformWaitForWindowOnDisplay(double seconds);
+
 // Releases the context and the window, if any. Leaves full screen with the window.
 void PlatformDestroyWindow();
 bool PlatformHasWindow();

@@ -1,4 +1,5 @@
 // The byte forms of the list file and of a profile file.
+#include <algorithm>
 #include <utility>
 
 #include "base/ByteStream.h"
@@ -48,6 +49,20 @@ bool ParseProfileList(ByteReader& in, ProfileStore& store, bool log) {
       sound = false;
       continue;
     }
+    // Two records of one name would share one profile file: the first one is the profile.
+    auto same = std::find_if(store.profiles.begin(), store.profiles.end(),
+                             [&](const Profile& kept) { return kept.name == profile.name; });
+    if (same != store.profiles.end()) {
+      if (log) Log::Warningf("Profile list entry %zu repeats the name %s; skipped", i + 1, profile.name.c_str());
+      sound = false;
+      if (int64_t(i) == index) current = int32_t(same - store.profiles.begin());
+      continue;
+    }
+    if (profile.money < 0) {
+      if (log) Log::Warningf("Profile list entry %zu has negative money %d; read as 0", i + 1, int(profile.money));
+      profile.money = 0;
+      sound = false;
+    }
     if (int64_t(i) == index) current = int32_t(store.profiles.size());
     store.profiles.push_back(profile);
   }
@@ -78,30 +93,31 @@ void WriteProfileData(ByteWriter& out, const ProfileStore& store) {
   if (store.savedGame) WriteSavedTable(out, store.savedTable);
 }
 
-void ReadProfileData(ByteReader& in, ProfileStore& store) {
+bool ReadProfileData(ByteReader& in, ProfileStore& store) {
   int32_t version = in.I32();
   if (in.Failed() || version != ProfileFileVersion) {
     Log::Warningf("Profile file of version %d not read", version);
-    return;
+    return false;
   }
   GameParams params;
   ReadGameParams(in, params);
   if (in.Failed()) {
     Log::Warning("Profile file game parameters do not fit; using the defaults");
-    return;
+    return false;
   }
   store.params = params;
   uint8_t flag = in.U8();
   if (in.Failed() || flag > 1) {
     Log::Warning("Profile file saved-game flag damaged; no game in progress");
-    return;
+    return false;
   }
-  if (flag != 1) return;
+  if (flag != 1) return in.Remaining() == 0;
   TableState table;
   if (ReadSavedTable(in, table) && SavedTableFitsGame(table, params)) {
     store.savedTable = std::move(table);
     store.savedGame = true;
-  } else {
-    Log::Warning("The saved game of this profile cannot be read; it is dropped");
+    return in.Remaining() == 0;
   }
+  Log::Warning("The saved game of this profile cannot be read; it is dropped");
+  return false;
 }

@@ -46,6 +46,18 @@ std::string ProfileFilePath(const std::string& name) {
   return WritablePath(path);
 }
 
+std::string RoundChipsPath(const std::string& name) {
+  std::string path = ProfileFilePath(name);
+  return path.empty() ? path : path.substr(0, path.size() - 4) + ".round";
+}
+
+std::string ProfileBackupPath(const std::string& name, unsigned n) {
+  std::string path = ProfileFilePath(name);
+  if (path.empty()) return path;
+  path += ".bak";
+  return n == 0 ? path : path + "." + std::to_string(n);
+}
+
 std::string ProfileListBackupPath(unsigned n) {
   std::string path = ProfileListPath() + ".bak";
   return n == 0 ? path : path + "." + std::to_string(n);

@@ -24,6 +24,12 @@ std::string ProfileLockPath();
 // always give different files. "" (with one log line) when "Data/Profiles/<name>.sav" would exceed
 // 254 bytes (the limit counts that relative path, so a name fits wherever the folder is).
 std::string ProfileFilePath(const std::string& name);
+// Files named after a profile beside its profile file, "" when the profile file's path is "":
+// "<name>.round" (profile/RoundChips.h), and the copy of a profile file that could not be read or
+// that a newer version wrote, kept before it is replaced: "<name>.sav.bak" for 0, then
+// "<name>.sav.bak.<n>".
+std::string RoundChipsPath(const std::string& name);
+std::string ProfileBackupPath(const std::string& name, unsigned n);
 
 // The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory"
 // in the writable folder.

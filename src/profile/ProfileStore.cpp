@@ -1,7 +1,10 @@
 #include "profile/ProfileStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "base/Log.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
+#include "profile/RoundChips.h"
 
 namespace {
 
@@ -46,11 +50,44 @@ void AddList(const ProfileStore& store, std::vector<FileReplacement>& files) {
   files.push_back({ProfileListPath(), out.Data()});
 }
 
+bool SaveFailed = false;
+
 void Commit(const std::vector<FileReplacement>& files) {
-  if (files.empty()) return;
-  if (!CommitFilesTogether(files, ProfileCommitMarkerPath()))
-    Log::Warningf("Cannot write %s; the old files are kept", files.back().path.c_str());
+  if (files.empty()) {
+    SaveFailed = false;
+    return;
+  }
+  SaveFailed = !CommitFilesTogether(files, ProfileCommitMarkerPath());
+  if (SaveFailed) Log::Warningf("Cannot write %s; the old files are kept", files.back().path.c_str());
 }
+
+// Profile files that LoadProfile could not read whole: their bytes are kept before they are
+// first replaced.
+std::set<std::string>& FilesToKeep() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
+// False when the old file must be kept and could not be.
+bool KeepUnreadProfileFile(const std::string& name, const std::string& path, const std::vector<uint8_t>& old,
+                           bool exists) {
+  if (!FilesToKeep().count(path)) return true;
+  if (!exists) {
+    FilesToKeep().erase(path);
+    return true;
+  }
+  for (unsigned n = 0; n < 1000; ++n) {
+    std::string backup = ProfileBackupPath(name, n);
+    if (FileExists(backup)) continue;
+    if (!WriteFileAtomic(backup, old)) break;
+    Log::Warningf("Profile file %s could not be read; its old bytes are kept in %s", path.c_str(), backup.c_str());
+    FilesToKeep().erase(path);
+    return true;
+  }
+  Log::Warningf("Profile file %s could not be read and cannot be backed up; it is not replaced", path.c_str());
+  return false;
+}
+
 
 }  // namespace
 
@@ -89,8 +126,13 @@ void LoadProfile(ProfileStore& store) {
   std::vector<uint8_t> bytes;
   if (path.empty() || !ReadWholeFile(path, bytes)) return;
   ByteReader in(bytes);
-  ReadProfileData(in, store);
+  if (!ReadProfileData(in, store)) FilesToKeep().insert(path);
+  std::vector<uint8_t> round;
+  if (store.savedGame && ReadWholeFile(RoundChipsPath(store.currentProfile.name), round))
+    ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
 }
+
+bool LastSaveFailed() { return SaveFailed; }
 
 void SaveProfile(const ProfileStore& store) {
   std::error_code error;
@@ -103,7 +145,22 @@ void SaveProfile(const ProfileStore& store) {
     WriteProfileData(out, store);
     std::vector<uint8_t> old;
     bool exists = false;
-    if (!Unchanged(path, out.Data(), old, exists)) files.push_back({path, out.Data()});
+    if (!Unchanged(path, out.Data(), old, exists)) {
+      if (!KeepUnreadProfileFile(store.currentProfile.name, path, old, exists)) {
+        SaveFailed = true;
+        return;
+      }
+      files.push_back({path, out.Data()});
+    }
+    // Written in the same commit, so the chips always belong to the table beside them.
+    if (store.savedGame) {
+      const std::string roundPath = RoundChipsPath(store.currentProfile.name);
+      std::vector<uint8_t> previous;
+      ReadWholeFile(roundPath, previous);
+      const std::string round = RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end()));
+      if (round.size() != previous.size() || !std::equal(round.begin(), round.end(), previous.begin()))
+        files.push_back({roundPath, {round.begin(), round.end()}});
+    }
   }
   Commit(files);
 }
@@ -154,5 +211,6 @@ void DeleteProfile(int index, ProfileStore& store) {
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);
   if (!path.empty()) std::remove(path.c_str());
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
+  if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

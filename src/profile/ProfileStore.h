@@ -49,10 +49,14 @@ void WriteProfileList(const ProfileStore& store = TheProfileStore());
 
 // Finishes or discards a save that a crash interrupted (see SaveProfile), resets the store, reads
 // the list, then the current profile's file: its parameters and, when it has one, its game in
-// progress. A missing or unusable profile file leaves the defaults; a saved
-// game that does not fit is dropped while the parameters are kept.
+// progress with the folded chips of its betting round ("<name>.round", profile/RoundChips.h). A
+// missing or unusable profile file leaves the defaults; a saved game that does not fit is dropped
+// while the parameters are kept. A file that was not read whole (damaged, or written by a newer
+// version) is kept as ProfileBackupPath (the first free one) before it is first replaced, with a
+// warning; when that backup cannot be made the file is not replaced.
 void LoadProfile(ProfileStore& store = TheProfileStore());
-// Creates "Data/Profiles" when needed, writes the list and the current profile's file. With an
+// Creates "Data/Profiles" when needed, writes the list and the current profile's file (with its
+// "<name>.round" while it has a game in progress). With an
 // empty list there is no current profile and only the list is written. The two files are committed
 // together (CommitFilesTogether with ProfileCommitMarkerPath): after a crash the next LoadProfile
 // finds both old or both new.
@@ -85,5 +89,11 @@ bool ReadProfileListData(ByteReader& in, ProfileStore& store);
 bool ProfileListDataIsSound(const std::vector<uint8_t>& bytes);
 // Profile file: int32 version 1, the 1304-byte parameters, a byte savedGame, then when it is 1
 // the saved table section. Reading expects a freshly reset store.
+// Reading returns false when anything was left out: a version other than 1 (damage, or a newer
+// version of the game), parameters or a flag that do not fit, a saved game dropped, bytes left over.
 void WriteProfileData(ByteWriter& out, const ProfileStore& store);
-void ReadProfileData(ByteReader& in, ProfileStore& store);
+bool ReadProfileData(ByteReader& in, ProfileStore& store);
+
+// Whether the last save that had anything to write failed (the files on disk are then older
+// than the game); false again once a save succeeds. For the line that tells the player.
+bool LastSaveFailed();

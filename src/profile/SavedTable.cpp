@@ -286,9 +286,21 @@ bool ReadSavedTable(ByteReader& in, TableState& table) {
 
 bool SavedTableFitsGame(const TableState& table, const GameParams& params) {
   const int32_t gameOver = GameOverPhaseOf(params.kind);
-  if (table.phase <= gameOver && (table.phase != gameOver || table.result != GameRunning)) return true;
-  Log::Writef("Saved game dropped: phase %d is no step of game kind %d", table.phase, params.kind);
-  return false;
+  if (table.phase > gameOver || (table.phase == gameOver && table.result == GameRunning)) {
+    Log::Writef("Saved game dropped: phase %d is no step of game kind %d", table.phase, params.kind);
+    return false;
+  }
+  // The seats were laid out for their variant's own cards: a table of another variant would deal
+  // and value its hands by rules it was not made for.
+  const int own = OwnCardCount(params);
+  for (const Player& seat : table.players) {
+    if (seat.maxCards != float(own) || seat.cards.size() > size_t(own)) {
+      Log::Writef("Saved game dropped: a seat of %g cards holding %zu is no seat of game kind %d",
+                  double(seat.maxCards), seat.cards.size(), params.kind);
+      return false;
+    }
+  }
+  return true;
 }
 
 namespace {

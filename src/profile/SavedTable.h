@@ -63,8 +63,9 @@ void WriteSavedTable(ByteWriter& out, const TableState& table);
 bool ReadSavedTable(ByteReader& in, TableState& table);
 
 // Whether a table read by ReadSavedTable can be played with these parameters: its phase is a
-// step of the variant's flow, and a game in its game-over phase has a result. False with one log
-// line otherwise.
+// step of the variant's flow, a game in its game-over phase has a result, and every seat is one of
+// the variant (its maxCards the variant's own card count, no more cards than that). False with
+// one log line otherwise.
 bool SavedTableFitsGame(const TableState& table, const GameParams& params);
 
 // The first item of the stored form in which two tables differ, named for a person ("counters",

@@ -7,6 +7,7 @@ int HoldemGame::Update() {
   if (!BeginFrame()) return 1;
   StepHand();
   StepBetting();
+  SaveIfDue();
   return 1;
 }
 

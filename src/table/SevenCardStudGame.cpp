@@ -10,6 +10,7 @@ int SevenCardStudGame::Update() {
   if (!BeginFrame()) return 1;
   StepHand();
   StepBetting();
+  SaveIfDue();
   return 1;
 }
 

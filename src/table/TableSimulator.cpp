@@ -12,6 +12,7 @@
 #include "cards/HandMask.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
+#include "profile/RoundChips.h"
 #include "profile/SavedTable.h"
 #include "table/TableInvariants.h"
 #include "table/TableProfile.h"
@@ -72,7 +73,11 @@ class TableResumer {
  public:
   explicit TableResumer(SimulationReport& report) : report_(report) {}
 
-  void BeforeFrame() { TheProfileStore().savedGame = false; }
+  void BeforeFrame(const TableState& table) {
+    TheProfileStore().savedGame = false;
+    deckBefore_ = table.deck.Size();
+    potBefore_ = table.pot.total;
+  }
 
   // After the frame: when the bets were collected, the fresh table replaces `screen` and `game`.
   // "" or the failure.
@@ -92,6 +97,8 @@ class TableResumer {
     ByteReader in(out.Data());
     ReadProfileData(in, fresh);
     if (!fresh.savedGame) return "the table at a collection is refused when it is read back";
+    // The folded chips of the round go beside the profile file, as the game keeps them.
+    if (!ReadRoundChips(RoundChipsText(game->table), fresh.savedTable)) return "the round's folded chips are refused";
     store.params = fresh.params;
     store.savedTable = std::move(fresh.savedTable);
     std::unique_ptr<Screen> next = MakeTableScreen(store.params.kind);
@@ -99,7 +106,14 @@ class TableResumer {
     if (!resumed) return "no table for the saved game kind";
     const std::string difference = FirstStoredDifference(resumed->table, game->table);
     if (!difference.empty()) return "the resumed table differs in " + difference;
+    if (!SameRoundChips(resumed->table, game->table)) return "the resumed table differs in the round's folded chips";
     ++report_.resumes;
+    if (game->table.deck.Size() != deckBefore_)
+      ++report_.resumesAfterDeal;
+    else if (game->table.pot.total != potBefore_)
+      ++report_.resumesAfterCollection;
+    else
+      ++report_.resumesAfterAction;
     report_.mostSidePots = std::max<int64_t>(report_.mostSidePots, int64_t(resumed->table.pot.sidePots.size()));
     screen = std::move(next);
     game = resumed;
@@ -119,7 +133,16 @@ class TableResumer {
     return difference.empty() ? "" : "the save of a collection reads back different in " + difference;
   }
 
+  static bool SameRoundChips(const TableState& a, const TableState& b) {
+    const auto& x = a.pot.roundChips;
+    const auto& y = b.pot.roundChips;
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const auto& p, const auto& q) { return p.seat == q.seat && p.amount == q.amount; });
+  }
+
   SimulationReport& report_;
+  size_t deckBefore_ = 0;
+  int32_t potBefore_ = 0;
 };
 
 struct GameOutcome {
@@ -186,7 +209,7 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
     }
     clock.Advance(FrameSeconds);
     const int32_t phaseBefore = game->table.phase;
-    if (resumer) resumer->BeforeFrame();
+    if (resumer) resumer->BeforeFrame(game->table);
     game->Update();
     if (phaseBefore == 1 && game->table.phase == 2) ++outcome.hands;
     outcome.failure = BrokenRule(game->table, chips);

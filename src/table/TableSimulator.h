@@ -24,6 +24,9 @@ struct SimulationReport {
   int64_t humanWins = 0;
   int64_t humanLosses = 0;
   int64_t resumes = 0;                // tables continued from their stored bytes (resume mode)
+  int64_t resumesAfterDeal = 0;       // of them: after a frame that dealt cards
+  int64_t resumesAfterCollection = 0; // after one that put chips into the pot (and dealt none)
+  int64_t resumesAfterAction = 0;     // after any other step: a seat acted, the hand moved on
   int64_t mostSidePots = 0;           // the most side pots of a resumed table (resume mode)
   double seconds = 0;                 // wall-clock time of the run
   std::vector<std::string> failures;  // one line per failed game, the first broken rule
@@ -38,12 +41,12 @@ GameParams SimulatedParams(int64_t game, uint32_t seed);
 // Plays `games` games; the same seed plays the same games.
 SimulationReport SimulateGames(int64_t games, uint32_t seed);
 
-// Plays like SimulateGames and, at the end of every frame in which the table collected the bets
-// of a running game, continues the game as a player would after quitting there: the table is
-// stored as the profile file holds it, a fresh table of the kind is built from those bytes the
-// way a saved game is continued, and play goes on with the fresh table. A fresh table that
-// differs from the live one in any stored field, and a save of a collection that does not read
-// back equal, fail the game.
+// Plays like SimulateGames and, at the end of every frame in which the table saved a running game
+// (every action, every deal, every collection of bets), continues the game as a player would
+// after quitting there: the table is stored as the profile file and the file beside it hold it,
+// a fresh table of the kind is built from those bytes the way a saved game is continued, and play
+// goes on with the fresh table. A fresh table that differs from the live one in any stored field,
+// and a save that does not read back equal, fail the game.
 SimulationReport SimulateResumedGames(int64_t games, uint32_t seed);
 
 // The pace of the table as a player meets it: hands of eight seats in limit games of each variant,

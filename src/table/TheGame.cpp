@@ -200,6 +200,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    savedSignature = StepSignature();  // the profile holds this table already
     TheHandHistory().TableOpened(table, true, HumanProfileName());
     return;
   }
@@ -231,9 +232,7 @@ void TheGame::LeaveTable(bool toMenu) {
     Requests().mainMenu = true;
   else
     Requests().help = true;
-  table.buttonsSnapshot = Buttons;
-  // The saved game keeps the table's own buttons only; the odds switch is the player's setting.
-  table.buttonsSnapshot.buttons.erase("Odds");
+  SnapshotButtons();
   SaveTableInProgress(table);
   if (table.result != GameRunning) ForgetFinishedGame();
 }

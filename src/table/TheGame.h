@@ -113,6 +113,14 @@ class TheGame : public Screen {
   void RemoveBrokeSeats();
   bool CheckGameEnd();                     // records the outcome in `result` and the profile
 
+  // Saving. The game is written to the profile at the end of every frame in which a seat acted,
+  // cards were dealt, the hand moved on or the bets were collected, so that a game left in any
+  // way continues from its last step. SaveIfDue is the last step of every variant's Update.
+  void SaveIfDue();
+  // The program is ending (its window closed, a termination signal): a running game is saved as
+  // it stands, with the buttons' snapshot. A finished or unpaid game writes nothing.
+  void SaveBeforeExit() override;
+
  protected:
   // The shared part of every variant's Update: the pressed button, leaving for the menu or the
   // help, the animations. False when the table is being left this frame.
@@ -131,6 +139,7 @@ class TheGame : public Screen {
   GameParams params;
   bool showOdds = false;
   bool unpaid = false;           // the start money could not be paid: the table only leaves
+  bool saveDue = false;          // the bets were collected this frame: SaveIfDue writes the game
 
  private:
   void RegisterPictures();
@@ -139,6 +148,14 @@ class TheGame : public Screen {
   void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);
 
   void ContinueOrStart();
+  void SaveTable();
+  // The table's buttons into the record that is saved: the table's own buttons only, since the
+  // odds switch is the player's setting.
+  void SnapshotButtons();
+  // What a step of the game changes (counters, stacks, bets, cards dealt): a frame that leaves
+  // it as it was has nothing new to save.
+  std::vector<int64_t> StepSignature() const;
+  std::vector<int64_t> savedSignature;
   void LeaveTable(bool toMenu);
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);

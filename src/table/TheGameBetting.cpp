@@ -76,7 +76,7 @@ void TheGame::CollectBets() {
     seat.bet = 0;
   }
   table.pot.CloseAll();
-  SaveTableInProgress(table);
+  saveDue = true;
 }
 
 void TheGame::GrowStake() {

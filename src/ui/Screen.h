@@ -24,6 +24,9 @@ class Screen {
   virtual int Update() = 0;
   // The result is not used by the main loop.
   virtual int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) = 0;
+  // The program is about to end without the screen being left the usual way (its window was
+  // closed, a termination signal arrived): whatever must survive is saved now. Nothing by default.
+  virtual void SaveBeforeExit() {}
 
   ButtonPanel Buttons;
   TextureList Textures;

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/ScreenFactory.h"
 #include "platform/AppWindow.h"
+#include "platform/Process.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
 #include "text/TextTable.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ class RecordingScreen : public Screen {
     Calls.push_back(name_ + ".message" + std::to_string(message));
     return 0;
   }
+  void SaveBeforeExit() override { Calls.push_back(name_ + ".save"); }
 
  private:
   std::string name_;
@@ -117,6 +120,28 @@ TEST_F(MainLoopTest, CloseNeverReachesTheScreenAndStopsTheLoop) {
   EXPECT_TRUE(IsStopRequested());
   for (const std::string& call : Calls) EXPECT_EQ(call.find("message16"), std::string::npos) << call;
   EXPECT_EQ(Calls.front(), "menu.message256");
+}
+
+// A closed window and a termination signal end the program without leaving the screen the usual
+// way: the screen saves first, and the loop stops after the pass.
+TEST_F(MainLoopTest, CloseAndTerminationSignalsSaveTheScreenAndStop) {
+  for (bool signal : {false, true}) {
+    SCOPED_TRACE(signal ? "signal" : "close");
+    ResetScreenRequests();
+    Calls.clear();
+    CurrentScreen = Screens().table(1);
+    if (signal) {
+      SetStopSignalCaught(true);
+      MainLoopPass();
+      SetStopSignalCaught(false);
+    } else {
+      WindowProc(Msg::Close, 0, 0);
+    }
+    EXPECT_TRUE(IsStopRequested());
+    ASSERT_GE(Calls.size(), 2u);
+    EXPECT_EQ(Calls[1], "table1.save");
+    EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "table1.update"), 0) << "no frame runs after the signal";
+  }
 }
 
 TEST_F(MainLoopTest, DestroyAndCloseDeleteTheScreenBeforeForwarding) {

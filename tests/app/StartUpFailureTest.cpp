@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "base/CodePage.h"
+#include "base/GameFolders.h"
 #include "base/Log.h"
 #include "platform/MessageBox.h"
 #include "profile/ProfileLock.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
+#include "text/TextTable.h"
 
 namespace {
 
@@ -129,6 +132,7 @@ TEST_F(StartUpFailureTest, SecondCopyLeavesEveryFileUntouched) {
     Log::SetEnabledForTesting(true);
     Log::ResetHeaderForTesting();
     BoxPipe = pipeEnds[1];
+    UseLanguageForThisRun(TextLanguage);  // the language the box is checked against, whatever the locale
     int code = StartUp();
     _exit(code);
   }
@@ -142,7 +146,12 @@ TEST_F(StartUpFailureTest, SecondCopyLeavesEveryFileUntouched) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), ExitAlreadyRunning);
-  EXPECT_NE(message.find("running already"), std::string::npos) << message;
+  // In the game's language, whichever it is, as the text file of that language says it.
+  TextTable texts;
+  texts.Load(std::string(TextLanguage == 1 ? "Data/Text/ENG/" : "Data/Text/RUS/") + "text.dat");
+  const std::string expected = Cp1251ToUtf8(texts.GetText("AlreadyRunning"));
+  ASSERT_FALSE(expected.empty());
+  EXPECT_NE(message.find(expected), std::string::npos) << message;
   EXPECT_EQ(Snapshot(), before);
 
   // Once the first copy has gone, the folder is free for the next one.
@@ -152,6 +161,20 @@ TEST_F(StartUpFailureTest, SecondCopyLeavesEveryFileUntouched) {
   if (next == 0) _exit(LockProfileFolder() == ProfileFolderLock::Held ? 0 : 1);
   ASSERT_EQ(waitpid(next, &status, 0), next);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// An installed game without a folder of the user's: a box names what is missing, the start ends
+// with its own code, and nothing is written (the working directory is the installation's data).
+TEST_F(StartUpFailureTest, NoFolderToWriteInEndsTheStartWithABoxNamingIt) {
+  dir.LinkBuildData();
+  SetWritableFolderProblem("HOME is not set, XDG_DATA_HOME is not set, and the user account has no home folder");
+  Log::SetEnabledForTesting(true);
+  Log::ResetHeaderForTesting();
+  const auto before = Snapshot();
+  EXPECT_EQ(StartUp(), ExitNoHomeFolder);
+  SetWritableFolderProblem("");
+  EXPECT_NE(Box.text.find("HOME is not set"), std::string::npos) << Box.text;
+  EXPECT_EQ(Snapshot(), before) << "a failed start wrote files";
 }
 
 }  // namespace

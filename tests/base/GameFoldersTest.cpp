@@ -64,7 +64,32 @@ TEST(GameFoldersTest, DataAndWritableFoldersForEachWayTheGameIsRun) {
     EXPECT_EQ(folders.dataRoot, c.dataRoot) << c.what;
     EXPECT_EQ(folders.writableFolder, c.writable) << c.what;
     EXPECT_EQ(folders.installed, c.installed) << c.what;
+    // Only an installed game without any folder of the user's has nowhere to write.
+    EXPECT_EQ(folders.missingFolder.empty(), std::string(c.what) != "installed, no home") << c.what;
   }
+}
+
+// A writable folder that cannot be made (a home folder that is gone, one of another user's) is
+// a problem start-up reports, as is the decision's missing folder; a usable one is none.
+TEST(GameFoldersTest, AWritableFolderThatCannotBeMadeIsAProblem) {
+  ScopedTempDir dir;
+  struct Case {
+    const char* what;
+    std::string writable, missing;
+    bool problem;
+  } cases[] = {
+      {"a new folder", dir.Path() + "/user/poker-table", "", false},
+      {"under a file", "/proc/version/poker-table", "", true},
+      {"none for an installed game", "", "HOME is not set", true},
+      {"beside the program", "", "", false},
+  };
+  for (const Case& c : cases) {
+    GameFolders folders{dir.Path(), c.writable, true, c.missing};
+    ASSERT_TRUE(EnterGameFolders(folders)) << c.what;
+    EXPECT_EQ(!WritableFolderProblem().empty(), c.problem) << c.what << ": " << WritableFolderProblem();
+  }
+  SetWritableFolder("");
+  SetWritableFolderProblem("");
 }
 
 TEST(GameFoldersTest, DataBesideTheProgramWinsOverAnInstall) {
@@ -85,7 +110,7 @@ TEST(GameFoldersTest, DataBesideTheProgramWinsOverAnInstall) {
 TEST(GameFoldersTest, SettingsProfilesAndLogFollowTheWritableFolder) {
   ScopedTempDir dir;
   const std::string folder = dir.Path() + "/user/poker-table";
-  GameFolders folders{dir.Path(), folder, true};
+  GameFolders folders{dir.Path(), folder, true, ""};
   ASSERT_TRUE(EnterGameFolders(folders));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(WritableFolder(), folder);

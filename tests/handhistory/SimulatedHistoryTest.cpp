@@ -75,7 +75,7 @@ long long SimulatedGames() {
 }
 
 TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn) {
-  ScopedTempDir dir(MemoryTempParent());
+  ScopedTempDir dir(MemoryTempParent());  // the table saves after every step: no waiting on a disk
   const std::string folder = dir.Path() + "/history";
   SetSimulationHistoryFolder(folder);
   const SimulationReport report = SimulateGames(SimulatedGames(), 2026);

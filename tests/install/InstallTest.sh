@@ -56,6 +56,17 @@ XDG_DATA_HOME="$work/xdg-norender" SDL_VIDEODRIVER=dummy "$program" 2> "$work/er
 [ "$code" -eq 2 ] || fail "a start without rendering ended with $code, not 2"
 grep -q "^poker-table: ERROR! Can't init render" "$work/err" || fail "standard error: $(cat "$work/err")"
 
+# Without a folder of the user's to write in (here a home folder that cannot be made) the installed
+# game says so and ends with code 5, and writes nothing into the prefix, which it could write to.
+touch "$work/before-no-home"
+sleep 1
+code=0
+env -u DISPLAY -u XDG_DATA_HOME HOME=/proc/no-home "$program" --language eng > /dev/null 2> "$work/no-home-err" || code=$?
+[ "$code" -eq 5 ] || fail "without a home folder the program ended with $code, not 5"
+grep -q "no folder of yours" "$work/no-home-err" || fail "without a home folder nothing said so: $(cat "$work/no-home-err")"
+changed=$(find "$prefix" -newer "$work/before-no-home")
+[ -z "$changed" ] || fail "without a home folder the program wrote into the prefix: $changed"
+
 touch "$work/before-run"
 sleep 1  # the prefix check below compares modification times
 (cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" sh "$here/PlayInstalled.sh" "$exec_program" "$work")

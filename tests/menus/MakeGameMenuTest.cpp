@@ -128,7 +128,12 @@ TEST_F(MakeGameMenuTest, StartStoresTheParametersAndAsksForATable) {
   EXPECT_FALSE(Requests().startTable);
   panel.Buttons.Press("Start");
   panel.Update();
+  // The game in progress is given up only once the player says so.
+  ASSERT_TRUE(panel.DialogOpen());
+  panel.Dialog()->Buttons.Press("YES");
+  panel.Update();
 
+  EXPECT_FALSE(panel.DialogOpen());
   EXPECT_TRUE(Requests().startTable);
   EXPECT_FALSE(store.savedGame);
   EXPECT_EQ(store.params, panel.Params());
@@ -138,6 +143,57 @@ TEST_F(MakeGameMenuTest, StartStoresTheParametersAndAsksForATable) {
   ProfileStore onDisk = Reloaded();
   EXPECT_FALSE(onDisk.savedGame);
   EXPECT_EQ(onDisk.params, panel.Params());
+}
+
+// "Start" while the profile has a game to continue asks first, naming the chips the player has
+// at that table; Escape (or "NO") keeps the game and its money, Return (or "YES") gives it up.
+// Without such a game (none, or one that has ended) "Start" starts at once.
+TEST_F(MakeGameMenuTest, StartAsksBeforeAGameInProgressIsGivenUp) {
+  struct Case {
+    const char* what;
+    bool saved;
+    int32_t result;
+    int key;  // the answer: a key, or 0 when no question must come
+    bool started;
+  } cases[] = {
+      {"Escape keeps the game", true, GameRunning, VKey::Escape, false},
+      {"Return gives it up", true, GameRunning, VKey::Return, true},
+      {"no saved game", false, GameRunning, 0, true},
+      {"a finished game", true, GameLost, 0, true},
+  };
+  for (const Case& c : cases) {
+    ResetScreenRequests();
+    ProfileStore& store = TheProfileStore();
+    Player human;
+    human.seat = HumanSeat;
+    human.maxCards = 2;
+    human.money = 535;
+    human.bet = 20;
+    store.savedTable = TableState();
+    store.savedTable.players = {human};
+    store.savedTable.stake = 10;
+    store.savedTable.result = c.result;
+    store.savedGame = c.saved;
+    SaveProfile();
+
+    MakeGameMenu panel;
+    panel.Buttons.Press("Start");
+    panel.Update();
+    ASSERT_EQ(panel.DialogOpen(), c.key != 0) << c.what;
+    if (c.key != 0) {
+      EXPECT_NE(panel.Dialog()->Question().find("$555"), std::string::npos) << panel.Dialog()->Question();
+      EXPECT_FALSE(Requests().startTable) << c.what;
+      panel.HandleMessage(Msg::KeyDown, MessageParam(c.key), 1);
+      panel.Update();
+      EXPECT_FALSE(panel.DialogOpen()) << c.what;
+    }
+    EXPECT_EQ(Requests().startTable, c.started) << c.what;
+    EXPECT_EQ(Reloaded().savedGame, c.saved && !c.started) << c.what;
+    if (!c.started) {
+      EXPECT_EQ(Reloaded().savedTable.players.front().money, 535) << c.what;
+    }
+  }
+  ResetScreenRequests();
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewFiles) {
 
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(ProfileDirectory()))
-      if (entry.path().filename() != "list.dat" && entry.path().filename() != "Ann.sav")
+      if (entry.path().filename() != "list.dat" && entry.path().filename() != "Ann.sav" &&
+          entry.path().filename() != "Ann.round")
         left.push_back(entry.path().filename().string());
     EXPECT_TRUE(left.empty()) << "round " << round << ": " << left.front() << " was left behind";
   }

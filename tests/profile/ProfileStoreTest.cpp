@@ -45,6 +45,15 @@ ino_t Inode(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+std::vector<std::string> NamesOf(const ProfileList& list);
+
+// An Omaha table: its seats are laid out for four cards.
+TableState OmahaSampleTable() {
+  TableState table = MakeSampleTable();
+  for (Player& seat : table.players) seat.maxCards = 4;
+  return table;
+}
+
 class ProfileStoreTest : public ::testing::Test {
  protected:
   ScopedTempDir dir;
@@ -163,7 +172,7 @@ TEST_F(ProfileStoreTest, SavedGameComesBackFromDisk) {
   store.params.betType = 1;
   store.params.maxRaises = 6;
   store.params.cardSetIndex = 3;
-  TableState table = MakeSampleTable();
+  TableState table = OmahaSampleTable();
   SaveGameInProgress(table, store);
 
   ProfileStore loaded;
@@ -227,14 +236,16 @@ TEST_F(ProfileStoreTest, UnusableProfileFilesGiveTheDefaults) {
   }
 }
 
-// One setting out of its range costs neither the game nor the other settings: it is clamped.
+// One setting out of its range costs neither the game nor the other settings: it is clamped. Only
+// a kind clamped to another variant than the saved table's costs the game, which that variant
+// cannot play.
 TEST_F(ProfileStoreTest, ASettingOutOfRangeIsClampedAndTheGameKept) {
   CreateThree();
   store.params.kind = OmahaKind;
   store.params.betType = 1;
   store.params.playersIndex = 1;
   store.params.maxRaises = 6;
-  SaveGameInProgress(MakeSampleTable(), store);
+  SaveGameInProgress(OmahaSampleTable(), store);
   const std::vector<uint8_t> good = ReadBytes("Data/Profiles/Cid.sav");
   struct Case {
     const char* what;
@@ -242,9 +253,11 @@ TEST_F(ProfileStoreTest, ASettingOutOfRangeIsClampedAndTheGameKept) {
     int32_t stored;
     int32_t GameParams::*field;
     int32_t clamped;
+    bool gameKept = true;
   } cases[] = {
-      {"kind 3", 4, 3, &GameParams::kind, StudKind},
+      {"kind 3", 4, 3, &GameParams::kind, StudKind, false},
       {"kind -1", 4, -1, &GameParams::kind, OmahaKind},
+      {"kind -7", 4, -7, &GameParams::kind, OmahaKind},
       {"bet type 2", 8, 2, &GameParams::betType, 1},
       {"players index 7", 20, 7, &GameParams::playersIndex, 6},
       {"players index -3", 20, -3, &GameParams::playersIndex, 0},
@@ -260,8 +273,51 @@ TEST_F(ProfileStoreTest, ASettingOutOfRangeIsClampedAndTheGameKept) {
     ProfileStore loaded;
     LoadProfile(loaded);
     EXPECT_EQ(loaded.params, expected) << c.what;
-    EXPECT_TRUE(loaded.savedGame) << c.what;
-    EXPECT_EQ(StoredTable(loaded.savedTable), StoredTable(MakeSampleTable())) << c.what;
+    EXPECT_EQ(loaded.savedGame, c.gameKept) << c.what;
+    if (c.gameKept) {
+      EXPECT_EQ(StoredTable(loaded.savedTable), StoredTable(OmahaSampleTable())) << c.what;
+    }
+  }
+}
+
+// The damaged kind: a Hold'em game whose kind reads as -7 (clamped to Omaha) is dropped
+// rather than played as a two-card hand on the Omaha table.
+TEST_F(ProfileStoreTest, ASavedHoldemGameWhoseKindReadsAsOmahaIsDropped) {
+  CreateThree();
+  store.params.kind = HoldemKind;
+  SaveGameInProgress(MakeSampleTable(), store);
+  std::vector<uint8_t> file = ReadBytes("Data/Profiles/Cid.sav");
+  for (int b = 0; b < 4; ++b) file[4 + size_t(b)] = uint8_t(uint32_t(-7) >> (8 * b));
+  WriteBytes("Data/Profiles/Cid.sav", file);
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_EQ(loaded.params.kind, OmahaKind);
+  EXPECT_FALSE(loaded.savedGame);
+  EXPECT_EQ(loaded.currentProfile.name, "Cid");
+}
+
+// Two records of one name would share one profile file: the first is kept. Negative money is
+// read as 0. Both are warnings, and the list is backed up before it is next written.
+TEST_F(ProfileStoreTest, RepeatedNamesKeepTheFirstRecordAndNegativeMoneyReadsAsZero) {
+  ProfileStore written;
+  Profile ann{"Ann", {}, 700, 1, 2}, again{"Ann", {}, 9000, 5, 5}, bob{"Bob", {}, -40, 0, 3};
+  written.profiles = {ann, again, bob};
+  struct Case {
+    int32_t index;
+    const char* current;
+  } cases[] = {{0, "Ann"}, {1, "Ann"}, {2, "Bob"}};
+  for (const Case& c : cases) {
+    written.currentIndex = c.index;
+    ByteWriter out;
+    WriteProfileListData(out, written);
+    EXPECT_FALSE(ProfileListDataIsSound(out.Data()));
+    ByteReader in(out.Data());
+    ProfileStore read;
+    EXPECT_FALSE(ReadProfileListData(in, read)) << c.index;
+    ASSERT_EQ(NamesOf(read.profiles), (std::vector<std::string>{"Ann", "Bob"})) << c.index;
+    EXPECT_EQ(read.profiles[0].money, 700) << "the first Ann";
+    EXPECT_EQ(read.profiles[1].money, 0) << "Bob's negative money";
+    EXPECT_EQ(read.currentProfile.name, c.current) << c.index;
   }
 }
 
@@ -447,6 +503,62 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheOldFile) {
   store.currentIndex = 0;
   WriteProfileList(store);
   EXPECT_EQ(ReadBytes(ProfileListPath()), old);
+}
+
+}  // namespace
+
+namespace {
+
+// A profile file that could not be read whole (damaged, or written by a newer version) keeps its
+// bytes as "<name>.sav.bak" before the game first replaces it; a sound one is replaced without a
+// copy, and an earlier copy is never overwritten.
+TEST_F(ProfileStoreTest, AnUnreadProfileFileIsKeptBeforeItIsReplaced) {
+  CreateThree();
+  SaveGameInProgress(MakeSampleTable(), store);
+  const std::vector<uint8_t> good = ReadBytes("Data/Profiles/Cid.sav");
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> change;
+    bool kept;
+  } cases[] = {
+      {"a newer version", [](std::vector<uint8_t>& f) { f[0] = 2; }, true},
+      {"cut inside the table", [](std::vector<uint8_t>& f) { f.resize(f.size() - 7); }, true},
+      {"bytes after the table", [](std::vector<uint8_t>& f) { f.push_back(0); }, true},
+      {"a damaged flag", [](std::vector<uint8_t>& f) { f[1308] = 9; }, true},
+      {"sound", [](std::vector<uint8_t>&) {}, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("Data/Profiles/Cid.sav.bak");
+    std::vector<uint8_t> file = good;
+    c.change(file);
+    WriteBytes("Data/Profiles/Cid.sav", file);
+    LoadProfile(store);
+    store.params.maxRaises = 9;  // something to write
+    SaveProfile(store);
+    EXPECT_EQ(FileExists("Data/Profiles/Cid.sav.bak"), c.kept) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes("Data/Profiles/Cid.sav.bak"), file) << c.what;
+    }
+    EXPECT_NE(ReadBytes("Data/Profiles/Cid.sav"), file) << c.what << ": the file was replaced";
+    // Saved again: no second copy, the first one untouched.
+    store.params.maxRaises = 7;
+    SaveProfile(store);
+    EXPECT_FALSE(FileExists("Data/Profiles/Cid.sav.bak.1")) << c.what;
+  }
+}
+
+// A save that cannot be written is known until one succeeds: the table and the menus show it.
+TEST_F(ProfileStoreTest, AFailedSaveIsReportedUntilASaveSucceeds) {
+  CreateThree();
+  EXPECT_FALSE(LastSaveFailed());
+  BlockNextTemporary(ProfileFilePath("Cid"));
+  SaveGameInProgress(MakeSampleTable(), store);
+  EXPECT_TRUE(LastSaveFailed());
+  SaveProfile(store);  // the same bytes again: tried once more, and now written
+  EXPECT_FALSE(LastSaveFailed());
+  ProfileStore loaded;
+  LoadProfile(loaded);
+  EXPECT_TRUE(loaded.savedGame);
 }
 
 }  // namespace

@@ -248,7 +248,38 @@ TEST_F(SavedTableTest, ThePhaseMustBeAStepOfTheVariant) {
     table.result = c.result;
     GameParams params;
     params.kind = c.kind;
+    for (Player& seat : table.players) seat.maxCards = float(OwnCardCount(params));
     EXPECT_EQ(SavedTableFitsGame(table, params), c.fits) << c.kind << " " << c.phase << " " << c.result;
+  }
+}
+
+// A damaged kind in the profile file is read as another variant: the saved table's seats then do
+// not fit it, and the game is dropped rather than played by the wrong rules (two cards on the
+// Omaha table).
+TEST_F(SavedTableTest, TheSeatsMustBeSeatsOfTheVariant) {
+  struct Case {
+    const char* what;
+    GameKind savedAs;
+    GameKind readAs;
+    size_t extraCards;
+    bool fits;
+  } cases[] = {
+      {"Hold'em as Hold'em", HoldemKind, HoldemKind, 0, true},   {"Hold'em read as Omaha", HoldemKind, OmahaKind, 0, false},
+      {"Omaha read as Hold'em", OmahaKind, HoldemKind, 0, false}, {"Stud read as Omaha", StudKind, OmahaKind, 0, false},
+      {"Stud as Stud", StudKind, StudKind, 0, true},              {"Hold'em seat of three cards", HoldemKind, HoldemKind, 1, false},
+  };
+  for (const Case& c : cases) {
+    TableState table = MakeSampleTable();
+    table.phase = 3;
+    GameParams saved, read;
+    saved.kind = c.savedAs;
+    read.kind = c.readAs;
+    for (Player& seat : table.players) {
+      seat.maxCards = float(OwnCardCount(saved));
+      seat.cards.resize(std::min(seat.cards.size(), size_t(OwnCardCount(saved))));
+    }
+    for (size_t i = 0; i < c.extraCards; ++i) table.players[0].cards.push_back(table.deck.cards[i]);
+    EXPECT_EQ(SavedTableFitsGame(table, read), c.fits) << c.what;
   }
 }
 

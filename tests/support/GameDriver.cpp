@@ -54,7 +54,9 @@ bool FrameImage::SavePng(const std::string& path) const {
   return WritePng(path, width, height, rgba);
 }
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver() : GameDriver("/tmp") {}
+
+GameDriver::GameDriver(const std::string& tempParent) : dir(tempParent) {
   dir.LinkBuildData();
   ResetScreenRequests();
   SetAppWindow(AppWindow{});

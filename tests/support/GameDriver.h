@@ -23,8 +23,10 @@ struct FrameImage {
 
 class GameDriver {
  public:
-  // Works in a fresh temporary directory with the build's Data linked in.
+  // Works in a fresh temporary directory with the build's Data linked in (made under
+  // `tempParent`, /tmp by default).
   GameDriver();
+  explicit GameDriver(const std::string& tempParent);
   ~GameDriver();
 
   int Start();                 // the program's start-up; its exit code (0 to go on)

@@ -9,14 +9,16 @@ namespace {
 using SavedHandTest = TableTest;
 
 // Heads-up with a raise and a call on every street: each collection closes the pot of its round,
-// so the showdown is saved with four pots, more than seats + 1.
+// so the showdown's collection leaves four pots, more than seats + 1. (The showdown pays them in
+// the same frame, so the table saves them only when it is saved at that very moment.)
 TEST_F(SavedHandTest, AHandWithBetsOnEveryStreetIsSavedAndLoadedBack) {
   ASSERT_TRUE(CreateProfile("Ann"));
   MakeTable(HoldemKind, 2);
   humanButton = "Raise";
   DealHand();
-  ASSERT_TRUE(RunUntil([&] { return game->table.phase == HoldemGame::Showdown; }));
-  ASSERT_TRUE(RunUntil([&] { return game->table.phase == HoldemGame::BetweenHands; }));
+  ASSERT_TRUE(RunUntil([&] { return game->table.phase == HoldemGame::Showdown && !game->table.bettingOpen; }));
+  game->CollectBets();
+  SaveGameInProgress(game->table);
   const TableState& saved = TheProfileStore().savedTable;
   ASSERT_EQ(saved.pot.sidePots.size(), 4u);
   for (const SidePot& pot : saved.pot.sidePots) EXPECT_GT(pot.amount, 0);

@@ -1,10 +1,9 @@
 // poker_simulator [games] [seed] [--history FOLDER] [--resume] [--speed normal|fast|fastest]: plays
-// `games` whole games
-// (default 1000) at full speed in a scratch directory, prints the hands played per second and every
-// broken rule; exit code 1 when any game broke one. With --history the hand history of every game
-// is written to FOLDER (created when missing), in the layout that hand trackers import, and the
-// record of the games beside it ("Hero.games"). With
-// --resume every game is continued from its stored bytes after each collection of bets (see
+// `games` whole games (default 1000) at full speed in a scratch directory, prints the hands played
+// per second and every broken rule; exit code 1 when any game broke one. With --history the hand
+// history of every game is written to FOLDER (created when missing), in the layout that hand
+// trackers import, and the record of the games beside it ("Hero.games"). With --resume every game
+// is continued from its stored bytes after each action, deal and collection of bets (see
 // SimulateResumedGames). --speed sets the game speed of every table (normal by default); the summary
 // ends with the pace of the table at that speed, on the game clock (see MeasurePace).
 #include <cstdio>
@@ -105,8 +104,10 @@ int main(int argc, char** argv) {
               double(report.hands) / seconds, double(report.frames) / seconds, (long long)report.humanWins,
               (long long)report.humanLosses);
   if (resume)
-    std::printf("%lld resumes from stored bytes, %zu failed games; at most %lld side pots in a resumed table\n",
-                (long long)report.resumes, report.failures.size(), (long long)report.mostSidePots);
+    std::printf("%lld resumes from stored bytes (%lld after a deal, %lld after a collection, %lld after an action), "
+                "%zu failed games; at most %lld side pots in a resumed table\n",
+                (long long)report.resumes, (long long)report.resumesAfterDeal, (long long)report.resumesAfterCollection,
+                (long long)report.resumesAfterAction, report.failures.size(), (long long)report.mostSidePots);
   const PaceFigures* kinds = pace.byKind;
   std::printf("game seconds per hand: %.1f, to the human's first decision: %.1f (%s speed, eight seats: Omaha %.1f / "
               "%.1f, Texas Hold'em %.1f / %.1f, Seven Card Stud %.1f / %.1f)\n",

@@ -9,6 +9,7 @@
 #include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
 #include "handhistory/HandHistory.h"
+#include "table/TableOpponentsFile.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -192,6 +193,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    LoadOpponentsOfSavedGame(table);
     TheHandHistory().TableOpened(table, true, HumanProfileName());
     return;
   }
@@ -201,6 +203,7 @@ void TheGame::ContinueOrStart() {
     Requests().mainMenu = true;
     return;
   }
+  DealOpponentsForNewGame(table);
   TheHandHistory().TableOpened(table, false, HumanProfileName());
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ai/TableOpponents.h"
 #include "handhistory/HandHistory.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
@@ -78,6 +79,7 @@ void TheGame::CollectBets() {
 }
 
 void TheGame::GrowStake() {
+  TheTableOpponents().NewHand();
   if (++table.handsAtStake <= params.maxRaises) return;
   table.handsAtStake = 1;
   table.stake *= 2;

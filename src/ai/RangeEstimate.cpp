@@ -1,0 +1,655 @@
+#include "ai/RangeEstimate.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "cards/HandEvaluator.h"
+#include "cards/HandMask.h"
+
+namespace {
+
+constexpr int CardCount = 52;
+constexpr int ComboCount = 1326;
+constexpr int MaxOpponents = 8;
+
+// Cards as numbers 0 to 51: 4 x (rank - 2) + suit.
+int NumberOf(const Card& card) { return 4 * (card.rank - 2) + card.suit; }
+int RankOf(int number) { return number / 4 + 2; }
+int SuitOf(int number) { return number % 4; }
+
+struct CardTables {
+  std::array<uint64_t, CardCount> bit{};
+  std::array<uint64_t, CardCount> key{};
+  CardTables() {
+    for (int n = 0; n < CardCount; ++n) {
+      bit[size_t(n)] = CardBit(RankOf(n), SuitOf(n));
+      key[size_t(n)] = handeval::CardKeys[size_t(16 * SuitOf(n) + RankOf(n))];
+    }
+  }
+};
+const CardTables& Cards() {
+  static const CardTables tables;
+  return tables;
+}
+
+// A small fast generator for the trials, seeded from the strong players' one.
+class TrialRandom {
+ public:
+  explicit TrialRandom(uint64_t seed) : state(seed | 1) {}
+  uint32_t Next() {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return uint32_t((state * 0x2545F4914F6CDD1Dull) >> 32);
+  }
+  uint32_t Below(uint32_t n) { return uint32_t((uint64_t(Next()) * n) >> 32); }
+  float Unit() { return float(Next() >> 8) * (1.0f / 16777216.0f); }
+  // A card not in `used`, which it joins.
+  int FreeCard(uint64_t& used) {
+    const auto& cards = Cards();
+    for (;;) {
+      const int n = int(Below(CardCount));
+      if (cards.bit[size_t(n)] & used) continue;
+      used |= cards.bit[size_t(n)];
+      return n;
+    }
+  }
+
+ private:
+  uint64_t state;
+};
+
+HandKey KeyOfNumbers(const int* numbers, int count) {
+  const auto& cards = Cards();
+  HandKey hand;
+  for (int k = 0; k < count; ++k) {
+    hand.key += cards.key[size_t(numbers[k])];
+    hand.bits |= cards.bit[size_t(numbers[k])];
+  }
+  return hand;
+}
+
+HandKey Plus(HandKey hand, int number) {
+  hand.key += Cards().key[size_t(number)];
+  hand.bits |= Cards().bit[size_t(number)];
+  return hand;
+}
+
+HandValue ValueWith(const HandKey& board, int a, int b) { return EvaluateHandKey(Plus(Plus(board, a), b)); }
+
+// Omaha: the best of the six pairs of own cards with the board.
+HandValue OmahaValue(const HandKey& board, const int* four) {
+  HandValue best = 0;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) best = std::max(best, ValueWith(board, four[i], four[j]));
+  return best;
+}
+
+uint64_t MaskOfCards(const std::vector<Card>& cards) {
+  uint64_t bits = 0;
+  for (const Card& card : cards)
+    if (IsRealCard(card)) bits |= CardBit(card.rank, card.suit);
+  return bits;
+}
+
+// ---- starting hands ----
+
+struct HoldemStarts {
+  std::array<std::array<float, CardCount>, CardCount> share{};
+  HoldemStarts() {
+    // Each of the 169 kinds of starting hands by its equity against one and against four random
+    // hands, from a fixed sample, so the order is the same in every run.
+    struct Kind {
+      int high, low;
+      bool suited;
+      float score;
+      int combos;
+    };
+    std::vector<Kind> kinds;
+    TrialRandom random(0x51A7E5EEDull);
+    for (int high = 2; high <= 14; ++high)
+      for (int low = 2; low <= high; ++low)
+        for (int suited = 0; suited < (high == low ? 1 : 2); ++suited) {
+          const int a = 4 * (high - 2);
+          const int b = 4 * (low - 2) + (suited ? 0 : 1);
+          kinds.push_back({high, low, suited != 0, Score(a, b, random), high == low ? 6 : suited ? 4 : 12});
+        }
+    std::sort(kinds.begin(), kinds.end(), [](const Kind& x, const Kind& y) { return x.score > y.score; });
+    int better = 0;
+    for (const Kind& kind : kinds) {
+      const float value = (float(better) + 0.5f * float(kind.combos)) / float(ComboCount);
+      better += kind.combos;
+      for (int s1 = 0; s1 < 4; ++s1)
+        for (int s2 = 0; s2 < 4; ++s2) {
+          if ((s1 == s2) != kind.suited && kind.high != kind.low) continue;
+          if (kind.high == kind.low && s1 == s2) continue;
+          const int a = 4 * (kind.high - 2) + s1;
+          const int b = 4 * (kind.low - 2) + s2;
+          share[size_t(a)][size_t(b)] = share[size_t(b)][size_t(a)] = value;
+        }
+    }
+  }
+
+  static float Score(int a, int b, TrialRandom& random) {
+    constexpr int Trials = 500;
+    const auto& cards = Cards();
+    float total = 0;
+    for (int opponents : {1, 4}) {
+      float won = 0;
+      for (int t = 0; t < Trials; ++t) {
+        uint64_t used = cards.bit[size_t(a)] | cards.bit[size_t(b)];
+        int holes[8];
+        for (int k = 0; k < 2 * opponents; ++k) holes[k] = random.FreeCard(used);
+        HandKey board;
+        for (int k = 0; k < 5; ++k) board = Plus(board, random.FreeCard(used));
+        const HandValue mine = ValueWith(board, a, b);
+        HandValue best = 0;
+        for (int k = 0; k < opponents; ++k) best = std::max(best, ValueWith(board, holes[2 * k], holes[2 * k + 1]));
+        won += mine > best ? 1.0f : mine == best ? 0.5f : 0.0f;
+      }
+      // Against four the fair share is a fifth: scaled so that both count alike.
+      total += won / float(Trials) * (opponents == 1 ? 1.0f : 2.5f);
+    }
+    return total;
+  }
+};
+const HoldemStarts& Starts() {
+  static const HoldemStarts starts;
+  return starts;
+}
+
+// A rough worth of four Omaha cards: the two best pairs of them, pairs and suits and closeness
+// counting, three or four of a rank counting against.
+float OmahaScore(const int* four) {
+  float pairs[6];
+  int count = 0;
+  int rankCount[15] = {};
+  for (int k = 0; k < 4; ++k) ++rankCount[RankOf(four[k])];
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const int hi = std::max(RankOf(four[i]), RankOf(four[j]));
+      const int lo = std::min(RankOf(four[i]), RankOf(four[j]));
+      float score = hi == lo ? 2.0f * float(hi) + 8.0f : float(hi) + 0.5f * float(lo);
+      if (SuitOf(four[i]) == SuitOf(four[j])) score += 4.0f + (hi == 14 ? 2.0f : 0.0f);
+      const int gap = hi - lo;
+      if (gap > 0 && gap <= 3) score += float(4 - gap);
+      pairs[count++] = score;
+    }
+  std::sort(pairs, pairs + 6, [](float x, float y) { return x > y; });
+  float score = pairs[0] + 0.6f * pairs[1];
+  for (int rank = 2; rank <= 14; ++rank)
+    if (rankCount[rank] >= 3) score -= 10.0f;
+  return score;
+}
+
+struct OmahaStarts {
+  static constexpr int Sample = 20000;
+  std::vector<float> sorted;   // ascending
+  OmahaStarts() {
+    TrialRandom random(0x0AA4A5EEDull);
+    sorted.reserve(Sample);
+    for (int s = 0; s < Sample; ++s) {
+      uint64_t used = 0;
+      int four[4];
+      for (int& card : four) card = random.FreeCard(used);
+      sorted.push_back(OmahaScore(four));
+    }
+    std::sort(sorted.begin(), sorted.end());
+  }
+  // The share of hands better than this score.
+  float ShareAbove(float score) const {
+    const auto at = std::upper_bound(sorted.begin(), sorted.end(), score);
+    return float(sorted.end() - at) / float(sorted.size());
+  }
+};
+const OmahaStarts& OmahaStartTable() {
+  static const OmahaStarts starts;
+  return starts;
+}
+
+// ---- draws ----
+
+// Four of five ranks in a row (the ace low too) without all five; `ranks` bits 2 to 14.
+bool StraightDrawIn(uint32_t ranks, uint32_t ownRanks) {
+  const uint32_t withLowAce = ranks | ((ranks >> 14) & 1u) << 1;
+  const uint32_t ownLow = ownRanks | ((ownRanks >> 14) & 1u) << 1;
+  for (int low = 1; low <= 10; ++low) {
+    const uint32_t window = 0x1Fu << low;
+    const int present = std::popcount(withLowAce & window);
+    if (present == 5) return false;
+    if (present == 4 && (ownLow & window)) return true;
+  }
+  return false;
+}
+
+bool DrawIn(uint64_t ownBits, uint64_t boardBits) {
+  const uint64_t all = ownBits | boardBits;
+  for (int suit = 0; suit < 4; ++suit) {
+    const uint32_t inSuit = uint32_t(all >> (16 * suit)) & 0x7FFCu;
+    const int n = std::popcount(inSuit);
+    if (n >= 5) return false;
+    if (n == 4 && (uint32_t(ownBits >> (16 * suit)) & 0x7FFCu)) return true;
+  }
+  uint32_t ranks = 0, own = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    ranks |= uint32_t(all >> (16 * suit)) & 0x7FFCu;
+    own |= uint32_t(ownBits >> (16 * suit)) & 0x7FFCu;
+  }
+  return StraightDrawIn(ranks, own);
+}
+
+// ---- the three kinds of estimate ----
+
+int BoardAt(int street) { return street == 1 ? 3 : street == 2 ? 4 : 5; }
+
+// The value a hand must reach at each constrained round: the value at the kept share's edge of
+// `values` (any order; reordered).
+HandValue EdgeOf(std::vector<HandValue>& values, float keep) {
+  if (values.empty() || keep >= 1) return 0;
+  const size_t kept = std::max<size_t>(1, size_t(std::ceil(double(keep) * double(values.size()))));
+  const size_t at = values.size() - kept;
+  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(at), values.end());
+  return values[at];
+}
+
+float Share(HandValue mine, HandValue best, int tied) {
+  if (mine > best) return 1.0f;
+  if (mine < best) return 0.0f;
+  return 1.0f / float(tied + 1);
+}
+
+float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
+  const auto& cards = Cards();
+  const std::vector<Card>& own = *query.own;
+  const std::vector<Card>& board = *query.board;
+  const int opponents = std::min<int>(int(query.opponents.size()), MaxOpponents);
+  int ownCards[2] = {NumberOf(own[0]), NumberOf(own[1])};
+  int boardCards[5];
+  const int dealt = std::min<int>(int(board.size()), 5);
+  for (int k = 0; k < dealt; ++k) boardCards[k] = NumberOf(board[size_t(k)]);
+  const uint64_t dead = MaskOfCards(own) | MaskOfCards(board);
+
+  // For each later round someone is constrained at: every starting hand's value with that
+  // round's board and whether it holds a draw there.
+  bool anyLater[StreetCount] = {};
+  for (int i = 0; i < opponents; ++i)
+    for (int s = 1; s <= 3; ++s) anyLater[s] |= query.opponents[size_t(i)].keep[size_t(s)] < 1 && BoardAt(s) <= dealt;
+
+  static thread_local std::vector<uint16_t> listStore[MaxOpponents];
+  const std::vector<uint16_t>* lists[MaxOpponents] = {};
+  int listOf[MaxOpponents] = {};
+  static thread_local std::vector<HandValue> valueAt[4];
+  static thread_local std::vector<uint8_t> drawAt[4];
+  static thread_local std::vector<HandValue> scratch;
+  HandValue edges[MaxOpponents][4] = {};
+  const auto& starts = Starts();
+  for (int s = 1; s <= 3; ++s) {
+    if (!anyLater[s]) continue;
+    valueAt[s].assign(ComboCount, 0);
+    drawAt[s].assign(ComboCount, 0);
+    const HandKey roundBoard = KeyOfNumbers(boardCards, BoardAt(s));
+    scratch.clear();
+    int combo = 0;
+    for (int a = 0; a < CardCount; ++a)
+      for (int b = a + 1; b < CardCount; ++b, ++combo) {
+        const uint64_t bits = cards.bit[size_t(a)] | cards.bit[size_t(b)];
+        if (bits & dead) continue;
+        const HandValue value = ValueWith(roundBoard, a, b);
+        valueAt[s][size_t(combo)] = value;
+        drawAt[s][size_t(combo)] = s < 3 && DrawIn(bits, roundBoard.bits);
+        scratch.push_back(value);
+      }
+    for (int i = 0; i < opponents; ++i) {
+      static thread_local std::vector<HandValue> copy;
+      copy = scratch;
+      edges[i][s] = EdgeOf(copy, query.opponents[size_t(i)].keep[size_t(s)]);
+    }
+  }
+  static thread_local std::array<std::pair<uint8_t, uint8_t>, ComboCount> comboCards;
+  static thread_local bool comboCardsMade = false;
+  if (!comboCardsMade) {
+    int combo = 0;
+    for (int a = 0; a < CardCount; ++a)
+      for (int b = a + 1; b < CardCount; ++b) comboCards[size_t(combo++)] = {uint8_t(a), uint8_t(b)};
+    comboCardsMade = true;
+  }
+  for (int i = 0; i < opponents; ++i) {
+    const OpponentRange& range = query.opponents[size_t(i)];
+    listOf[i] = i;
+    lists[i] = &listStore[i];
+    // Seats read alike share one list.
+    bool shared = false;
+    for (int j = 0; j < i && !shared; ++j)
+      if (query.opponents[size_t(j)].keep == range.keep && std::equal(edges[j], edges[j] + 4, edges[i])) {
+        listOf[i] = listOf[j];
+        shared = true;
+      }
+    if (shared) continue;
+    std::vector<uint16_t>& list = listStore[i];
+    list.clear();
+    for (int combo = 0; combo < ComboCount; ++combo) {
+      const auto [a, b] = comboCards[size_t(combo)];
+      if ((cards.bit[a] | cards.bit[b]) & dead) continue;
+      if (starts.share[a][b] > range.keep[0]) continue;
+      bool kept = true;
+      for (int s = 1; s <= 3 && kept; ++s)
+        if (anyLater[s] && range.keep[size_t(s)] < 1)
+          kept = drawAt[s][size_t(combo)] || valueAt[s][size_t(combo)] >= edges[i][s];
+      if (kept) list.push_back(uint16_t(combo));
+    }
+    if (list.empty())
+      for (int combo = 0; combo < ComboCount; ++combo) {
+        const auto [a, b] = comboCards[size_t(combo)];
+        if (!((cards.bit[a] | cards.bit[b]) & dead)) list.push_back(uint16_t(combo));
+      }
+  }
+
+  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
+  const HandKey ownKey = KeyOfNumbers(ownCards, 2);
+  float sum = 0;
+  int holes[2 * MaxOpponents];
+  for (int t = 0; t < query.trials; ++t) {
+    uint64_t used = dead;
+    int present = 0;
+    for (int i = 0; i < opponents; ++i) {
+      if (query.opponents[size_t(i)].presence < 1 && random.Unit() >= query.opponents[size_t(i)].presence) continue;
+      const std::vector<uint16_t>& list = *lists[listOf[i]];
+      int a = -1, b = -1;
+      for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto [x, y] = comboCards[list[random.Below(uint32_t(list.size()))]];
+        if ((cards.bit[x] | cards.bit[y]) & used) continue;
+        a = x, b = y;
+        break;
+      }
+      if (a < 0) {
+        a = random.FreeCard(used);
+        b = random.FreeCard(used);
+      }
+      used |= cards.bit[size_t(a)] | cards.bit[size_t(b)];
+      holes[2 * present] = a;
+      holes[2 * present + 1] = b;
+      ++present;
+    }
+    HandKey full = dealtKey;
+    for (int k = dealt; k < 5; ++k) full = Plus(full, random.FreeCard(used));
+    const HandValue mine = EvaluateHandKey(Joined(ownKey, full));
+    HandValue best = 0;
+    int tied = 0;
+    for (int i = 0; i < present; ++i) {
+      const HandValue theirs = ValueWith(full, holes[2 * i], holes[2 * i + 1]);
+      if (theirs > best) {
+        best = theirs;
+        tied = 0;
+      }
+      tied += theirs == best && theirs == mine;
+    }
+    sum += Share(mine, best, tied);
+  }
+  return sum / float(std::max(query.trials, 1));
+}
+
+float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
+  const std::vector<Card>& own = *query.own;
+  const std::vector<Card>& board = *query.board;
+  const int opponents = std::min<int>(int(query.opponents.size()), MaxOpponents);
+  int ownCards[4];
+  for (int k = 0; k < 4; ++k) ownCards[k] = NumberOf(own[size_t(k)]);
+  int boardCards[5];
+  const int dealt = std::min<int>(int(board.size()), 5);
+  for (int k = 0; k < dealt; ++k) boardCards[k] = NumberOf(board[size_t(k)]);
+  const uint64_t dead = MaskOfCards(own) | MaskOfCards(board);
+  const auto& starts = OmahaStartTable();
+
+  // The edge of each constrained round, from a sample of hands on that round's board.
+  HandValue edges[MaxOpponents][4] = {};
+  HandKey roundBoards[4];
+  static thread_local std::vector<HandValue> sample;
+  for (int s = 1; s <= 3; ++s) {
+    bool any = false;
+    for (int i = 0; i < opponents; ++i) any |= query.opponents[size_t(i)].keep[size_t(s)] < 1 && BoardAt(s) <= dealt;
+    if (!any) continue;
+    roundBoards[s] = KeyOfNumbers(boardCards, BoardAt(s));
+    sample.clear();
+    for (int n = 0; n < 200; ++n) {
+      uint64_t used = dead;
+      int four[4];
+      for (int& card : four) card = random.FreeCard(used);
+      sample.push_back(OmahaValue(roundBoards[s], four));
+    }
+    for (int i = 0; i < opponents; ++i) {
+      // Draws are everywhere in Omaha: a bettor's range is never read narrower than a third.
+      const float keep = query.opponents[size_t(i)].keep[size_t(s)];
+      std::vector<HandValue> copy = sample;
+      edges[i][s] = keep < 1 ? EdgeOf(copy, std::max(keep, 0.35f)) : 0;
+    }
+  }
+
+  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
+  float sum = 0;
+  int hands[MaxOpponents][4];
+  for (int t = 0; t < query.trials; ++t) {
+    uint64_t used = dead;
+    int present = 0;
+    for (int i = 0; i < opponents; ++i) {
+      const OpponentRange& range = query.opponents[size_t(i)];
+      if (range.presence < 1 && random.Unit() >= range.presence) continue;
+      int* four = hands[present++];
+      for (int attempt = 0; attempt < 12; ++attempt) {
+        uint64_t tryUsed = used;
+        for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(tryUsed);
+        bool kept = range.keep[0] >= 1 || starts.ShareAbove(OmahaScore(four)) <= range.keep[0];
+        for (int s = 1; s <= 3 && kept; ++s)
+          if (edges[i][s] > 0) kept = OmahaValue(roundBoards[s], four) >= edges[i][s];
+        if (kept || attempt == 11) {
+          used = tryUsed;
+          break;
+        }
+      }
+    }
+    HandKey full = dealtKey;
+    for (int k = dealt; k < 5; ++k) full = Plus(full, random.FreeCard(used));
+    const HandValue mine = OmahaValue(full, ownCards);
+    HandValue best = 0;
+    int tied = 0;
+    for (int i = 0; i < present; ++i) {
+      const HandValue theirs = OmahaValue(full, hands[i]);
+      if (theirs > best) {
+        best = theirs;
+        tied = 0;
+      }
+      tied += theirs == best && theirs == mine;
+    }
+    sum += Share(mine, best, tied);
+  }
+  return sum / float(std::max(query.trials, 1));
+}
+
+// Stud: a seat's cards as dealt, places 0 and 1 and 6 down, 2 to 5 up.
+struct StudSeat {
+  int up[4];
+  int upCount = 0;
+  int held = 0;          // cards it holds now
+  HandValue edges[StreetCount] = {};
+  bool constrained[StreetCount] = {};
+};
+
+// The value of what a Stud seat held at round s: its first two down cards, the up cards dealt by
+// then and on the seventh street its last down card. A hand without a pair that holds a draw
+// counts as passing any edge.
+bool StudPasses(const StudSeat& seat, const int* down, int street, HandValue edge) {
+  HandMask mask;
+  auto add = [&](int n) {
+    mask.bits |= Cards().bit[size_t(n)];
+    ++mask.count;
+  };
+  add(down[0]);
+  add(down[1]);
+  for (int k = 0; k <= std::min(street, 3) && k < seat.upCount; ++k) {
+    add(seat.up[k]);
+  }
+  if (street == 4) add(down[2]);
+  const HandValue value = EvaluateHand(mask);
+  if (value >= edge) return true;
+  if (CategoryOf(value) != HandCategory::HighestCard) return false;
+  // Three to a flush on third street, four later.
+  for (int suit = 0; suit < 4; ++suit)
+    if (std::popcount(uint32_t(mask.bits >> (16 * suit)) & 0x7FFCu) >= (street == 0 ? 3 : 4)) return true;
+  return false;
+}
+
+float StudEquity(const EquityQuery& query, TrialRandom& random) {
+  const auto& cards = Cards();
+  const std::vector<Card>& own = *query.own;
+  const int opponents = std::min<int>(int(query.opponents.size()), MaxOpponents);
+  uint64_t dead = MaskOfCards(own);
+  StudSeat seats[MaxOpponents];
+  for (int i = 0; i < opponents; ++i) {
+    const std::vector<Card>& theirs = query.opponents[size_t(i)].seat->cards;
+    StudSeat& seat = seats[i];
+    seat.held = int(std::min<size_t>(theirs.size(), 7));
+    for (size_t k = 2; k < 6 && k < theirs.size(); ++k)
+      if (IsRealCard(theirs[k])) {
+        seat.up[seat.upCount++] = NumberOf(theirs[k]);
+        dead |= cards.bit[size_t(NumberOf(theirs[k]))];
+      }
+  }
+  // Edges from a sample of hidden cards for each seat and constrained round.
+  static thread_local std::vector<HandValue> sample;
+  for (int i = 0; i < opponents; ++i) {
+    StudSeat& seat = seats[i];
+    for (int s = 0; s < StreetCount; ++s) {
+      const float keep = query.opponents[size_t(i)].keep[size_t(s)];
+      if (keep >= 1 || 3 + s > seat.held) continue;
+      sample.clear();
+      for (int n = 0; n < 150; ++n) {
+        uint64_t used = dead;
+        HandMask mask;
+        for (int k = 0; k < 2 + (s == 4); ++k) {
+          mask.bits |= cards.bit[size_t(random.FreeCard(used))];
+          ++mask.count;
+        }
+        for (int k = 0; k <= std::min(s, 3) && k < seat.upCount; ++k) {
+          mask.bits |= cards.bit[size_t(seat.up[k])];
+          ++mask.count;
+        }
+        sample.push_back(EvaluateHand(mask));
+      }
+      seat.edges[s] = EdgeOf(sample, keep);
+      seat.constrained[s] = true;
+    }
+  }
+
+  int ownNumbers[7];
+  const int ownHeld = int(std::min<size_t>(own.size(), 7));
+  for (int k = 0; k < ownHeld; ++k) ownNumbers[k] = NumberOf(own[size_t(k)]);
+  const HandKey ownKey = KeyOfNumbers(ownNumbers, ownHeld);
+  float sum = 0;
+  for (int t = 0; t < query.trials; ++t) {
+    uint64_t used = dead;
+    HandValue values[MaxOpponents];
+    int present = 0;
+    for (int i = 0; i < opponents; ++i) {
+      const StudSeat& seat = seats[i];
+      const float presence = query.opponents[size_t(i)].presence;
+      if (presence < 1 && random.Unit() >= presence) continue;
+      int down[3];
+      const int hidden = seat.held >= 7 ? 3 : 2;
+      for (int attempt = 0; attempt < 12; ++attempt) {
+        uint64_t tryUsed = used;
+        for (int k = 0; k < hidden; ++k) down[k] = random.FreeCard(tryUsed);
+        bool kept = true;
+        for (int s = 0; s < StreetCount && kept; ++s)
+          if (seat.constrained[s]) kept = StudPasses(seat, down, s, seat.edges[s]);
+        if (kept || attempt == 11) {
+          used = tryUsed;
+          break;
+        }
+      }
+      HandKey hand = KeyOfNumbers(down, hidden);
+      for (int k = 0; k < seat.upCount; ++k) hand = Plus(hand, seat.up[k]);
+      for (int k = hidden + seat.upCount; k < 7; ++k) hand = Plus(hand, random.FreeCard(used));
+      values[present++] = EvaluateHandKey(hand);
+    }
+    HandKey mine = ownKey;
+    for (int k = ownHeld; k < 7; ++k) mine = Plus(mine, random.FreeCard(used));
+    const HandValue myValue = EvaluateHandKey(mine);
+    HandValue best = 0;
+    int tied = 0;
+    for (int i = 0; i < present; ++i) {
+      if (values[i] > best) {
+        best = values[i];
+        tied = 0;
+      }
+      tied += values[i] == best && values[i] == myValue;
+    }
+    sum += Share(myValue, best, tied);
+  }
+  return sum / float(std::max(query.trials, 1));
+}
+
+bool AllRealAndDistinct(const std::vector<Card>& cards, uint64_t& seen) {
+  for (const Card& card : cards) {
+    if (!IsRealCard(card)) return false;
+    const uint64_t bit = CardBit(card.rank, card.suit);
+    if (seen & bit) return false;
+    seen |= bit;
+  }
+  return true;
+}
+
+}  // namespace
+
+float EstimateEquity(const EquityQuery& query, TableOpponents& opponents) {
+  if (!query.own || query.opponents.empty()) return 1.0f;
+  static const std::vector<Card> noBoard;
+  EquityQuery checked = query;
+  if (!checked.board) checked.board = &noBoard;
+  uint64_t seen = 0;
+  if (!PrepareHandEvaluator() || !AllRealAndDistinct(*checked.own, seen) || !AllRealAndDistinct(*checked.board, seen))
+    return 0.5f;
+  const size_t ownNeeded = query.kind == OmahaKind ? 4 : query.kind == StudKind ? 3 : 2;
+  if (checked.own->size() < ownNeeded) return 0.5f;
+  if (query.kind == StudKind)
+    for (const OpponentRange& range : checked.opponents)
+      if (!range.seat || !AllRealAndDistinct(std::vector<Card>(range.seat->cards.begin() + std::min<size_t>(2, range.seat->cards.size()),
+                                                               range.seat->cards.begin() + std::min<size_t>(6, range.seat->cards.size())),
+                                             seen))
+        return 0.5f;
+  if (checked.opponents.size() > size_t(MaxOpponents)) checked.opponents.resize(MaxOpponents);
+  TrialRandom random((uint64_t(opponents.NextRandom()) << 32) | opponents.NextRandom());
+  switch (query.kind) {
+    case OmahaKind: return OmahaEquity(checked, random);
+    case StudKind: return StudEquity(checked, random);
+    default: return HoldemEquity(checked, random);
+  }
+}
+
+float HoldemStartingShare(const Card& a, const Card& b) {
+  if (!IsRealCard(a) || !IsRealCard(b)) return 1.0f;
+  return Starts().share[size_t(NumberOf(a))][size_t(NumberOf(b))];
+}
+
+float OmahaStartingShare(const std::vector<Card>& cards) {
+  if (cards.size() < 4) return 1.0f;
+  int four[4];
+  for (int k = 0; k < 4; ++k) {
+    if (!IsRealCard(cards[size_t(k)])) return 1.0f;
+    four[k] = NumberOf(cards[size_t(k)]);
+  }
+  return OmahaStartTable().ShareAbove(OmahaScore(four));
+}
+
+bool HoldsDraw(const std::vector<Card>& own, const std::vector<Card>& board, GameKind kind) {
+  if (kind == StudKind ? own.size() >= 7 : board.size() >= 5 || board.size() < 3) return false;
+  const uint64_t ownBits = MaskOfCards(own);
+  const uint64_t boardBits = MaskOfCards(board);
+  if (kind != OmahaKind) return DrawIn(ownBits, boardBits);
+  // Omaha: two own cards with the board.
+  for (size_t i = 0; i < own.size(); ++i)
+    for (size_t j = i + 1; j < own.size(); ++j)
+      if (IsRealCard(own[i]) && IsRealCard(own[j]) &&
+          DrawIn(CardBit(own[i].rank, own[i].suit) | CardBit(own[j].rank, own[j].suit), boardBits))
+        return true;
+  return false;
+}

@@ -18,46 +18,82 @@ int NumberOf(const Card& card) { return 4 * (card.rank - 2) + card.suit; }
 int RankOf(int number) { return number / 4 + 2; }
 int SuitOf(int number) { return number % 4; }
 
+// Number 52 stands for no card: a deal that found the deck empty (bit and key 0).
+constexpr int NoCardNumber = CardCount;
+constexpr uint64_t AllCardBits = 0x7FFC7FFC7FFC7FFCull;
+
 struct CardTables {
-  std::array<uint64_t, CardCount> bit{};
-  std::array<uint64_t, CardCount> key{};
-  CardTables() {
-    for (int n = 0; n < CardCount; ++n) {
-      bit[size_t(n)] = CardBit(RankOf(n), SuitOf(n));
-      key[size_t(n)] = handeval::CardKeys[size_t(16 * SuitOf(n) + RankOf(n))];
-    }
-  }
+  std::array<uint64_t, CardCount + 1> bit{};
+  std::array<uint64_t, CardCount + 1> key{};
 };
-const CardTables& Cards() {
-  static const CardTables tables;
+constexpr CardTables MakeCardTables() {
+  CardTables tables;
+  for (int n = 0; n < CardCount; ++n) {
+    tables.bit[size_t(n)] = CardBit(n / 4 + 2, n % 4);
+    tables.key[size_t(n)] = handeval::CardKeys[size_t(16 * (n % 4) + n / 4 + 2)];
+  }
   return tables;
 }
+constexpr CardTables TheCards = MakeCardTables();
+constexpr const CardTables& Cards() { return TheCards; }
 
-// A small fast generator for the trials, seeded from the strong players' one.
+// A small fast generator for the trials (a 64-bit linear congruential one, its high half),
+// seeded from the strong players' one: one multiplication a number keeps the deal quick.
 class TrialRandom {
  public:
-  explicit TrialRandom(uint64_t seed) : state(seed | 1) {}
+  explicit TrialRandom(uint64_t seed) : state(seed) {}
   uint32_t Next() {
-    state ^= state >> 12;
-    state ^= state << 25;
-    state ^= state >> 27;
-    return uint32_t((state * 0x2545F4914F6CDD1Dull) >> 32);
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return uint32_t(state >> 32);
   }
   uint32_t Below(uint32_t n) { return uint32_t((uint64_t(Next()) * n) >> 32); }
-  float Unit() { return float(Next() >> 8) * (1.0f / 16777216.0f); }
-  // A card not in `used`, which it joins.
+  // A card not in `used`, which it joins; NoCardNumber when every card is used.
   int FreeCard(uint64_t& used) {
     const auto& cards = Cards();
-    for (;;) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
       const int n = int(Below(CardCount));
       if (cards.bit[size_t(n)] & used) continue;
       used |= cards.bit[size_t(n)];
       return n;
     }
+    const uint64_t free = AllCardBits & ~used;
+    if (!free) return NoCardNumber;
+    for (int n = 0; n < CardCount; ++n)
+      if (cards.bit[size_t(n)] == (free & (0 - free))) {
+        used |= cards.bit[size_t(n)];
+        return n;
+      }
+    return NoCardNumber;
   }
 
  private:
   uint64_t state;
+};
+
+// Which opponents take part in each trial: one whose presence is below 1 is dealt in on that
+// share of the trials, spread evenly over them (a golden-ratio sequence from a random start), which
+// costs no draw per trial and keeps the share exact.
+class Presence {
+ public:
+  Presence(const std::vector<OpponentRange>& opponents, TrialRandom& random) {
+    for (size_t i = 0; i < opponents.size() && i < size_t(MaxOpponents); ++i) {
+      const float p = opponents[i].presence;
+      always[i] = p >= 1;
+      limit[i] = p <= 0 ? 0 : uint32_t(double(p) * 4294967295.0);
+      phase[i] = random.Next();
+    }
+  }
+  // Advances opponent i to the next trial; whether it is in that trial.
+  bool In(int i) {
+    if (always[i]) return true;
+    phase[i] += 2654435769u;
+    return phase[i] < limit[i];
+  }
+
+ private:
+  bool always[MaxOpponents] = {};
+  uint32_t limit[MaxOpponents] = {};
+  uint32_t phase[MaxOpponents] = {};
 };
 
 HandKey KeyOfNumbers(const int* numbers, int count) {
@@ -347,13 +383,14 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
 
   const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   const HandKey ownKey = KeyOfNumbers(ownCards, 2);
+  Presence presence(query.opponents, random);
   float sum = 0;
   int holes[2 * MaxOpponents];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
     int present = 0;
     for (int i = 0; i < opponents; ++i) {
-      if (query.opponents[size_t(i)].presence < 1 && random.Unit() >= query.opponents[size_t(i)].presence) continue;
+      if (!presence.In(i)) continue;
       const std::vector<uint16_t>& list = *lists[listOf[i]];
       int a = -1, b = -1;
       for (int attempt = 0; attempt < 8; ++attempt) {
@@ -389,7 +426,11 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   return sum / float(std::max(query.trials, 1));
 }
 
+constexpr size_t PoolSize = 96;
+constexpr int PoolAttempts = 3000;
+
 float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
+  const auto& cards = Cards();
   const std::vector<Card>& own = *query.own;
   const std::vector<Card>& board = *query.board;
   const int opponents = std::min<int>(int(query.opponents.size()), MaxOpponents);
@@ -425,27 +466,47 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
     }
   }
 
+  // A pool of hands from each narrowed range, sampled once: a trial picks from it.
+  static thread_local std::vector<std::array<int8_t, 4>> pools[MaxOpponents];
+  bool pooled[MaxOpponents] = {};
+  for (int i = 0; i < opponents; ++i) {
+    const OpponentRange& range = query.opponents[size_t(i)];
+    pools[i].clear();
+    pooled[i] = range.keep[0] < 1 || edges[i][1] > 0 || edges[i][2] > 0 || edges[i][3] > 0;
+    for (int attempt = 0; pooled[i] && attempt < PoolAttempts && pools[i].size() < PoolSize; ++attempt) {
+      uint64_t tryUsed = dead;
+      int four[4];
+      for (int& card : four) card = random.FreeCard(tryUsed);
+      bool kept = range.keep[0] >= 1 || starts.ShareAbove(OmahaScore(four)) <= range.keep[0];
+      for (int s = 1; s <= 3 && kept; ++s)
+        if (edges[i][s] > 0) kept = OmahaValue(roundBoards[s], four) >= edges[i][s];
+      if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
+    }
+    pooled[i] = pooled[i] && !pools[i].empty();
+  }
+
   const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
+  Presence presence(query.opponents, random);
   float sum = 0;
   int hands[MaxOpponents][4];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
     int present = 0;
     for (int i = 0; i < opponents; ++i) {
-      const OpponentRange& range = query.opponents[size_t(i)];
-      if (range.presence < 1 && random.Unit() >= range.presence) continue;
+      if (!presence.In(i)) continue;
       int* four = hands[present++];
-      for (int attempt = 0; attempt < 12; ++attempt) {
-        uint64_t tryUsed = used;
-        for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(tryUsed);
-        bool kept = range.keep[0] >= 1 || starts.ShareAbove(OmahaScore(four)) <= range.keep[0];
-        for (int s = 1; s <= 3 && kept; ++s)
-          if (edges[i][s] > 0) kept = OmahaValue(roundBoards[s], four) >= edges[i][s];
-        if (kept || attempt == 11) {
-          used = tryUsed;
-          break;
-        }
+      bool dealtFromPool = false;
+      for (int attempt = 0; pooled[i] && attempt < 8 && !dealtFromPool; ++attempt) {
+        const auto& hand = pools[i][random.Below(uint32_t(pools[i].size()))];
+        uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k) bits |= cards.bit[size_t(hand[size_t(k)])];
+        if (bits & used) continue;
+        for (int k = 0; k < 4; ++k) four[k] = hand[size_t(k)];
+        used |= bits;
+        dealtFromPool = true;
       }
+      if (!dealtFromPool)
+        for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(used);
     }
     HandKey full = dealtKey;
     for (int k = dealt; k < 5; ++k) full = Plus(full, random.FreeCard(used));
@@ -544,35 +605,63 @@ float StudEquity(const EquityQuery& query, TrialRandom& random) {
   const int ownHeld = int(std::min<size_t>(own.size(), 7));
   for (int k = 0; k < ownHeld; ++k) ownNumbers[k] = NumberOf(own[size_t(k)]);
   const HandKey ownKey = KeyOfNumbers(ownNumbers, ownHeld);
+  // With many seats the deck cannot give every hand its own cards still to come: then, as at the
+  // table when the deck runs dry, the cards still to come face up are shared by every hand.
+  int needed = 7 - ownHeld;
+  for (int i = 0; i < opponents; ++i) needed += 7 - seats[i].upCount;
+  const bool shareFuture = needed > CardCount - std::popcount(dead);
+  // A pool of hidden cards from each narrowed range, sampled once: a trial picks from it.
+  static thread_local std::vector<std::array<int8_t, 3>> pools[MaxOpponents];
+  for (int i = 0; i < opponents; ++i) {
+    const StudSeat& seat = seats[i];
+    pools[i].clear();
+    bool constrained = false;
+    for (bool c : seat.constrained) constrained |= c;
+    const int hidden = seat.held >= 7 ? 3 : 2;
+    for (int attempt = 0; constrained && attempt < PoolAttempts && pools[i].size() < PoolSize; ++attempt) {
+      uint64_t tryUsed = dead;
+      int down[3] = {};
+      for (int k = 0; k < hidden; ++k) down[k] = random.FreeCard(tryUsed);
+      bool kept = true;
+      for (int s = 0; s < StreetCount && kept; ++s)
+        if (seat.constrained[s]) kept = StudPasses(seat, down, s, seat.edges[s]);
+      if (kept) pools[i].push_back({int8_t(down[0]), int8_t(down[1]), int8_t(down[2])});
+    }
+  }
+  Presence presence(query.opponents, random);
   float sum = 0;
+  int future[7];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
+    if (shareFuture)
+      for (int k = ownHeld; k < 7; ++k) future[k] = random.FreeCard(used);
     HandValue values[MaxOpponents];
     int present = 0;
     for (int i = 0; i < opponents; ++i) {
       const StudSeat& seat = seats[i];
-      const float presence = query.opponents[size_t(i)].presence;
-      if (presence < 1 && random.Unit() >= presence) continue;
+      if (!presence.In(i)) continue;
       int down[3];
       const int hidden = seat.held >= 7 ? 3 : 2;
-      for (int attempt = 0; attempt < 12; ++attempt) {
-        uint64_t tryUsed = used;
-        for (int k = 0; k < hidden; ++k) down[k] = random.FreeCard(tryUsed);
-        bool kept = true;
-        for (int s = 0; s < StreetCount && kept; ++s)
-          if (seat.constrained[s]) kept = StudPasses(seat, down, s, seat.edges[s]);
-        if (kept || attempt == 11) {
-          used = tryUsed;
-          break;
-        }
+      bool dealtFromPool = false;
+      for (int attempt = 0; !pools[i].empty() && attempt < 8 && !dealtFromPool; ++attempt) {
+        const auto& set = pools[i][random.Below(uint32_t(pools[i].size()))];
+        uint64_t bits = 0;
+        for (int k = 0; k < hidden; ++k) bits |= cards.bit[size_t(set[size_t(k)])];
+        if (bits & used) continue;
+        for (int k = 0; k < hidden; ++k) down[k] = set[size_t(k)];
+        used |= bits;
+        dealtFromPool = true;
       }
+      if (!dealtFromPool)
+        for (int k = 0; k < hidden; ++k) down[k] = random.FreeCard(used);
       HandKey hand = KeyOfNumbers(down, hidden);
       for (int k = 0; k < seat.upCount; ++k) hand = Plus(hand, seat.up[k]);
-      for (int k = hidden + seat.upCount; k < 7; ++k) hand = Plus(hand, random.FreeCard(used));
+      for (int k = hidden + seat.upCount; k < 7; ++k)
+        hand = Plus(hand, shareFuture ? future[std::max(k, ownHeld)] : random.FreeCard(used));
       values[present++] = EvaluateHandKey(hand);
     }
     HandKey mine = ownKey;
-    for (int k = ownHeld; k < 7; ++k) mine = Plus(mine, random.FreeCard(used));
+    for (int k = ownHeld; k < 7; ++k) mine = Plus(mine, shareFuture ? future[k] : random.FreeCard(used));
     const HandValue myValue = EvaluateHandKey(mine);
     HandValue best = 0;
     int tied = 0;

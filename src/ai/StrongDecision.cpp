@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/ScreenRequests.h"
 
@@ -68,11 +70,11 @@ float CallPrice(int32_t toCall, int32_t potTotal) {
   return after > 0 ? float(toCall) / float(after) : 0.5f;
 }
 
-OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, const GameParams& params) {
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised) {
   OpponentRange range;
   range.seat = &seat;
-  const float plays = Rate(record.played, record.hands, 0.32f, 8.0f);
-  const float raises = Rate(record.raisedHands, record.hands, 0.12f, 8.0f);
+  const float plays = Rate(record.played, record.hands, 0.32f, 5.0f);
+  const float raises = Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
   const float bets = Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
   const float folds = FoldRate(record);
   const int32_t last = std::min(street, StreetCount - 1);
@@ -84,8 +86,10 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
       case RoundAction::Called: keep = s == 0 ? plays : 1.0f - folds; break;
       case RoundAction::None:
         if (s == 0 && s == street) {
-          keep = plays;
-          range.presence = std::clamp(plays + (seat.bet > 0 ? 0.2f : 0.0f), 0.1f, 1.0f);
+          // Facing a raise it goes on with about the hands it would raise with itself.
+          keep = raised ? raises : plays;
+          const float forced = seat.bet > 0 ? (raised ? 0.03f : 0.2f) : 0.0f;
+          range.presence = std::clamp((raised ? raises : plays) + forced, 0.05f, 1.0f);
         }
         break;
       case RoundAction::Checked:
@@ -94,7 +98,6 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
     keep = std::clamp(keep, s == 0 ? 0.03f : 0.15f, 1.0f);
   }
   if (!seat.IsActive()) range.presence = 1;
-  (void)params;
   return range;
 }
 
@@ -116,13 +119,15 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   float foldSum = 0;
   bool anyRaise = false;
   bool laterSeatActive = false;
+  for (size_t k = 0; k < table.players.size(); ++k)
+    if (int32_t(k) != index && !table.players[k].folded)
+      anyRaise |= notes.Record(table.players[k].seat).rounds[size_t(t.street)].action >= RoundAction::Bet;
   for (size_t k = 0; k < table.players.size(); ++k) {
     const Player& seat = table.players[k];
     if (int32_t(k) == index || seat.folded) continue;
     const SeatRecord& record = notes.Record(seat.seat);
-    query.opponents.push_back(RangeOf(seat, record, t.street, params));
+    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise));
     t.field += query.opponents.back().presence;
-    anyRaise |= record.rounds[size_t(t.street)].action >= RoundAction::Bet;
     if (!seat.IsActive()) continue;
     ++t.active;
     foldSum += FoldRate(record);
@@ -136,12 +141,16 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   player.winEstimate = t.equity;
 
   if (query.opponents.empty()) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+  if (getenv("STRONG_DEBUG")) { for (const Card& c : player.cards) fprintf(stderr, "%d/%d ", c.rank, c.suit); fprintf(stderr, "| "); for (auto& o : query.opponents) fprintf(stderr, "[%zu k%.2f p%.2f] ", o.seat->cards.size(), o.keep[0], o.presence); }
+  if (getenv("STRONG_DEBUG")) fprintf(stderr, "st%d eq %.3f toCall %d pot %d money %d field %.2f act %d ytoa %d unop %d\n", t.street, t.equity, t.toCall, t.pot, player.money, t.field, t.active, t.yetToAct, t.unopened);
   const float price = CallPrice(t.toCall, t.pot);
   const float fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
   // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
   const float stubborn = std::clamp(1.0f - t.foldRate / 0.4f, 0.0f, 1.0f);
   const float valueLine = fair + (1.0f - fair) * (0.30f - 0.08f * (style.aggression - 1.0f) - 0.08f * stubborn);
   float margin = 0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f) + 0.01f * float(t.yetToAct);
+  // A call of most of the stack leaves nothing to be outplayed for later: the price alone counts.
+  if (2 * int64_t(t.toCall) >= player.money) margin = 0.005f * float(t.yetToAct) - 0.1f * style.looseness;
   const bool lastStreet = t.street >= LastStreet(params);
   const bool draw = !lastStreet && HoldsDraw(player.cards, params.kind == StudKind ? std::vector<Card>() : player.boardCards,
                                              params.kind);

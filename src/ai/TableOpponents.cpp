@@ -93,9 +93,13 @@ void TableOpponents::Note(int32_t seat, int32_t street, int32_t action, int32_t 
   SeatRound& round = record.rounds[size_t(street)];
   const bool aggressive = raisedAbove && (action == ActionBet || action == ActionRaise || action == ActionAllIn);
   const bool called = !aggressive && (action == ActionCall || action == ActionAllIn);
+  // A raise over a forced bet (the blinds, the bring-in) opens the betting; over a seat's own bet
+  // or raise it is a re-raise.
+  bool raisedBefore = round.action >= RoundAction::Bet;
+  for (const SeatRecord& other : seats_) raisedBefore |= &other != &record && other.rounds[size_t(street)].action >= RoundAction::Bet;
   RoundAction now = RoundAction::Checked;
   if (aggressive)
-    now = round.action >= RoundAction::Bet || toMatch > 0 ? RoundAction::Reraised : RoundAction::Bet;
+    now = raisedBefore ? RoundAction::Reraised : RoundAction::Bet;
   else if (called)
     now = RoundAction::Called;
   if (action != ActionFold) round.action = std::max(round.action, now);

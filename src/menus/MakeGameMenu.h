@@ -11,6 +11,8 @@
 //   "BetSize0".."BetSize4"            betSizeIndex: 10, 50, 100, 500, 1000
 //   "NumPlayers0".."NumPlayers6"      playersIndex: 2 to 8 players
 //   "RaiseMinus", "RaisePlus"         maxRaises 5 to 10
+//   "Opponents0", "Opponents1"        the computer players: classic, strong (settings.ini's
+//                                     opponents, stored when "Start" is pressed)
 // What the profile's money cannot pay for is disabled once, at construction: a start money above
 // the money, a bet size (from 50 on) above a hundredth of it.
 #include <cstdint>
@@ -38,13 +40,18 @@ class MakeGameMenu : public Screen {
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
 
   const GameParams& Params() const { return params; }
+  int32_t OpponentChoice() const { return opponents; }   // 0 classic, 1 strong
 
  private:
   void AddBetTypeButton(int index, const char* key, int centreX);
   void UpdateChoiceRow(const char* nameFormat, int count, int32_t& value, const std::string& pressed);
   void DrawVariants();
+  void AddOpponentButtons();
+
+  static constexpr int OpponentsCentreX = 560;
 
   Timer pulseTimer;
   SpriteSheet variants;
   GameParams params;
+  int32_t opponents = 0;
 };

@@ -70,7 +70,7 @@ float CallPrice(int32_t toCall, int32_t potTotal) {
   return after > 0 ? float(toCall) / float(after) : 0.5f;
 }
 
-OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised) {
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes) {
   OpponentRange range;
   range.seat = &seat;
   const float plays = Rate(record.played, record.hands, 0.32f, 5.0f);
@@ -97,11 +97,25 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
     }
     keep = std::clamp(keep, s == 0 ? 0.03f : 0.15f, 1.0f);
   }
+  // A seat that has yet to answer a raise of this round goes on only with a part of its range.
+  if (owes && seat.IsActive() && record.rounds[size_t(last)].action != RoundAction::None) {
+    range.presence = std::clamp(2.0f * raises, 0.1f, 0.6f);
+    float& keep = range.keep[size_t(last)];
+    keep = std::min(keep, std::clamp(1.5f * (last == 0 ? raises : bets), 0.1f, 1.0f));
+  }
   if (!seat.IsActive()) range.presence = 1;
   return range;
 }
 
+StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
+                                TableState& table, int32_t index, const GameParams& params);
 StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
+                                TableState& table, int32_t index, const GameParams& params) {
+  StrongChoice c = DecideStrongActionImpl(player, highest, stake, potTotal, raiseCapped, table, index, params);
+  if (getenv("STRONG_DEBUG")) fprintf(stderr, "  -> %d %d\n", c.action, c.total);
+  return c;
+}
+StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
                                 TableState& table, int32_t index, const GameParams& params) {
   PresentFrameNow();
   TableOpponents& notes = TheTableOpponents();
@@ -126,12 +140,13 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     const Player& seat = table.players[k];
     if (int32_t(k) == index || seat.folded) continue;
     const SeatRecord& record = notes.Record(seat.seat);
-    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise));
+    const bool owes = anyRaise && seat.bet < highest;
+    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
     t.field += query.opponents.back().presence;
     if (!seat.IsActive()) continue;
     ++t.active;
     foldSum += FoldRate(record);
-    t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None;
+    t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None || seat.bet < highest;
     laterSeatActive |= int32_t(k) > index;
   }
   if (t.active > 0) t.foldRate = foldSum / float(t.active);
@@ -165,8 +180,14 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     return Passive(t.toCall > 0 ? ActionFold : ActionCheck);
   }
   if (t.toCall == 0) {
+    // Checked to: a bet wants a little less than a raise does, as only better hands go on.
+    const float betLine = fair + (1.0f - fair) * (0.16f - 0.08f * (style.aggression - 1.0f) - 0.06f * stubborn);
     const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f;
-    if (t.equity >= valueLine - 0.03f && !slowPlay && canRaise)
+    if (t.equity >= betLine && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
+    // The raiser of the round before keeps the lead against one or two, as its range says it may.
+    const bool ledBefore = t.street > 0 && notes.Record(player.seat).rounds[size_t(t.street - 1)].action >= RoundAction::Bet;
+    if (ledBefore && t.active <= 2 && roll < 0.5f * style.aggression * std::clamp(t.foldRate / 0.4f, 0.0f, 1.2f) &&
+        canRaise)
       return Aggress(player, highest, stake, t, params, sizing);
     if (draw && t.active <= 2 && roll < 0.45f * style.aggression && canRaise)
       return Aggress(player, highest, stake, t, params, sizing);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "ui/ScreenRequests.h"
 
@@ -33,6 +31,7 @@ struct Table {
   float foldRate = 0.4f;   // how often the opponents who can still bet fold to a bet
   int32_t street = 0;
   bool unopened = false;   // the first round with no raise yet, only the forced bets
+  float allFold = 1;       // the chance that every opponent still to act folds (by their presence)
 };
 
 // The total of a no-limit bet or raise: `fraction` of the pot after calling on top of the call,
@@ -85,7 +84,8 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
       case RoundAction::Bet: keep = s == 0 ? raises : bets; break;
       case RoundAction::Called: keep = s == 0 ? plays : 1.0f - folds; break;
       case RoundAction::None:
-        if (s == 0 && s == street) {
+        // A seat yet to act; one put all-in by its forced bet holds any hand.
+        if (s == 0 && s == street && seat.IsActive()) {
           // Facing a raise it goes on with about the hands it would raise with itself.
           keep = raised ? raises : plays;
           const float forced = seat.bet > 0 ? (raised ? 0.03f : 0.2f) : 0.0f;
@@ -107,15 +107,7 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
   return range;
 }
 
-StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
-                                TableState& table, int32_t index, const GameParams& params);
 StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
-                                TableState& table, int32_t index, const GameParams& params) {
-  StrongChoice c = DecideStrongActionImpl(player, highest, stake, potTotal, raiseCapped, table, index, params);
-  if (getenv("STRONG_DEBUG")) fprintf(stderr, "  -> %d %d\n", c.action, c.total);
-  return c;
-}
-StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
                                 TableState& table, int32_t index, const GameParams& params) {
   PresentFrameNow();
   TableOpponents& notes = TheTableOpponents();
@@ -143,6 +135,7 @@ StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t sta
     const bool owes = anyRaise && seat.bet < highest;
     query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
     t.field += query.opponents.back().presence;
+    if (seat.IsActive()) t.allFold *= 1.0f - query.opponents.back().presence;
     if (!seat.IsActive()) continue;
     ++t.active;
     foldSum += FoldRate(record);
@@ -156,8 +149,6 @@ StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t sta
   player.winEstimate = t.equity;
 
   if (query.opponents.empty()) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
-  if (getenv("STRONG_DEBUG")) { for (const Card& c : player.cards) fprintf(stderr, "%d/%d ", c.rank, c.suit); fprintf(stderr, "| "); for (auto& o : query.opponents) fprintf(stderr, "[%zu k%.2f p%.2f] ", o.seat->cards.size(), o.keep[0], o.presence); }
-  if (getenv("STRONG_DEBUG")) fprintf(stderr, "st%d eq %.3f toCall %d pot %d money %d field %.2f act %d ytoa %d unop %d\n", t.street, t.equity, t.toCall, t.pot, player.money, t.field, t.active, t.yetToAct, t.unopened);
   const float price = CallPrice(t.toCall, t.pot);
   const float fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
   // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
@@ -173,10 +164,14 @@ StrongChoice DecideStrongActionImpl(Player& player, int32_t highest, int32_t sta
   const float sizing = t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit();
   const bool canRaise = !raiseCapped && player.money > t.toCall;
 
-  if (t.unopened) {
+  if (t.unopened && canRaise && t.active > 0) {
     // Nobody has raised: open with a raise or get out; the big blind checks what it may.
     const float openLine = fair + (1.0f - fair) * (0.12f - 0.5f * style.looseness);
-    if (t.equity >= openLine && canRaise) return Aggress(player, highest, stake, t, params, sizing);
+    if (t.equity >= openLine) return Aggress(player, highest, stake, t, params, sizing);
+    // A steal: when the seats still to come fold most hands, a raise takes the blinds often
+    // enough by itself, and the hand needs less to go on with.
+    if (t.allFold >= 0.4f && t.equity >= openLine - 0.25f * t.allFold * style.aggression)
+      return Aggress(player, highest, stake, t, params, sizing);
     return Passive(t.toCall > 0 ? ActionFold : ActionCheck);
   }
   if (t.toCall == 0) {

@@ -143,14 +143,18 @@ struct GameOutcome {
   int seats = 0;
 };
 
-// A mixed game after the human's seat is out: the first seat still in takes its place, as a
-// saved game continued with that seat as the human, and plays as its level does. Its level, or -1
-// when no seat is left to go on with.
-int TakeOverHumanSeat(std::unique_ptr<Screen>& screen, TheGame*& game) {
+// A mixed game after the human's seat is out: the first seat with chips takes its place, as a
+// saved game continued with that seat as the human, and plays as its level does. The level of the
+// seat that goes on, or of the winner when only one seat has chips left (`decided`); -1 when none
+// has.
+int TakeOverHumanSeat(std::unique_ptr<Screen>& screen, TheGame*& game, bool& decided) {
   TableState next = game->table;
+  std::erase_if(next.players, [](const Player& seat) { return seat.money <= 0; });
+  decided = next.players.size() <= 1;
   if (next.players.empty()) return -1;
   Player& heir = next.players[0];
   const int level = LevelOf(heir.seat, HumanStrategy::Copy);
+  if (decided) return level;
   heir.seat = HumanSeat;
   next.result = GameRunning;
   next.phase = 0;
@@ -198,6 +202,7 @@ std::string LeaveFinishedGame(std::unique_ptr<Screen>& screen, int64_t game) {
   return HasGameToContinue() ? "a finished game can be continued" : "";
 }
 
+
 // With a resumer the game is continued from its stored bytes after every collection.
 GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock,
                         TableResumer* resumer) {
@@ -224,8 +229,13 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
   for (; outcome.failure.empty() && outcome.frames < FrameLimit; ++outcome.frames) {
     if (game->table.result != GameRunning) {
       if (setup.opponents != OpponentMix::Mixed || game->table.result != GameLost) break;
-      humanLevel = TakeOverHumanSeat(screen, game);
-      if (humanLevel < 0) break;
+      bool decided = false;
+      humanLevel = TakeOverHumanSeat(screen, game, decided);
+      if (decided || humanLevel < 0) {
+        outcome.winnerLevel = std::max(humanLevel, 0);
+        takenOver = true;
+        break;
+      }
       human = humanLevel == 2 ? HumanStrategy::Strong : HumanStrategy::Copy;
       takenOver = true;
     }
@@ -252,7 +262,8 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
   }
   outcome.result = game->table.result;
   if (outcome.result == GameWon) outcome.winnerLevel = humanLevel;
-  if (takenOver) outcome.result = GameLost;
+  // The human lost; a seat in his place played on.
+  if (takenOver && game->table.result != GameRunning) outcome.result = GameLost;
   if (outcome.failure.empty() && outcome.result != GameRunning) outcome.failure = LeaveFinishedGame(screen, number);
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
   // A game given up on (a broken rule, or stuck) must not be continued by the next one.

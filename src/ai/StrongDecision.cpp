@@ -144,6 +144,7 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   }
   if (t.active > 0) t.foldRate = foldSum / float(t.active);
   t.inPosition = params.kind == StudKind ? t.yetToAct == 0 : !laterSeatActive;
+  // In Stud the bring-in opens cheaply and a call there sees the next card: no open-or-fold rule.
   t.unopened = t.street == 0 && !anyRaise && params.kind != StudKind;
   t.equity = EstimateEquity(query, notes);
   player.winEstimate = t.equity;

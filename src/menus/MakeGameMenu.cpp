@@ -115,15 +115,18 @@ MakeGameMenu::MakeGameMenu() {
 void MakeGameMenu::AddOpponentButtons() {
   TextTable& texts = TheTextTable();
   const char* const keys[] = {"NewGameOptionsOpponentsClassic", "NewGameOptionsOpponentsStrong"};
+  std::string captions[2];
   int widths[2];
   int sizes[2];
   for (int i = 0; i < 2; ++i) {
+    // Spaced like the other rows' choices, so that the two captions stand apart.
+    captions[i] = "  " + texts.GetText(keys[i]) + "  ";
     sizes[i] = int(texts.GetNumber(keys[i]));
-    widths[i] = int(MeasureText(texts.GetText(keys[i]), float(sizes[i])));
+    widths[i] = int(MeasureText(captions[i], float(sizes[i])));
   }
   int x = OpponentsCentreX - (widths[0] + widths[1]) / 2;
   for (int i = 0; i < 2; ++i) {
-    Buttons.AddButton(Format("Opponents%i", i), x, 682, widths[i], 30, widths[i], 30, texts.GetText(keys[i]), sizes[i],
+    Buttons.AddButton(Format("Opponents%i", i), x, 670, widths[i], 30, widths[i], 30, captions[i], sizes[i],
                       OpaqueWhite, ChoiceHoverColor, "");
     x += widths[i];
   }
@@ -206,7 +209,7 @@ void MakeGameMenu::Draw() {
   SetColor(SelectedColor);
   DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
   SetColor(OpaqueWhite);
-  DrawTextByKey("NewGameOptionsOpponents", float(OpponentsCentreX), 652, AlignCenter);
+  DrawTextByKey("NewGameOptionsOpponents", float(OpponentsCentreX), 645, AlignCenter);
   Buttons.Draw();
 }
 

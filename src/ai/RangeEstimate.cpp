@@ -112,7 +112,13 @@ HandKey Plus(HandKey hand, int number) {
   return hand;
 }
 
-HandValue ValueWith(const HandKey& board, int a, int b) { return EvaluateHandKey(Plus(Plus(board, a), b)); }
+// The board with two cards more; the card bits are needed only for a flush.
+HandValue ValueWith(const HandKey& board, int a, int b) {
+  HandKey hand{board.key + Cards().key[size_t(a)] + Cards().key[size_t(b)], 0};
+  if (hand.key & handeval::FlushBits) [[unlikely]]
+    hand.bits = board.bits | Cards().bit[size_t(a)] | Cards().bit[size_t(b)];
+  return EvaluateHandKey(hand);
+}
 
 // Omaha: the best of the six pairs of own cards with the board.
 HandValue OmahaValue(const HandKey& board, const int* four) {
@@ -289,6 +295,13 @@ HandValue EdgeOf(std::vector<HandValue>& values, float keep) {
   return values[at];
 }
 
+// The same for values sorted in ascending order.
+HandValue EdgeOfSorted(const std::vector<HandValue>& sorted, float keep) {
+  if (sorted.empty() || keep >= 1) return 0;
+  const size_t kept = std::max<size_t>(1, size_t(std::ceil(double(keep) * double(sorted.size()))));
+  return sorted[sorted.size() - std::min(kept, sorted.size())];
+}
+
 float Share(HandValue mine, HandValue best, int tied) {
   if (mine > best) return 1.0f;
   if (mine < best) return 0.0f;
@@ -336,11 +349,9 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
         drawAt[s][size_t(combo)] = s < 3 && DrawIn(bits, roundBoard.bits);
         scratch.push_back(value);
       }
-    for (int i = 0; i < opponents; ++i) {
-      static thread_local std::vector<HandValue> copy;
-      copy = scratch;
-      edges[i][s] = EdgeOf(copy, query.opponents[size_t(i)].keep[size_t(s)]);
-    }
+    // Sorted once, every seat's edge is a look-up.
+    std::sort(scratch.begin(), scratch.end());
+    for (int i = 0; i < opponents; ++i) edges[i][s] = EdgeOfSorted(scratch, query.opponents[size_t(i)].keep[size_t(s)]);
   }
   static thread_local std::array<std::pair<uint8_t, uint8_t>, ComboCount> comboCards;
   static thread_local bool comboCardsMade = false;

@@ -107,17 +107,17 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
   return range;
 }
 
-StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
-                                TableState& table, int32_t index, const GameParams& params) {
-  PresentFrameNow();
-  TableOpponents& notes = TheTableOpponents();
-  const StyleTraits style = TraitsOf(notes.Record(player.seat).style);
+namespace {
 
+// The table as the strong seat reads it: the opponents' ranges into `query`, the rest into the
+// returned Table (its equity still to be estimated).
+Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const TableState& table, int32_t index,
+                const GameParams& params, EquityQuery& query) {
+  const TableOpponents& notes = TheTableOpponents();
   Table t;
   t.toCall = std::max(0, highest - player.bet);
   t.pot = potTotal;
   t.street = BettingRound(table, player, params);
-  EquityQuery query;
   query.own = &player.cards;
   query.board = &player.boardCards;
   query.kind = params.kind;
@@ -135,8 +135,8 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     const bool owes = anyRaise && seat.bet < highest;
     query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
     t.field += query.opponents.back().presence;
-    if (seat.IsActive()) t.allFold *= 1.0f - query.opponents.back().presence;
     if (!seat.IsActive()) continue;
+    t.allFold *= 1.0f - query.opponents.back().presence;
     ++t.active;
     foldSum += FoldRate(record);
     t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None || seat.bet < highest;
@@ -146,18 +146,45 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   t.inPosition = params.kind == StudKind ? t.yetToAct == 0 : !laterSeatActive;
   // In Stud the bring-in opens cheaply and a call there sees the next card: no open-or-fold rule.
   t.unopened = t.street == 0 && !anyRaise && params.kind != StudKind;
+  return t;
+}
+
+// The lines a hand's equity is held against, for this table and style.
+struct Lines {
+  float fair = 0;       // an equal share of the pot among the seats expected to stay
+  float stubborn = 0;   // 0 against seats that fold as often as most, 1 against seats that never do
+  float value = 0;      // a raise for value
+  float margin = 0;     // above the price, for a call
+};
+
+Lines LinesFor(const Player& player, const Table& t, const StyleTraits& style) {
+  Lines lines;
+  lines.fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
+  // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
+  lines.stubborn = std::clamp(1.0f - t.foldRate / 0.4f, 0.0f, 1.0f);
+  lines.value = lines.fair + (1.0f - lines.fair) * (0.30f - 0.08f * (style.aggression - 1.0f) - 0.08f * lines.stubborn);
+  lines.margin = 0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f) + 0.01f * float(t.yetToAct);
+  // A call of most of the stack leaves nothing to be outplayed for later: the price alone counts.
+  if (2 * int64_t(t.toCall) >= player.money) lines.margin = 0.005f * float(t.yetToAct) - 0.1f * style.looseness;
+  return lines;
+}
+
+}  // namespace
+
+StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
+                                TableState& table, int32_t index, const GameParams& params) {
+  PresentFrameNow();
+  TableOpponents& notes = TheTableOpponents();
+  const StyleTraits style = TraitsOf(notes.Record(player.seat).style);
+  EquityQuery query;
+  Table t = ReadTable(player, highest, potTotal, table, index, params, query);
   t.equity = EstimateEquity(query, notes);
   player.winEstimate = t.equity;
-
   if (query.opponents.empty()) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+
   const float price = CallPrice(t.toCall, t.pot);
-  const float fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
-  // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
-  const float stubborn = std::clamp(1.0f - t.foldRate / 0.4f, 0.0f, 1.0f);
-  const float valueLine = fair + (1.0f - fair) * (0.30f - 0.08f * (style.aggression - 1.0f) - 0.08f * stubborn);
-  float margin = 0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f) + 0.01f * float(t.yetToAct);
-  // A call of most of the stack leaves nothing to be outplayed for later: the price alone counts.
-  if (2 * int64_t(t.toCall) >= player.money) margin = 0.005f * float(t.yetToAct) - 0.1f * style.looseness;
+  const Lines lines = LinesFor(player, t, style);
+  const float fair = lines.fair;
   const bool lastStreet = t.street >= LastStreet(params);
   const bool draw = !lastStreet && HoldsDraw(player.cards, params.kind == StudKind ? std::vector<Card>() : player.boardCards,
                                              params.kind);
@@ -177,7 +204,7 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   }
   if (t.toCall == 0) {
     // Checked to: a bet wants a little less than a raise does, as only better hands go on.
-    const float betLine = fair + (1.0f - fair) * (0.16f - 0.08f * (style.aggression - 1.0f) - 0.06f * stubborn);
+    const float betLine = fair + (1.0f - fair) * (0.16f - 0.08f * (style.aggression - 1.0f) - 0.06f * lines.stubborn);
     const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f;
     if (t.equity >= betLine && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     // The raiser of the round before keeps the lead against one or two, as its range says it may.
@@ -195,11 +222,11 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     if (t.active <= 2 && roll < bluff && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     return Passive(ActionCheck);
   }
-  if (t.equity >= valueLine && canRaise && roll < 0.85f + 0.1f * style.aggression)
+  if (t.equity >= lines.value && canRaise && roll < 0.85f + 0.1f * style.aggression)
     return Aggress(player, highest, stake, t, params, t.street == 0 ? 1.0f : 0.8f + 0.2f * notes.NextUnit());
   if (draw && canRaise && t.active <= 2 && t.equity >= 0.8f * price && roll < 0.2f * style.aggression)
     return Aggress(player, highest, stake, t, params, 0.8f);
-  if (t.equity >= price + margin) return Passive(ActionCall);
+  if (t.equity >= price + lines.margin) return Passive(ActionCall);
   // A draw with deep stacks behind may call a little light for what it wins when it arrives.
   const bool deep = params.betType == 1 && player.money >= 6 * t.toCall;
   if (draw && deep && t.equity >= 0.75f * price) return Passive(ActionCall);

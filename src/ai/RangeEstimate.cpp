@@ -4,251 +4,13 @@
 #include <bit>
 #include <cmath>
 
+#include "ai/TrialDeal.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandMask.h"
 
+using namespace trialdeal;
+
 namespace {
-
-constexpr int CardCount = 52;
-constexpr int ComboCount = 1326;
-constexpr int MaxOpponents = 8;
-
-// Cards as numbers 0 to 51: 4 x (rank - 2) + suit.
-int NumberOf(const Card& card) { return 4 * (card.rank - 2) + card.suit; }
-int RankOf(int number) { return number / 4 + 2; }
-int SuitOf(int number) { return number % 4; }
-
-// Number 52 stands for no card: a deal that found the deck empty (bit and key 0).
-constexpr int NoCardNumber = CardCount;
-constexpr uint64_t AllCardBits = 0x7FFC7FFC7FFC7FFCull;
-
-struct CardTables {
-  std::array<uint64_t, CardCount + 1> bit{};
-  std::array<uint64_t, CardCount + 1> key{};
-};
-constexpr CardTables MakeCardTables() {
-  CardTables tables;
-  for (int n = 0; n < CardCount; ++n) {
-    tables.bit[size_t(n)] = CardBit(n / 4 + 2, n % 4);
-    tables.key[size_t(n)] = handeval::CardKeys[size_t(16 * (n % 4) + n / 4 + 2)];
-  }
-  return tables;
-}
-constexpr CardTables TheCards = MakeCardTables();
-constexpr const CardTables& Cards() { return TheCards; }
-
-// A small fast generator for the trials (a 64-bit linear congruential one, its high half),
-// seeded from the strong players' one: one multiplication a number keeps the deal quick.
-class TrialRandom {
- public:
-  explicit TrialRandom(uint64_t seed) : state(seed) {}
-  uint32_t Next() {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    return uint32_t(state >> 32);
-  }
-  uint32_t Below(uint32_t n) { return uint32_t((uint64_t(Next()) * n) >> 32); }
-  // A card not in `used`, which it joins; NoCardNumber when every card is used.
-  int FreeCard(uint64_t& used) {
-    const auto& cards = Cards();
-    for (int attempt = 0; attempt < 64; ++attempt) {
-      const int n = int(Below(CardCount));
-      if (cards.bit[size_t(n)] & used) continue;
-      used |= cards.bit[size_t(n)];
-      return n;
-    }
-    const uint64_t free = AllCardBits & ~used;
-    if (!free) return NoCardNumber;
-    for (int n = 0; n < CardCount; ++n)
-      if (cards.bit[size_t(n)] == (free & (0 - free))) {
-        used |= cards.bit[size_t(n)];
-        return n;
-      }
-    return NoCardNumber;
-  }
-
- private:
-  uint64_t state;
-};
-
-// Which opponents take part in each trial: one whose presence is below 1 is dealt in on that
-// share of the trials, spread evenly over them (a golden-ratio sequence from a random start), which
-// costs no draw per trial and keeps the share exact.
-class Presence {
- public:
-  Presence(const std::vector<OpponentRange>& opponents, TrialRandom& random) {
-    for (size_t i = 0; i < opponents.size() && i < size_t(MaxOpponents); ++i) {
-      const float p = opponents[i].presence;
-      always[i] = p >= 1;
-      limit[i] = p <= 0 ? 0 : uint32_t(double(p) * 4294967295.0);
-      phase[i] = random.Next();
-    }
-  }
-  // Advances opponent i to the next trial; whether it is in that trial.
-  bool In(int i) {
-    if (always[i]) return true;
-    phase[i] += 2654435769u;
-    return phase[i] < limit[i];
-  }
-
- private:
-  bool always[MaxOpponents] = {};
-  uint32_t limit[MaxOpponents] = {};
-  uint32_t phase[MaxOpponents] = {};
-};
-
-HandKey KeyOfNumbers(const int* numbers, int count) {
-  const auto& cards = Cards();
-  HandKey hand;
-  for (int k = 0; k < count; ++k) {
-    hand.key += cards.key[size_t(numbers[k])];
-    hand.bits |= cards.bit[size_t(numbers[k])];
-  }
-  return hand;
-}
-
-HandKey Plus(HandKey hand, int number) {
-  hand.key += Cards().key[size_t(number)];
-  hand.bits |= Cards().bit[size_t(number)];
-  return hand;
-}
-
-// The board with two cards more; the card bits are needed only for a flush.
-HandValue ValueWith(const HandKey& board, int a, int b) {
-  HandKey hand{board.key + Cards().key[size_t(a)] + Cards().key[size_t(b)], 0};
-  if (hand.key & handeval::FlushBits) [[unlikely]]
-    hand.bits = board.bits | Cards().bit[size_t(a)] | Cards().bit[size_t(b)];
-  return EvaluateHandKey(hand);
-}
-
-// Omaha: the best of the six pairs of own cards with the board.
-HandValue OmahaValue(const HandKey& board, const int* four) {
-  HandValue best = 0;
-  for (int i = 0; i < 4; ++i)
-    for (int j = i + 1; j < 4; ++j) best = std::max(best, ValueWith(board, four[i], four[j]));
-  return best;
-}
-
-uint64_t MaskOfCards(const std::vector<Card>& cards) {
-  uint64_t bits = 0;
-  for (const Card& card : cards)
-    if (IsRealCard(card)) bits |= CardBit(card.rank, card.suit);
-  return bits;
-}
-
-// ---- starting hands ----
-
-struct HoldemStarts {
-  std::array<std::array<float, CardCount>, CardCount> share{};
-  HoldemStarts() {
-    // Each of the 169 kinds of starting hands by its equity against one and against four random
-    // hands, from a fixed sample, so the order is the same in every run.
-    struct Kind {
-      int high, low;
-      bool suited;
-      float score;
-      int combos;
-    };
-    std::vector<Kind> kinds;
-    TrialRandom random(0x51A7E5EEDull);
-    for (int high = 2; high <= 14; ++high)
-      for (int low = 2; low <= high; ++low)
-        for (int suited = 0; suited < (high == low ? 1 : 2); ++suited) {
-          const int a = 4 * (high - 2);
-          const int b = 4 * (low - 2) + (suited ? 0 : 1);
-          kinds.push_back({high, low, suited != 0, Score(a, b, random), high == low ? 6 : suited ? 4 : 12});
-        }
-    std::sort(kinds.begin(), kinds.end(), [](const Kind& x, const Kind& y) { return x.score > y.score; });
-    int better = 0;
-    for (const Kind& kind : kinds) {
-      const float value = (float(better) + 0.5f * float(kind.combos)) / float(ComboCount);
-      better += kind.combos;
-      for (int s1 = 0; s1 < 4; ++s1)
-        for (int s2 = 0; s2 < 4; ++s2) {
-          if ((s1 == s2) != kind.suited && kind.high != kind.low) continue;
-          if (kind.high == kind.low && s1 == s2) continue;
-          const int a = 4 * (kind.high - 2) + s1;
-          const int b = 4 * (kind.low - 2) + s2;
-          share[size_t(a)][size_t(b)] = share[size_t(b)][size_t(a)] = value;
-        }
-    }
-  }
-
-  static float Score(int a, int b, TrialRandom& random) {
-    constexpr int Trials = 500;
-    const auto& cards = Cards();
-    float total = 0;
-    for (int opponents : {1, 4}) {
-      float won = 0;
-      for (int t = 0; t < Trials; ++t) {
-        uint64_t used = cards.bit[size_t(a)] | cards.bit[size_t(b)];
-        int holes[8];
-        for (int k = 0; k < 2 * opponents; ++k) holes[k] = random.FreeCard(used);
-        HandKey board;
-        for (int k = 0; k < 5; ++k) board = Plus(board, random.FreeCard(used));
-        const HandValue mine = ValueWith(board, a, b);
-        HandValue best = 0;
-        for (int k = 0; k < opponents; ++k) best = std::max(best, ValueWith(board, holes[2 * k], holes[2 * k + 1]));
-        won += mine > best ? 1.0f : mine == best ? 0.5f : 0.0f;
-      }
-      // Against four the fair share is a fifth: scaled so that both count alike.
-      total += won / float(Trials) * (opponents == 1 ? 1.0f : 2.5f);
-    }
-    return total;
-  }
-};
-const HoldemStarts& Starts() {
-  static const HoldemStarts starts;
-  return starts;
-}
-
-// A rough worth of four Omaha cards: the two best pairs of them, pairs and suits and closeness
-// counting, three or four of a rank counting against.
-float OmahaScore(const int* four) {
-  float pairs[6];
-  int count = 0;
-  int rankCount[15] = {};
-  for (int k = 0; k < 4; ++k) ++rankCount[RankOf(four[k])];
-  for (int i = 0; i < 4; ++i)
-    for (int j = i + 1; j < 4; ++j) {
-      const int hi = std::max(RankOf(four[i]), RankOf(four[j]));
-      const int lo = std::min(RankOf(four[i]), RankOf(four[j]));
-      float score = hi == lo ? 2.0f * float(hi) + 8.0f : float(hi) + 0.5f * float(lo);
-      if (SuitOf(four[i]) == SuitOf(four[j])) score += 4.0f + (hi == 14 ? 2.0f : 0.0f);
-      const int gap = hi - lo;
-      if (gap > 0 && gap <= 3) score += float(4 - gap);
-      pairs[count++] = score;
-    }
-  std::sort(pairs, pairs + 6, [](float x, float y) { return x > y; });
-  float score = pairs[0] + 0.6f * pairs[1];
-  for (int rank = 2; rank <= 14; ++rank)
-    if (rankCount[rank] >= 3) score -= 10.0f;
-  return score;
-}
-
-struct OmahaStarts {
-  static constexpr int Sample = 20000;
-  std::vector<float> sorted;   // ascending
-  OmahaStarts() {
-    TrialRandom random(0x0AA4A5EEDull);
-    sorted.reserve(Sample);
-    for (int s = 0; s < Sample; ++s) {
-      uint64_t used = 0;
-      int four[4];
-      for (int& card : four) card = random.FreeCard(used);
-      sorted.push_back(OmahaScore(four));
-    }
-    std::sort(sorted.begin(), sorted.end());
-  }
-  // The share of hands better than this score.
-  float ShareAbove(float score) const {
-    const auto at = std::upper_bound(sorted.begin(), sorted.end(), score);
-    return float(sorted.end() - at) / float(sorted.size());
-  }
-};
-const OmahaStarts& OmahaStartTable() {
-  static const OmahaStarts starts;
-  return starts;
-}
 
 // ---- draws ----
 
@@ -332,7 +94,6 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   static thread_local std::vector<uint8_t> drawAt[4];
   static thread_local std::vector<HandValue> scratch;
   HandValue edges[MaxOpponents][4] = {};
-  const auto& starts = Starts();
   for (int s = 1; s <= 3; ++s) {
     if (!anyLater[s]) continue;
     valueAt[s].assign(ComboCount, 0);
@@ -378,7 +139,7 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
     for (int combo = 0; combo < ComboCount; ++combo) {
       const auto [a, b] = comboCards[size_t(combo)];
       if ((cards.bit[a] | cards.bit[b]) & dead) continue;
-      if (starts.share[a][b] > range.keep[0]) continue;
+      if (HoldemShareOf(a, b) > range.keep[0]) continue;
       bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
         if (anyLater[s] && range.keep[size_t(s)] < 1)
@@ -451,7 +212,6 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   const int dealt = std::min<int>(int(board.size()), 5);
   for (int k = 0; k < dealt; ++k) boardCards[k] = NumberOf(board[size_t(k)]);
   const uint64_t dead = MaskOfCards(own) | MaskOfCards(board);
-  const auto& starts = OmahaStartTable();
 
   // The edge of each constrained round, from a sample of hands on that round's board.
   HandValue edges[MaxOpponents][4] = {};
@@ -488,7 +248,7 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       uint64_t tryUsed = dead;
       int four[4];
       for (int& card : four) card = random.FreeCard(tryUsed);
-      bool kept = range.keep[0] >= 1 || starts.ShareAbove(OmahaScore(four)) <= range.keep[0];
+      bool kept = range.keep[0] >= 1 || OmahaShareOf(four) <= range.keep[0];
       for (int s = 1; s <= 3 && kept; ++s)
         if (edges[i][s] > 0) kept = OmahaValue(roundBoards[s], four) >= edges[i][s];
       if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
@@ -723,21 +483,6 @@ float EstimateEquity(const EquityQuery& query, TableOpponents& opponents) {
     case StudKind: return StudEquity(checked, random);
     default: return HoldemEquity(checked, random);
   }
-}
-
-float HoldemStartingShare(const Card& a, const Card& b) {
-  if (!IsRealCard(a) || !IsRealCard(b)) return 1.0f;
-  return Starts().share[size_t(NumberOf(a))][size_t(NumberOf(b))];
-}
-
-float OmahaStartingShare(const std::vector<Card>& cards) {
-  if (cards.size() < 4) return 1.0f;
-  int four[4];
-  for (int k = 0; k < 4; ++k) {
-    if (!IsRealCard(cards[size_t(k)])) return 1.0f;
-    four[k] = NumberOf(cards[size_t(k)]);
-  }
-  return OmahaStartTable().ShareAbove(OmahaScore(four));
 }
 
 bool HoldsDraw(const std::vector<Card>& own, const std::vector<Card>& board, GameKind kind) {

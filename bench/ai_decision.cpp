@@ -2,7 +2,8 @@
 // player against seven opponents before the flop, of an Omaha player against seven, and of a Seven
 // Card Stud player with eight seats on fourth street; and a whole computer turn in Hold'em, by a
 // classic and by a strong player side by side (the same seats, cards and bets), and the strong
-// player's turn on the flop against seats whose raises and calls narrow their ranges.
+// player's turn on the flop against seats whose raises and calls narrow their ranges, in Hold'em
+// and in Omaha.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -93,10 +94,11 @@ void BM_StrongComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
 BENCHMARK(BM_StrongComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
 
 // On the flop, facing a bet: two seats raised before the flop, one of them bet the flop, the
-// others called, so every range is read from the notes.
-void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
+// others called, so every range is read from the notes (Hold'em with two own cards, Omaha with
+// four).
+void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
   PrepareHandEvaluator();
-  TableState table = DealtTable(2);
+  TableState table = DealtTable(kind == OmahaKind ? 4 : 2);
   Deck deck;
   SeedRandom(7);
   deck.Build();
@@ -119,7 +121,7 @@ void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
     table.players[k].bet = k == 0 || k > 1 ? 40 : 0;
   }
   GameParams params;
-  params.kind = HoldemKind;
+  params.kind = kind;
   params.betType = 1;
   Player& player = table.players[1];
   notes.SetSeat(player.seat, true, StrongStyle::Solid);
@@ -131,6 +133,15 @@ void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
   }
   notes.Clear();
 }
+
+void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
+  StrongTurnOnTheFlopWithRanges(state, HoldemKind);
+}
 BENCHMARK(BM_StrongComputerTurnHoldemFlopWithRanges)->Unit(benchmark::kMicrosecond);
+
+void BM_StrongComputerTurnOmahaFlopWithRanges(benchmark::State& state) {
+  StrongTurnOnTheFlopWithRanges(state, OmahaKind);
+}
+BENCHMARK(BM_StrongComputerTurnOmahaFlopWithRanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

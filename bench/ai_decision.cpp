@@ -1,11 +1,15 @@
 // Time of one computer decision: the strength estimate (1000 simulated deals) of a Texas Hold'em
 // player against seven opponents before the flop, of an Omaha player against seven, and of a Seven
-// Card Stud player with eight seats on fourth street; and a whole computer turn in Hold'em.
+// Card Stud player with eight seats on fourth street; and a whole computer turn in Hold'em, by a
+// classic and by a strong player side by side (the same seats, cards and bets), and the strong
+// player's turn on the flop against seats whose raises and calls narrow their ranges, in Hold'em
+// and in Omaha.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "ai/PlayerAct.h"
+#include "ai/TableOpponents.h"
 #include "ai/WinEstimate.h"
 #include "base/Random.h"
 #include "cards/Deck.h"
@@ -70,5 +74,74 @@ void BM_ComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+
+void BM_StrongComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(2);
+  GameParams params;
+  params.kind = HoldemKind;
+  params.betType = 1;
+  Player& player = table.players[1];
+  TheTableOpponents().Clear();
+  TheTableOpponents().SetSeat(player.seat, true, StrongStyle::Solid);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlayerAct(player, 0, 10, 0, false, 0, 8, false, table, 1, params));
+    player.money = 1000;
+    player.bet = 0;
+  }
+  TheTableOpponents().Clear();
+}
+BENCHMARK(BM_StrongComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+
+// On the flop, facing a bet: two seats raised before the flop, one of them bet the flop, the
+// others called, so every range is read from the notes (Hold'em with two own cards, Omaha with
+// four).
+void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(kind == OmahaKind ? 4 : 2);
+  Deck deck;
+  SeedRandom(7);
+  deck.Build();
+  TableOpponents& notes = TheTableOpponents();
+  notes.Clear();
+  for (int k = 0; k < 3;) {
+    const Card card = deck.TakeTop();
+    bool held = false;
+    for (const Player& seat : table.players)
+      for (const Card& own : seat.cards) held |= SameCard(own, card);
+    if (held) continue;
+    table.board.cards.push_back(card);
+    for (Player& seat : table.players) seat.boardCards.push_back(card);
+    ++k;
+  }
+  for (size_t k = 0; k < table.players.size(); ++k) {
+    const int32_t seat = table.players[k].seat;
+    notes.Note(seat, 0, k < 2 ? ActionRaise : ActionCall, 10, k < 2);
+    if (k != 1) notes.Note(seat, 1, k == 0 ? ActionBet : ActionCall, k == 0 ? 0 : 40, k == 0);
+    table.players[k].bet = k == 0 || k > 1 ? 40 : 0;
+  }
+  GameParams params;
+  params.kind = kind;
+  params.betType = 1;
+  Player& player = table.players[1];
+  notes.SetSeat(player.seat, true, StrongStyle::Solid);
+  const Player before = player;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlayerAct(player, 40, 10, 600, false, 0, 8, false, table, 1, params));
+    // A fold throws the cards away: the seat is dealt them again.
+    player = before;
+  }
+  notes.Clear();
+}
+
+void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
+  StrongTurnOnTheFlopWithRanges(state, HoldemKind);
+}
+BENCHMARK(BM_StrongComputerTurnHoldemFlopWithRanges)->Unit(benchmark::kMicrosecond);
+
+void BM_StrongComputerTurnOmahaFlopWithRanges(benchmark::State& state) {
+  StrongTurnOnTheFlopWithRanges(state, OmahaKind);
+}
+BENCHMARK(BM_StrongComputerTurnOmahaFlopWithRanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

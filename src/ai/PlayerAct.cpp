@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "ai/Decision.h"
+#include "ai/StrongDecision.h"
+#include "ai/TableOpponents.h"
 #include "audio/Sound.h"
 #include "cards/TablePace.h"
 #include "gfx/Numeric.h"
@@ -75,19 +77,42 @@ int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bo
   }
 }
 
+// The highest bet of the seats other than table.players[index], 0 when there are none.
+int32_t OthersHighest(const TableState& table, int32_t index) {
+  int32_t highest = 0;
+  for (size_t k = 0; k < table.players.size(); ++k)
+    if (int32_t(k) != index) highest = std::max(highest, table.players[k].bet);
+  return highest;
+}
+
 }  // namespace
 
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
                   int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
   player.thinking = true;
   player.thinkTimer.Start(Paced(hurried ? 0.2 : 1.0));
-  int32_t action =
-      isHuman ? code : DecideAction(player, highest, stake, potTotal, inHandCount, table, index, params);
+  // What every seat does is noted for the strong players' reading of the table.
+  const int32_t othersHighest = OthersHighest(table, index);
+  const int32_t toMatch = std::max(0, othersHighest - player.bet);
+  const int32_t street = BettingRound(table, player, params);
+  const bool strong = !isHuman && TheTableOpponents().IsStrong(player.seat);
+  StrongChoice chosen;
+  int32_t action = code;
+  if (strong) {
+    chosen = DecideStrongAction(player, highest, stake, potTotal, code == RaiseCapCode, table, index, params);
+    action = chosen.action;
+  } else if (!isHuman) {
+    action = DecideAction(player, highest, stake, potTotal, inHandCount, table, index, params);
+  }
   player.actionTimer.Start(2.0);
   action = Adjusted(action, highest, player.bet, !isHuman && code == RaiseCapCode);
   const bool computerNoLimit = !isHuman && params.betType == 1;
-  action = Apply(player, action, highest, stake, isHuman, computerNoLimit);
+  if (strong && (action == ActionBet || action == ActionRaise))
+    action = PostChosenTotal(player, chosen.total, highest > 0 ? ActionRaise : ActionBet);
+  else
+    action = Apply(player, action, highest, stake, isHuman, computerNoLimit);
   if (action == ActionAllIn) PlaySound("allin.wav");
   player.action = action;
+  TheTableOpponents().Note(player.seat, street, action, toMatch, player.bet > othersHighest);
   return action;
 }

@@ -32,5 +32,8 @@ constexpr int32_t RaiseCapCode = ActionCall;
 // A seat that cannot pay a bet or raise goes all-in with what it has. An all-in then plays
 // "allin.wav" as well. Chips only move between money and bet; none are made or lost. A
 // computer's bet code is played as a raise; other codes move no chips and are stored as given.
+// A strong computer seat (ai/TableOpponents.h) decides by ai/StrongDecision.h instead and bets
+// or raises to exactly the total it chose. Every seat's final action is noted in
+// TheTableOpponents(), which draws nothing from the game's generator.
 int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
                   int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params);

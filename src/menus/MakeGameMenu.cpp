@@ -10,6 +10,7 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
+#include "settings/PlayerSettings.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
@@ -108,6 +109,30 @@ MakeGameMenu::MakeGameMenu() {
   variants.Setup("GameTypes", 256, 128, 4, 1, 0, false);
 
   params = copy;
+  AddOpponentButtons();
+}
+
+// The opponents' level for the next game, beside "Start": "Opponents0" classic, "Opponents1"
+// strong, under their label; kept in settings.ini when the game starts.
+void MakeGameMenu::AddOpponentButtons() {
+  TextTable& texts = TheTextTable();
+  const char* const keys[] = {"NewGameOptionsOpponentsClassic", "NewGameOptionsOpponentsStrong"};
+  std::string captions[2];
+  int widths[2];
+  int sizes[2];
+  for (int i = 0; i < 2; ++i) {
+    // Spaced like the other rows' choices, so that the two captions stand apart.
+    captions[i] = "  " + texts.GetText(keys[i]) + "  ";
+    sizes[i] = int(texts.GetNumber(keys[i]));
+    widths[i] = int(MeasureText(captions[i], float(sizes[i])));
+  }
+  int x = OpponentsCentreX - (widths[0] + widths[1]) / 2;
+  for (int i = 0; i < 2; ++i) {
+    Buttons.AddButton(Format("Opponents%i", i), x, 670, widths[i], 30, widths[i], 30, captions[i], sizes[i],
+                      OpaqueWhite, ChoiceHoverColor, "");
+    x += widths[i];
+  }
+  opponents = CurrentSettings().opponents == OpponentLevel::Strong ? 1 : 0;
 }
 
 void MakeGameMenu::AddBetTypeButton(int index, const char* key, int centreX) {
@@ -138,6 +163,10 @@ void MakeGameMenu::StartNewGame() {
   Requests().startTable = true;
   store.params = params;
   SaveProfile();
+  PlayerSettings settings = CurrentSettings();
+  settings.opponents = opponents == 1 ? OpponentLevel::Strong : OpponentLevel::Classic;
+  SetCurrentSettings(settings);
+  SaveSettings();
 }
 
 int MakeGameMenu::Update() {
@@ -165,6 +194,7 @@ int MakeGameMenu::Update() {
   UpdateChoiceRow("GameParam.startmoney%i", OfferedStartMoneyCount, params.startMoneyIndex, pressed);
   UpdateChoiceRow("BetSize%i", BetSizeCount, params.betSizeIndex, pressed);
   UpdateChoiceRow("NumPlayers%i", PlayerChoiceCount, params.playersIndex, pressed);
+  UpdateChoiceRow("Opponents%i", 2, opponents, pressed);
   return 1;
 }
 
@@ -195,6 +225,8 @@ void MakeGameMenu::Draw() {
   DrawGameParamRows();
   SetColor(SelectedColor);
   DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("NewGameOptionsOpponents", float(OpponentsCentreX), 645, AlignCenter);
   Buttons.Draw();
   if (dialog) dialog->Draw();
 }

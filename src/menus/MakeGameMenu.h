@@ -11,6 +11,8 @@
 //   "BetSize0".."BetSize4"            betSizeIndex: 10, 50, 100, 500, 1000
 //   "NumPlayers0".."NumPlayers6"      playersIndex: 2 to 8 players
 //   "RaiseMinus", "RaisePlus"         maxRaises 5 to 10
+//   "Opponents0", "Opponents1"        the computer players: classic, strong (settings.ini's
+//                                     opponents, stored when "Start" is pressed)
 // What the profile's money cannot pay for is disabled once, at construction: a start money above
 // the money, a bet size (from 50 on) above a hundredth of it. While the profile has a game to
 // continue, "Start" first asks in a NewGameDialog (which then gets all input) whether to give that
@@ -44,15 +46,20 @@ class MakeGameMenu : public Screen {
   const GameParams& Params() const { return params; }
   bool DialogOpen() const { return dialog != nullptr; }
   NewGameDialog* Dialog() { return dialog.get(); }
+  int32_t OpponentChoice() const { return opponents; }   // 0 classic, 1 strong
 
  private:
   void AddBetTypeButton(int index, const char* key, int centreX);
   void UpdateChoiceRow(const char* nameFormat, int count, int32_t& value, const std::string& pressed);
   void DrawVariants();
   void StartNewGame();
+  void AddOpponentButtons();
+
+  static constexpr int OpponentsCentreX = 560;
 
   Timer pulseTimer;
   SpriteSheet variants;
   GameParams params;
   std::unique_ptr<NewGameDialog> dialog;  // shown while not null
+  int32_t opponents = 0;
 };

@@ -16,6 +16,7 @@
 #include "profile/SavedTable.h"
 #include "table/TableInvariants.h"
 #include "table/TableProfile.h"
+#include "table/TableOpponentsFile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"
@@ -145,12 +146,54 @@ class TableResumer {
   int32_t potBefore_ = 0;
 };
 
+SimulationSetup& Setup() {
+  static SimulationSetup setup;
+  return setup;
+}
+
+// The level a seat played at, for the mixed tables' count: 0 none (a scripted human), 1 classic,
+// 2 strong.
+int LevelOf(int32_t seat, HumanStrategy human) {
+  if (seat == HumanSeat) return human == HumanStrategy::Copy ? 1 : human == HumanStrategy::Strong ? 2 : 0;
+  return TheTableOpponents().IsStrong(seat) ? 2 : 1;
+}
+
 struct GameOutcome {
   int64_t hands = 0;
   int64_t frames = 0;
   int32_t result = GameRunning;
   std::string failure;
+  int winnerLevel = 0;     // mixed tables: the level of the seat that took every chip
+  int strongSeats = 0;
+  int classicSeats = 0;
+  int seats = 0;
 };
+
+// A mixed game after the human's seat is out: the first seat with chips takes its place, as a
+// saved game continued with that seat as the human, and plays as its level does. The level of the
+// seat that goes on, or of the winner when only one seat has chips left (`decided`); -1 when none
+// has.
+int TakeOverHumanSeat(std::unique_ptr<Screen>& screen, TheGame*& game, bool& decided) {
+  TableState next = game->table;
+  std::erase_if(next.players, [](const Player& seat) { return seat.money <= 0; });
+  decided = next.players.size() <= 1;
+  if (next.players.empty()) return -1;
+  Player& heir = next.players[0];
+  const int level = LevelOf(heir.seat, HumanStrategy::Copy);
+  if (decided) return level;
+  heir.seat = HumanSeat;
+  next.result = GameRunning;
+  next.phase = 0;
+  next.bettingOpen = false;
+  next.current = next.closer = next.passes = 0;
+  ProfileStore& store = TheProfileStore();
+  store.savedTable = next;
+  store.savedGame = true;
+  screen = MakeTableScreen(store.params.kind);
+  game = static_cast<TheGame*>(screen.get());
+  store.savedGame = false;
+  return level;
+}
 
 // The profile's money before game number `game`: the start money and now and then a little more,
 // so that some games leave it at exactly 0 while they are played.
@@ -185,6 +228,7 @@ std::string LeaveFinishedGame(std::unique_ptr<Screen>& screen, int64_t game) {
   return HasGameToContinue() ? "a finished game can be continued" : "";
 }
 
+
 // With a resumer the game is continued from its stored bytes after every collection.
 GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock,
                         TableResumer* resumer) {
@@ -197,10 +241,34 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
   const int64_t chips = ChipsOnTable(game->table);
   const int64_t total = chips + ProfileMoney();
   GameOutcome outcome;
+  const SimulationSetup& setup = Setup();
+  HumanStrategy human = setup.human;
+  int humanLevel = LevelOf(HumanSeat, human);
+  bool takenOver = false;
+  for (const Player& seat : game->table.players) {
+    const int level = LevelOf(seat.seat, human);
+    outcome.strongSeats += level == 2;
+    outcome.classicSeats += level == 1;
+    ++outcome.seats;
+  }
   outcome.failure = BrokenMoneyRule(game->table, ProfileMoney(), total);
-  for (; outcome.failure.empty() && outcome.frames < FrameLimit && game->table.result == GameRunning;
-       ++outcome.frames) {
-    PressLikeAUser(*game, choice);
+  for (; outcome.failure.empty() && outcome.frames < FrameLimit; ++outcome.frames) {
+    if (game->table.result != GameRunning) {
+      if (setup.opponents != OpponentMix::Mixed || game->table.result != GameLost) break;
+      bool decided = false;
+      humanLevel = TakeOverHumanSeat(screen, game, decided);
+      if (decided || humanLevel < 0) {
+        outcome.winnerLevel = std::max(humanLevel, 0);
+        takenOver = true;
+        break;
+      }
+      human = humanLevel == 2 ? HumanStrategy::Strong : HumanStrategy::Copy;
+      takenOver = true;
+    }
+    if (human == HumanStrategy::Random)
+      PressLikeAUser(*game, choice);
+    else if (!PressForStrategy(*game, human) && game->Buttons.IsEnabled("Deal") && game->Buttons.Button("Deal").visible)
+      game->Buttons.Press("Deal");
     // A click on the bare table every other frame or so: the computers are hurried and the
     // pending waits end; the other frames wait as the table's timers say.
     if (choice() % 2) {
@@ -213,11 +281,15 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
     game->Update();
     if (phaseBefore == 1 && game->table.phase == 2) ++outcome.hands;
     outcome.failure = BrokenRule(game->table, chips);
-    if (outcome.failure.empty()) outcome.failure = BrokenMoneyRules(game->table, total);
+    // Once a seat has taken over the human's place the profile's money no longer follows the table.
+    if (outcome.failure.empty() && !takenOver) outcome.failure = BrokenMoneyRules(game->table, total);
     if (outcome.failure.empty() && resumer) outcome.failure = resumer->AfterFrame(screen, game);
     if (!outcome.failure.empty()) break;
   }
   outcome.result = game->table.result;
+  if (outcome.result == GameWon) outcome.winnerLevel = humanLevel;
+  // The human lost; a seat in his place played on.
+  if (takenOver && game->table.result != GameRunning) outcome.result = GameLost;
   if (outcome.failure.empty() && outcome.result != GameRunning) outcome.failure = LeaveFinishedGame(screen, number);
   if (outcome.failure.empty() && outcome.result == GameRunning) outcome.failure = "the game did not end";
   // A game given up on (a broken rule, or stuck) must not be continued by the next one.
@@ -266,12 +338,17 @@ class SimulationHistory {
 
 void SetSimulationHistoryFolder(const std::string& folder) { HistoryFolder() = folder; }
 
+void SetSimulationSetup(const SimulationSetup& setup) { Setup() = setup; }
+
+const SimulationSetup& CurrentSimulationSetup() { return Setup(); }
+
 GameParams SimulatedParams(int64_t game, uint32_t seed) {
   std::minstd_rand draw(uint32_t(game) * 2654435761u + seed + 1u);
   GameParams params;
-  params.kind = GameKind(game % 3);
-  params.betType = int32_t(game / 3 % 2);
-  params.playersIndex = int32_t(game / 6 % 7);
+  const SimulationSetup& setup = Setup();
+  params.kind = setup.kind >= 0 ? GameKind(setup.kind) : GameKind(game % 3);
+  params.betType = setup.betType >= 0 ? setup.betType : int32_t(game / 3 % 2);
+  params.playersIndex = setup.players >= 2 ? setup.players - 2 : int32_t(game / 6 % 7);
   params.startMoneyIndex = int32_t(draw() % 2);
   params.betSizeIndex = int32_t(draw() % 5);
   params.maxRaises = 5 + int32_t(draw() % 6);
@@ -288,6 +365,7 @@ SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
   SimulationHistory history;
   SimulationReport report;
   TableResumer resumer(report);
+  SetOpponentMixForNewGames(Setup().opponents);
   const auto started = std::chrono::steady_clock::now();
   for (int64_t g = 0; g < games; ++g) {
     const GameParams params = SimulatedParams(g, seed);
@@ -297,6 +375,12 @@ SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
     report.frames += outcome.frames;
     report.humanWins += outcome.result == GameWon;
     report.humanLosses += outcome.result == GameLost;
+    report.strongWins += outcome.winnerLevel == 2;
+    report.classicWins += outcome.winnerLevel == 1;
+    report.strongSeats += outcome.strongSeats;
+    report.classicSeats += outcome.classicSeats;
+    report.seatsPlayed += outcome.seats;
+    report.fairShareSum += 1.0 / double(std::max(PlayerCount(params), 1));
     if (!outcome.failure.empty()) {
       char line[256];
       std::snprintf(line, sizeof line, "game %lld (kind %d, bet type %d, %d players): %s", (long long)g,
@@ -304,6 +388,7 @@ SimulationReport Simulate(int64_t games, uint32_t seed, bool resume) {
       report.failures.push_back(line);
     }
   }
+  SetOpponentMixForNewGames(std::nullopt);
   ResetScreenRequests();
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return report;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/TableOpponents.h"
+#include "table/SimulatedHuman.h"
 #include "tablemodel/GameParams.h"
 
 struct SimulationReport {
@@ -28,11 +30,33 @@ struct SimulationReport {
   int64_t resumesAfterCollection = 0; // after one that put chips into the pot (and dealt none)
   int64_t resumesAfterAction = 0;     // after any other step: a seat acted, the hand moved on
   int64_t mostSidePots = 0;           // the most side pots of a resumed table (resume mode)
+  // Games won by strong and by classic seats, with the seats of each level played (mixed tables;
+  // a copying human counts as classic). Every mixed game has one winner.
+  int64_t strongWins = 0;
+  int64_t classicWins = 0;
+  int64_t strongSeats = 0;
+  int64_t classicSeats = 0;
+  int64_t seatsPlayed = 0;            // seats of every game, the human's included
+  double fairShareSum = 0;            // the sum over the games of 1 / players: the human's fair wins
   double seconds = 0;                 // wall-clock time of the run
   std::vector<std::string> failures;  // one line per failed game, the first broken rule
 
   bool Passed() const { return failures.empty(); }
 };
+
+// Who plays and what is played in the runs that follow. The defaults play as before: the random
+// human against classic players, every kind, betting and table size in turn.
+struct SimulationSetup {
+  HumanStrategy human = HumanStrategy::Random;
+  OpponentMix opponents = OpponentMix::Classic;
+  int32_t kind = -1;      // a GameKind, or -1 for every kind in turn
+  int32_t betType = -1;   // 0 limit, 1 no-limit, -1 both in turn
+  int32_t players = 0;    // 2 to 8, or 0 for every size in turn
+};
+// With mixed opponents a game goes on once the human's seat is out: a seat still in takes the
+// human's place, playing as its own level does, until one seat holds every chip.
+void SetSimulationSetup(const SimulationSetup& setup);
+const SimulationSetup& CurrentSimulationSetup();
 
 // The parameters of game number `game` of a run: kinds, bet types and table sizes in turn, stakes
 // and start money varied.

@@ -12,6 +12,7 @@
 #include "gfx/TextureManager.h"
 #include "handhistory/HandHistory.h"
 #include "settings/PlayerSettings.h"
+#include "table/TableOpponentsFile.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -201,6 +202,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
     savedSignature = StepSignature();  // the profile holds this table already
+    LoadOpponentsOfSavedGame(table);
     TheHandHistory().TableOpened(table, true, HumanProfileName());
     return;
   }
@@ -210,6 +212,7 @@ void TheGame::ContinueOrStart() {
     Requests().mainMenu = true;
     return;
   }
+  DealOpponentsForNewGame(table);
   TheHandHistory().TableOpened(table, false, HumanProfileName());
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ai/TableOpponents.h"
 #include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
 #include "table/TableActions.h"
@@ -80,6 +81,7 @@ void TheGame::CollectBets() {
 }
 
 void TheGame::GrowStake() {
+  TheTableOpponents().NewHand();
   if (++table.handsAtStake <= params.maxRaises) return;
   table.handsAtStake = 1;
   table.stake *= 2;

@@ -1,6 +1,7 @@
 #include "menus/MakeGameMenu.h"
 
 #include "MainMenuFixture.h"
+#include "settings/PlayerSettings.h"
 
 namespace {
 
@@ -194,6 +195,38 @@ TEST_F(MakeGameMenuTest, StartAsksBeforeAGameInProgressIsGivenUp) {
     }
   }
   ResetScreenRequests();
+}
+
+}  // namespace
+
+namespace {
+
+// The opponents' level: shown as chosen in settings.ini, changed by its buttons, kept for the
+// next game when it starts.
+TEST_F(MakeGameMenuTest, OpponentsChoiceGoesToTheSettingsWhenTheGameStarts) {
+  for (OpponentLevel start : {OpponentLevel::Classic, OpponentLevel::Strong}) {
+    PlayerSettings settings;
+    settings.opponents = start;
+    SetCurrentSettings(settings);
+    MakeGameMenu panel;
+    panel.Update();
+    const int shown = start == OpponentLevel::Strong ? 1 : 0;
+    EXPECT_EQ(panel.OpponentChoice(), shown);
+    EXPECT_EQ(panel.Buttons.Button("Opponents" + std::to_string(shown)).textColor, MakeColor(239, 217, 28, 255));
+    const int other = 1 - shown;
+    panel.Buttons.Press("Opponents" + std::to_string(other));
+    panel.Update();
+    EXPECT_EQ(CurrentSettings().opponents, start) << "nothing is kept before Start";
+    panel.Buttons.Press("Start");
+    panel.Update();
+    const OpponentLevel chosen = other == 1 ? OpponentLevel::Strong : OpponentLevel::Classic;
+    EXPECT_EQ(CurrentSettings().opponents, chosen);
+    SetCurrentSettings(PlayerSettings{});
+    LoadSettings();
+    EXPECT_EQ(CurrentSettings().opponents, chosen) << "settings.ini holds it";
+    ResetScreenRequests();
+  }
+  SetCurrentSettings(PlayerSettings{});
 }
 
 }  // namespace

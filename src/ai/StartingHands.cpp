@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <vector>
+
+#include "ai/TrialDeal.h"
+
+using namespace trialdeal;
+
+namespace {
+
+struct HoldemStarts {
+  std::array<std::array<float, CardCount>, CardCount> share{};
+  HoldemStarts() {
+    // Each of the 169 kinds of starting hands by its equity against one and against four random
+    // hands, from a fixed sample, so the order is the same in every run.
+    struct Kind {
+      int high, low;
+      bool suited;
+      float score;
+      int combos;
+    };
+    std::vector<Kind> kinds;
+    TrialRandom random(0x51A7E5EEDull);
+    for (int high = 2; high <= 14; ++high)
+      for (int low = 2; low <= high; ++low)
+        for (int suited = 0; suited < (high == low ? 1 : 2); ++suited) {
+          const int a = 4 * (high - 2);
+          const int b = 4 * (low - 2) + (suited ? 0 : 1);
+          kinds.push_back({high, low, suited != 0, Score(a, b, random), high == low ? 6 : suited ? 4 : 12});
+        }
+    std::sort(kinds.begin(), kinds.end(), [](const Kind& x, const Kind& y) { return x.score > y.score; });
+    int better = 0;
+    for (const Kind& kind : kinds) {
+      const float value = (float(better) + 0.5f * float(kind.combos)) / float(ComboCount);
+      better += kind.combos;
+      for (int s1 = 0; s1 < 4; ++s1)
+        for (int s2 = 0; s2 < 4; ++s2) {
+          if ((s1 == s2) != kind.suited && kind.high != kind.low) continue;
+          if (kind.high == kind.low && s1 == s2) continue;
+          const int a = 4 * (kind.high - 2) + s1;
+          const int b = 4 * (kind.low - 2) + s2;
+          share[size_t(a)][size_t(b)] = share[size_t(b)][size_t(a)] = value;
+        }
+    }
+  }
+
+  static float Score(int a, int b, TrialRandom& random) {
+    constexpr int Trials = 500;
+    const auto& cards = Cards();
+    float total = 0;
+    for (int opponents : {1, 4}) {
+      float won = 0;
+      for (int t = 0; t < Trials; ++t) {
+        uint64_t used = cards.bit[size_t(a)] | cards.bit[size_t(b)];
+        int holes[8];
+        for (int k = 0; k < 2 * opponents; ++k) holes[k] = random.FreeCard(used);
+        HandKey board;
+        for (int k = 0; k < 5; ++k) board = Plus(board, random.FreeCard(used));
+        const HandValue mine = ValueWith(board, a, b);
+        HandValue best = 0;
+        for (int k = 0; k < opponents; ++k) best = std::max(best, ValueWith(board, holes[2 * k], holes[2 * k + 1]));
+        won += mine > best ? 1.0f : mine == best ? 0.5f : 0.0f;
+      }
+      // Against four the fair share is a fifth: scaled so that both count alike.
+      total += won / float(Trials) * (opponents == 1 ? 1.0f : 2.5f);
+    }
+    return total;
+  }
+};
+const HoldemStarts& Starts() {
+  static const HoldemStarts starts;
+  return starts;
+}
+
+// A rough worth of four Omaha cards: the two best pairs of them, pairs and suits and closeness
+// counting, three or four of a rank counting against.
+float OmahaScore(const int* four) {
+  float pairs[6];
+  int count = 0;
+  int rankCount[15] = {};
+  for (int k = 0; k < 4; ++k) ++rankCount[RankOf(four[k])];
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const int hi = std::max(RankOf(four[i]), RankOf(four[j]));
+      const int lo = std::min(RankOf(four[i]), RankOf(four[j]));
+      float score = hi == lo ? 2.0f * float(hi) + 8.0f : float(hi) + 0.5f * float(lo);
+      if (SuitOf(four[i]) == SuitOf(four[j])) score += 4.0f + (hi == 14 ? 2.0f : 0.0f);
+      const int gap = hi - lo;
+      if (gap > 0 && gap <= 3) score += float(4 - gap);
+      pairs[count++] = score;
+    }
+  std::sort(pairs, pairs + 6, [](float x, float y) { return x > y; });
+  float score = pairs[0] + 0.6f * pairs[1];
+  for (int rank = 2; rank <= 14; ++rank)
+    if (rankCount[rank] >= 3) score -= 10.0f;
+  return score;
+}
+
+struct OmahaStarts {
+  static constexpr int Sample = 20000;
+  std::vector<float> sorted;   // ascending
+  OmahaStarts() {
+    TrialRandom random(0x0AA4A5EEDull);
+    sorted.reserve(Sample);
+    for (int s = 0; s < Sample; ++s) {
+      uint64_t used = 0;
+      int four[4];
+      for (int& card : four) card = random.FreeCard(used);
+      sorted.push_back(OmahaScore(four));
+    }
+    std::sort(sorted.begin(), sorted.end());
+  }
+  // The share of hands better than this score.
+  float ShareAbove(float score) const {
+    const auto at = std::upper_bound(sorted.begin(), sorted.end(), score);
+    return float(sorted.end() - at) / float(sorted.size());
+  }
+};
+const OmahaStarts& OmahaStartTable() {
+  static const OmahaStarts starts;
+  return starts;
+}
+
+}  // namespace
+
+namespace trialdeal {
+
+float HoldemShareOf(int a, int b) { return Starts().share[size_t(a)][size_t(b)]; }
+
+float OmahaShareOf(const int* four) { return OmahaStartTable().ShareAbove(OmahaScore(four)); }
+
+}  // namespace trialdeal
+
+float HoldemStartingShare(const Card& a, const Card& b) {
+  if (!IsRealCard(a) || !IsRealCard(b)) return 1.0f;
+  return Starts().share[size_t(NumberOf(a))][size_t(NumberOf(b))];
+}
+
+float OmahaStartingShare(const std::vector<Card>& cards) {
+  if (cards.size() < 4) return 1.0f;
+  int four[4];
+  for (int k = 0; k < 4; ++k) {
+    if (!IsRealCard(cards[size_t(k)])) return 1.0f;
+    four[k] = NumberOf(cards[size_t(k)]);
+  }
+  return OmahaStartTable().ShareAbove(OmahaScore(four));
+}
+

@@ -1,0 +1,234 @@
+#include "ai/StrongDecision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/ScreenRequests.h"
+
+namespace {
+
+// Simulated deals per estimate: the Hold'em one is the cheapest per deal.
+int32_t TrialsFor(GameKind kind) { return kind == OmahaKind ? 500 : kind == StudKind ? 700 : 1000; }
+
+// A rate seen over `of` chances, starting from `prior` as if seen over `weight` chances, so that a
+// few hands do not swing it.
+float Rate(int32_t count, int32_t of, float prior, float weight) {
+  return (float(count) + prior * weight) / (float(of) + weight);
+}
+
+float FoldRate(const SeatRecord& record) { return Rate(record.foldsToBets, record.facedBets, 0.4f, 6.0f); }
+
+int32_t LastStreet(const GameParams& params) { return params.kind == StudKind ? 4 : 3; }
+
+struct Table {
+  int32_t toCall = 0;
+  int32_t pot = 0;         // every chip in the middle, bets of the round included
+  float equity = 0;
+  float field = 0;         // the opponents expected to stay in
+  int32_t active = 0;      // opponents who can still bet
+  int32_t yetToAct = 0;    // of them, those who have not acted in this round
+  bool inPosition = false; // the player acts last in the rounds to come
+  float foldRate = 0.4f;   // how often the opponents who can still bet fold to a bet
+  int32_t street = 0;
+  bool unopened = false;   // the first round with no raise yet, only the forced bets
+  float allFold = 1;       // the chance that every opponent still to act folds (by their presence)
+};
+
+// The total of a no-limit bet or raise: `fraction` of the pot after calling on top of the call,
+// at least the table's minimum, all-in when that is most of the stack anyway.
+int32_t NoLimitTotal(const Player& player, int32_t highest, int32_t stake, const Table& t, float fraction) {
+  const int64_t stack = int64_t(player.money) + player.bet;
+  int64_t total = int64_t(highest) + int64_t(std::lround(fraction * float(t.pot + t.toCall)));
+  total = std::max<int64_t>(total, highest > 0 ? 2 * int64_t(highest) : stake);
+  if (total * 2 >= stack) total = stack;
+  return int32_t(std::min(total, stack));
+}
+
+StrongChoice Aggress(const Player& player, int32_t highest, int32_t stake, const Table& t, const GameParams& params,
+                     float fraction) {
+  StrongChoice choice;
+  choice.action = highest > 0 ? ActionRaise : ActionBet;
+  if (params.betType != 1)
+    choice.total = highest > 0 ? 2 * highest : stake;
+  else
+    choice.total = NoLimitTotal(player, highest, stake, t, fraction);
+  return choice;
+}
+
+StrongChoice Passive(int32_t action) {
+  StrongChoice choice;
+  choice.action = action;
+  return choice;
+}
+
+}  // namespace
+
+float CallPrice(int32_t toCall, int32_t potTotal) {
+  if (toCall <= 0) return 0;
+  const int64_t after = int64_t(potTotal) + toCall;
+  return after > 0 ? float(toCall) / float(after) : 0.5f;
+}
+
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes) {
+  OpponentRange range;
+  range.seat = &seat;
+  const float plays = Rate(record.played, record.hands, 0.32f, 5.0f);
+  const float raises = Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
+  const float bets = Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
+  const float folds = FoldRate(record);
+  const int32_t last = std::min(street, StreetCount - 1);
+  for (int32_t s = 0; s <= last; ++s) {
+    float& keep = range.keep[size_t(s)];
+    switch (record.rounds[size_t(s)].action) {
+      case RoundAction::Reraised: keep = s == 0 ? raises * 0.4f : bets * 0.5f; break;
+      case RoundAction::Bet: keep = s == 0 ? raises : bets; break;
+      case RoundAction::Called: keep = s == 0 ? plays : 1.0f - folds; break;
+      case RoundAction::None:
+        // A seat yet to act; one put all-in by its forced bet holds any hand.
+        if (s == 0 && s == street && seat.IsActive()) {
+          // Facing a raise it goes on with about the hands it would raise with itself.
+          keep = raised ? raises : plays;
+          const float forced = seat.bet > 0 ? (raised ? 0.03f : 0.2f) : 0.0f;
+          range.presence = std::clamp((raised ? raises : plays) + forced, 0.05f, 1.0f);
+        }
+        break;
+      case RoundAction::Checked:
+      default: break;
+    }
+    keep = std::clamp(keep, s == 0 ? 0.03f : 0.15f, 1.0f);
+  }
+  // A seat that has yet to answer a raise of this round goes on only with a part of its range.
+  if (owes && seat.IsActive() && record.rounds[size_t(last)].action != RoundAction::None) {
+    range.presence = std::clamp(2.0f * raises, 0.1f, 0.6f);
+    float& keep = range.keep[size_t(last)];
+    keep = std::min(keep, std::clamp(1.5f * (last == 0 ? raises : bets), 0.1f, 1.0f));
+  }
+  if (!seat.IsActive()) range.presence = 1;
+  return range;
+}
+
+namespace {
+
+// The table as the strong seat reads it: the opponents' ranges into `query`, the rest into the
+// returned Table (its equity still to be estimated).
+Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const TableState& table, int32_t index,
+                const GameParams& params, EquityQuery& query) {
+  const TableOpponents& notes = TheTableOpponents();
+  Table t;
+  t.toCall = std::max(0, highest - player.bet);
+  t.pot = potTotal;
+  t.street = BettingRound(table, player, params);
+  query.own = &player.cards;
+  query.board = &player.boardCards;
+  query.kind = params.kind;
+  query.trials = TrialsFor(params.kind);
+  float foldSum = 0;
+  bool anyRaise = false;
+  bool laterSeatActive = false;
+  for (size_t k = 0; k < table.players.size(); ++k)
+    if (int32_t(k) != index && !table.players[k].folded)
+      anyRaise |= notes.Record(table.players[k].seat).rounds[size_t(t.street)].action >= RoundAction::Bet;
+  for (size_t k = 0; k < table.players.size(); ++k) {
+    const Player& seat = table.players[k];
+    if (int32_t(k) == index || seat.folded) continue;
+    const SeatRecord& record = notes.Record(seat.seat);
+    const bool owes = anyRaise && seat.bet < highest;
+    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
+    t.field += query.opponents.back().presence;
+    if (!seat.IsActive()) continue;
+    t.allFold *= 1.0f - query.opponents.back().presence;
+    ++t.active;
+    foldSum += FoldRate(record);
+    t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None || seat.bet < highest;
+    laterSeatActive |= int32_t(k) > index;
+  }
+  if (t.active > 0) t.foldRate = foldSum / float(t.active);
+  t.inPosition = params.kind == StudKind ? t.yetToAct == 0 : !laterSeatActive;
+  // In Stud the bring-in opens cheaply and a call there sees the next card: no open-or-fold rule.
+  t.unopened = t.street == 0 && !anyRaise && params.kind != StudKind;
+  return t;
+}
+
+// The lines a hand's equity is held against, for this table and style.
+struct Lines {
+  float fair = 0;       // an equal share of the pot among the seats expected to stay
+  float stubborn = 0;   // 0 against seats that fold as often as most, 1 against seats that never do
+  float value = 0;      // a raise for value
+  float margin = 0;     // above the price, for a call
+};
+
+Lines LinesFor(const Player& player, const Table& t, const StyleTraits& style) {
+  Lines lines;
+  lines.fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
+  // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
+  lines.stubborn = std::clamp(1.0f - t.foldRate / 0.4f, 0.0f, 1.0f);
+  lines.value = lines.fair + (1.0f - lines.fair) * (0.30f - 0.08f * (style.aggression - 1.0f) - 0.08f * lines.stubborn);
+  lines.margin = 0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f) + 0.01f * float(t.yetToAct);
+  // A call of most of the stack leaves nothing to be outplayed for later: the price alone counts.
+  if (2 * int64_t(t.toCall) >= player.money) lines.margin = 0.005f * float(t.yetToAct) - 0.1f * style.looseness;
+  return lines;
+}
+
+}  // namespace
+
+StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
+                                TableState& table, int32_t index, const GameParams& params) {
+  PresentFrameNow();
+  TableOpponents& notes = TheTableOpponents();
+  const StyleTraits style = TraitsOf(notes.Record(player.seat).style);
+  EquityQuery query;
+  Table t = ReadTable(player, highest, potTotal, table, index, params, query);
+  t.equity = EstimateEquity(query, notes);
+  player.winEstimate = t.equity;
+  if (query.opponents.empty()) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+
+  const float price = CallPrice(t.toCall, t.pot);
+  const Lines lines = LinesFor(player, t, style);
+  const float fair = lines.fair;
+  const bool lastStreet = t.street >= LastStreet(params);
+  const bool draw = !lastStreet && HoldsDraw(player.cards, params.kind == StudKind ? std::vector<Card>() : player.boardCards,
+                                             params.kind);
+  const float roll = notes.NextUnit();
+  const float sizing = t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit();
+  const bool canRaise = !raiseCapped && player.money > t.toCall;
+
+  if (t.unopened && canRaise && t.active > 0) {
+    // Nobody has raised: open with a raise or get out; the big blind checks what it may.
+    const float openLine = fair + (1.0f - fair) * (0.12f - 0.5f * style.looseness);
+    if (t.equity >= openLine) return Aggress(player, highest, stake, t, params, sizing);
+    // A steal: when the seats still to come fold most hands, a raise takes the blinds often
+    // enough by itself, and the hand needs less to go on with.
+    if (t.allFold >= 0.4f && t.equity >= openLine - 0.25f * t.allFold * style.aggression)
+      return Aggress(player, highest, stake, t, params, sizing);
+    return Passive(t.toCall > 0 ? ActionFold : ActionCheck);
+  }
+  if (t.toCall == 0) {
+    // Checked to: a bet wants a little less than a raise does, as only better hands go on.
+    const float betLine = fair + (1.0f - fair) * (0.16f - 0.08f * (style.aggression - 1.0f) - 0.06f * lines.stubborn);
+    const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f;
+    if (t.equity >= betLine && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
+    // The raiser of the round before keeps the lead against one or two, as its range says it may.
+    const bool ledBefore = t.street > 0 && notes.Record(player.seat).rounds[size_t(t.street - 1)].action >= RoundAction::Bet;
+    if (ledBefore && t.active <= 2 && roll < 0.5f * style.aggression * std::clamp(t.foldRate / 0.4f, 0.0f, 1.2f) &&
+        canRaise)
+      return Aggress(player, highest, stake, t, params, sizing);
+    if (draw && t.active <= 2 && roll < 0.45f * style.aggression && canRaise)
+      return Aggress(player, highest, stake, t, params, sizing);
+    // A bluff as often as the bet's price pays for it: a bet of B into P must take the pot more
+    // than B / (P + B) of the time, so it is made about that often against seats that fold.
+    const float betShare = sizing / (1.0f + sizing);
+    const float bluff = style.bluffing * betShare * std::clamp(t.foldRate / 0.4f, 0.0f, 1.5f) *
+                        (t.inPosition ? 0.6f : 0.35f) / float(std::max(t.active, 1));
+    if (t.active <= 2 && roll < bluff && canRaise) return Aggress(player, highest, stake, t, params, sizing);
+    return Passive(ActionCheck);
+  }
+  if (t.equity >= lines.value && canRaise && roll < 0.85f + 0.1f * style.aggression)
+    return Aggress(player, highest, stake, t, params, t.street == 0 ? 1.0f : 0.8f + 0.2f * notes.NextUnit());
+  if (draw && canRaise && t.active <= 2 && t.equity >= 0.8f * price && roll < 0.2f * style.aggression)
+    return Aggress(player, highest, stake, t, params, 0.8f);
+  if (t.equity >= price + lines.margin) return Passive(ActionCall);
+  // A draw with deep stacks behind may call a little light for what it wins when it arrives.
+  const bool deep = params.betType == 1 && player.money >= 6 * t.toCall;
+  if (draw && deep && t.equity >= 0.75f * price) return Passive(ActionCall);
+  return Passive(ActionFold);
+}

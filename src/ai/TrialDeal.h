@@ -1,0 +1,146 @@
+#pragma once
+// What the strong player's estimates share, behind ai/RangeEstimate.h: cards as numbers 0 to 51
+// (4 x (rank - 2) + suit) with their evaluator bits and keys, the trials' own generator, and hand
+// values from a shared board. Not an interface of the module.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ai/RangeEstimate.h"
+#include "cards/HandEvaluator.h"
+#include "cards/HandMask.h"
+
+namespace trialdeal {
+
+constexpr int CardCount = 52;
+constexpr int ComboCount = 1326;
+constexpr int MaxOpponents = 8;
+
+// Cards as numbers 0 to 51: 4 x (rank - 2) + suit.
+inline int NumberOf(const Card& card) { return 4 * (card.rank - 2) + card.suit; }
+inline int RankOf(int number) { return number / 4 + 2; }
+inline int SuitOf(int number) { return number % 4; }
+
+// Number 52 stands for no card: a deal that found the deck empty (bit and key 0).
+constexpr int NoCardNumber = CardCount;
+constexpr uint64_t AllCardBits = 0x7FFC7FFC7FFC7FFCull;
+
+struct CardTables {
+  std::array<uint64_t, CardCount + 1> bit{};
+  std::array<uint64_t, CardCount + 1> key{};
+};
+constexpr CardTables MakeCardTables() {
+  CardTables tables;
+  for (int n = 0; n < CardCount; ++n) {
+    tables.bit[size_t(n)] = CardBit(n / 4 + 2, n % 4);
+    tables.key[size_t(n)] = handeval::CardKeys[size_t(16 * (n % 4) + n / 4 + 2)];
+  }
+  return tables;
+}
+constexpr CardTables TheCards = MakeCardTables();
+constexpr const CardTables& Cards() { return TheCards; }
+
+// A small fast generator for the trials (a 64-bit linear congruential one, its high half),
+// seeded from the strong players' one: one multiplication a number keeps the deal quick.
+class TrialRandom {
+ public:
+  explicit TrialRandom(uint64_t seed) : state(seed) {}
+  uint32_t Next() {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return uint32_t(state >> 32);
+  }
+  uint32_t Below(uint32_t n) { return uint32_t((uint64_t(Next()) * n) >> 32); }
+  // A card not in `used`, which it joins; NoCardNumber when every card is used.
+  int FreeCard(uint64_t& used) {
+    const auto& cards = Cards();
+    for (int attempt = 0; attempt < 64; ++attempt) {
+      const int n = int(Below(CardCount));
+      if (cards.bit[size_t(n)] & used) continue;
+      used |= cards.bit[size_t(n)];
+      return n;
+    }
+    const uint64_t free = AllCardBits & ~used;
+    if (!free) return NoCardNumber;
+    for (int n = 0; n < CardCount; ++n)
+      if (cards.bit[size_t(n)] == (free & (0 - free))) {
+        used |= cards.bit[size_t(n)];
+        return n;
+      }
+    return NoCardNumber;
+  }
+
+ private:
+  uint64_t state;
+};
+
+// Which opponents take part in each trial: one whose presence is below 1 is dealt in on that
+// share of the trials, spread evenly over them (a golden-ratio sequence from a random start), which
+// costs no draw per trial and keeps the share exact.
+class Presence {
+ public:
+  Presence(const std::vector<OpponentRange>& opponents, TrialRandom& random) {
+    for (size_t i = 0; i < opponents.size() && i < size_t(MaxOpponents); ++i) {
+      const float p = opponents[i].presence;
+      always[i] = p >= 1;
+      limit[i] = p <= 0 ? 0 : uint32_t(double(p) * 4294967295.0);
+      phase[i] = random.Next();
+    }
+  }
+  // Advances opponent i to the next trial; whether it is in that trial.
+  bool In(int i) {
+    if (always[i]) return true;
+    phase[i] += 2654435769u;
+    return phase[i] < limit[i];
+  }
+
+ private:
+  bool always[MaxOpponents] = {};
+  uint32_t limit[MaxOpponents] = {};
+  uint32_t phase[MaxOpponents] = {};
+};
+
+inline HandKey KeyOfNumbers(const int* numbers, int count) {
+  const auto& cards = Cards();
+  HandKey hand;
+  for (int k = 0; k < count; ++k) {
+    hand.key += cards.key[size_t(numbers[k])];
+    hand.bits |= cards.bit[size_t(numbers[k])];
+  }
+  return hand;
+}
+
+inline HandKey Plus(HandKey hand, int number) {
+  hand.key += Cards().key[size_t(number)];
+  hand.bits |= Cards().bit[size_t(number)];
+  return hand;
+}
+
+// The board with two cards more; the card bits are needed only for a flush.
+inline HandValue ValueWith(const HandKey& board, int a, int b) {
+  HandKey hand{board.key + Cards().key[size_t(a)] + Cards().key[size_t(b)], 0};
+  if (hand.key & handeval::FlushBits) [[unlikely]]
+    hand.bits = board.bits | Cards().bit[size_t(a)] | Cards().bit[size_t(b)];
+  return EvaluateHandKey(hand);
+}
+
+// Omaha: the best of the six pairs of own cards with the board.
+inline HandValue OmahaValue(const HandKey& board, const int* four) {
+  HandValue best = 0;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) best = std::max(best, ValueWith(board, four[i], four[j]));
+  return best;
+}
+
+inline uint64_t MaskOfCards(const std::vector<Card>& cards) {
+  uint64_t bits = 0;
+  for (const Card& card : cards)
+    if (IsRealCard(card)) bits |= CardBit(card.rank, card.suit);
+  return bits;
+}
+
+// The general strength of a starting hand as the share of hands that are better (StartingHands.cpp):
+// two Hold'em cards by number, four Omaha cards by number.
+float HoldemShareOf(int a, int b);
+float OmahaShareOf(const int* four);
+
+}  // namespace trialdeal

@@ -1,0 +1,366 @@
+// The strong computer player: its equity against ranges read from the seats' actions, the notes
+// it keeps of them, and the choices it makes from both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ai/PlayerAct.h"
+#include "ai/RangeEstimate.h"
+#include "ai/StrongDecision.h"
+#include "ai/TableOpponents.h"
+#include "base/Random.h"
+
+namespace {
+
+Card C(const char* text) {
+  static const std::string Ranks = "23456789TJQKA";
+  static const std::string Suits = "cdhs";
+  Card card;
+  card.rank = int32_t(Ranks.find(text[0])) + 2;
+  card.suit = int32_t(Suits.find(text[1]));
+  return card;
+}
+
+std::vector<Card> Cards(std::initializer_list<const char*> texts) {
+  std::vector<Card> cards;
+  for (const char* text : texts) cards.push_back(C(text));
+  return cards;
+}
+
+float Equity(const std::vector<Card>& own, const std::vector<Card>& board, std::vector<OpponentRange> opponents,
+             GameKind kind = HoldemKind, int32_t trials = 4000) {
+  EquityQuery query;
+  query.own = &own;
+  query.board = &board;
+  query.opponents = std::move(opponents);
+  query.kind = kind;
+  query.trials = trials;
+  TableOpponents notes;
+  notes.Seed(99);
+  return EstimateEquity(query, notes);
+}
+
+OpponentRange Keeping(float first, float flop = 1) {
+  OpponentRange range;
+  range.keep = {first, flop, 1, 1, 1};
+  return range;
+}
+
+TEST(StrongEquityTest, HeadsUpFiguresAgainstAnyHand) {
+  struct Case {
+    std::vector<Card> own;
+    float low, high;
+  };
+  // Known all-in figures against one random hand: aces 85%, seven-deuce offsuit 35%.
+  for (const Case& c : {Case{Cards({"Ac", "Ad"}), 0.82f, 0.88f}, Case{Cards({"7c", "2d"}), 0.31f, 0.38f},
+                        Case{Cards({"Kh", "Qh"}), 0.60f, 0.70f}}) {
+    const float equity = Equity(c.own, {}, {Keeping(1)});
+    EXPECT_GE(equity, c.low) << c.own[0].rank;
+    EXPECT_LE(equity, c.high) << c.own[0].rank;
+  }
+}
+
+TEST(StrongEquityTest, ARaisersRangeIsWorthLessAgainstThanACallersOrAnyHand) {
+  for (const std::vector<Card>& own :
+       {Cards({"Kc", "Qd"}), Cards({"9s", "8s"}), Cards({"5c", "5d"}), Cards({"Ah", "Jc"})}) {
+    const float any = Equity(own, {}, {Keeping(1)});
+    const float caller = Equity(own, {}, {Keeping(0.4f)});
+    const float raiser = Equity(own, {}, {Keeping(0.06f)});
+    EXPECT_LT(caller, any) << own[0].rank;
+    EXPECT_LT(raiser, caller - 0.05f) << own[0].rank;
+  }
+}
+
+TEST(StrongEquityTest, ABetOnTheFlopShowsAHandThatHitsIt) {
+  // Ace high on a board of kings and nines: far behind a seat that bet into it and kept only the
+  // top fifth of its hands there.
+  const std::vector<Card> own = Cards({"Ac", "4d"});
+  const std::vector<Card> board = Cards({"Kh", "9s", "9c"});
+  const float checked = Equity(own, board, {Keeping(1, 1)});
+  const float bet = Equity(own, board, {Keeping(1, 0.2f)});
+  EXPECT_LT(bet, checked - 0.15f);
+}
+
+TEST(StrongEquityTest, StudUpCardsCount) {
+  // Eights in the hole against a seat showing a pair of aces, and against one showing 7-2.
+  Player aces;
+  aces.cards = Cards({"2c", "3c", "Ah", "As"});
+  Player rags;
+  rags.cards = Cards({"2c", "3c", "7h", "2s"});
+  const std::vector<Card> own = Cards({"8c", "8d", "Js", "4h"});
+  OpponentRange versus;
+  versus.seat = &aces;
+  const float againstAces = Equity(own, {}, {versus}, StudKind);
+  versus.seat = &rags;
+  const float againstRags = Equity(own, {}, {versus}, StudKind);
+  EXPECT_LT(againstAces, againstRags - 0.2f);
+}
+
+TEST(StrongEquityTest, EightStudSeatsOnSixthStreetShareTheCardsThatAreShort) {
+  // 48 cards are out; the eight seventh cards cannot all come from the deck.
+  static const char* const Ranks = "23456789TJQK";
+  std::vector<Player> seats(7);
+  std::vector<OpponentRange> ranges;
+  std::vector<Card> own;
+  int next = 0;
+  auto take = [&] {
+    const int n = next++;
+    return C((std::string(1, Ranks[n % 12]) + "cdhs"[n / 12]).c_str());
+  };
+  for (int k = 0; k < 6; ++k) own.push_back(take());
+  for (Player& seat : seats) {
+    for (int k = 0; k < 6; ++k) seat.cards.push_back(take());
+    OpponentRange range;
+    range.seat = &seat;
+    range.keep[0] = 0.3f;
+    ranges.push_back(range);
+  }
+  const float equity = Equity(own, {}, ranges, StudKind, 300);
+  EXPECT_GE(equity, 0.0f);
+  EXPECT_LE(equity, 1.0f);
+}
+
+TEST(StrongEquityTest, OmahaPlaysTwoOwnCardsWithTheBoard) {
+  // Four nines in hand are only a pair of them: two own cards play, with the whole board.
+  const std::vector<Card> board = Cards({"Kc", "Qd", "5s", "2h"});
+  EXPECT_LT(Equity(Cards({"9c", "9d", "9h", "9s"}), board, {Keeping(1)}, OmahaKind), 0.7f);
+  // The board plays whole: one own ace of hearts with its four hearts is a royal flush.
+  EXPECT_GT(Equity(Cards({"Ah", "2c", "7d", "8s"}), Cards({"Kh", "Qh", "Jh", "Th"}), {Keeping(1)}, OmahaKind),
+            0.99f);
+}
+
+TEST(StrongEquityTest, DrawsNeverComeFromTheGamesGenerator) {
+  SeedRandom(1234);
+  const uint32_t before = RandomState();
+  Equity(Cards({"Ac", "Kd"}), Cards({"2h", "7s", "9c"}), {Keeping(0.2f, 0.3f), Keeping(1)});
+  Equity(Cards({"Ac", "Kd", "Qh", "Js"}), {}, {Keeping(0.2f)}, OmahaKind);
+  EXPECT_EQ(RandomState(), before);
+}
+
+TEST(StrongEquityTest, StartingHandsInTheirOrder) {
+  const float aces = HoldemStartingShare(C("Ac"), C("Ad"));
+  const float kings = HoldemStartingShare(C("Kc"), C("Kd"));
+  const float bigSuited = HoldemStartingShare(C("Ac"), C("Kc"));
+  const float worst = HoldemStartingShare(C("7c"), C("2d"));
+  EXPECT_LT(aces, 0.01f);
+  EXPECT_LT(aces, kings);
+  EXPECT_LT(kings, bigSuited);
+  EXPECT_GT(worst, 0.9f);
+  EXPECT_FLOAT_EQ(HoldemStartingShare(C("2d"), C("7c")), worst) << "the order of the cards does not matter";
+  EXPECT_LT(OmahaStartingShare(Cards({"Ac", "Ad", "Kc", "Kd"})), 0.02f);
+  EXPECT_GT(OmahaStartingShare(Cards({"2c", "2d", "2h", "7s"})), 0.8f);
+}
+
+TEST(StrongEquityTest, Draws) {
+  struct Case {
+    std::vector<Card> own, board;
+    GameKind kind;
+    bool draw;
+  };
+  const Case cases[] = {
+      {Cards({"Ah", "5h"}), Cards({"Kh", "9h", "2c"}), HoldemKind, true},         // four to a flush
+      {Cards({"9c", "8d"}), Cards({"7h", "6s", "2c"}), HoldemKind, true},         // four to a straight
+      {Cards({"Ac", "5d"}), Cards({"2h", "3s", "Kc"}), HoldemKind, true},         // four to the wheel
+      {Cards({"Ac", "7d"}), Cards({"2h", "3s", "Kc"}), HoldemKind, false},        // three to it
+      {Cards({"Ah", "5h"}), Cards({"Kh", "9h", "2h"}), HoldemKind, false},        // the flush is made
+      {Cards({"Ah", "5h"}), Cards({"Kh", "9h", "2c", "3d", "Qc"}), HoldemKind, false},  // nothing to come
+      {Cards({"2c", "3c"}), Cards({"Kh", "Qh", "Jh", "Th"}), HoldemKind, false},  // the board's own draw
+      {Cards({"Ah", "5h", "Kc", "2d"}), Cards({"Kh", "9h", "2c"}), OmahaKind, true},
+      {Cards({"Ac", "Kc", "Qd", "2s"}), Cards({"Kh", "9h", "2h"}), OmahaKind, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HoldsDraw(c.own, c.board, c.kind), c.draw) << c.own[0].rank << c.board.size();
+}
+
+TEST(TableOpponentsTest, NotesTheStrongestActionOfEachRound) {
+  TableOpponents notes;
+  // Seat 3 raises over the big blind (an opening raise), seat 4 raises again, seat 5 calls, seat 6
+  // checks its option, seat 7 folds.
+  notes.Note(3, 0, ActionRaise, 10, true);
+  notes.Note(4, 0, ActionRaise, 30, true);
+  notes.Note(5, 0, ActionCall, 90, false);
+  notes.Note(6, 0, ActionCheck, 0, false);
+  notes.Note(7, 0, ActionFold, 90, false);
+  // A call that puts a seat all-in is a call; an all-in above the highest bet a raise.
+  notes.Note(8, 1, ActionAllIn, 40, false);
+  notes.Note(9, 1, ActionAllIn, 0, true);
+  const std::pair<int32_t, RoundAction> expected[] = {{3, RoundAction::Bet},      {4, RoundAction::Reraised},
+                                                      {5, RoundAction::Called},   {6, RoundAction::Checked},
+                                                      {7, RoundAction::None}};
+  for (auto [seat, action] : expected) EXPECT_EQ(notes.Record(seat).rounds[0].action, action) << seat;
+  EXPECT_EQ(notes.Record(8).rounds[1].action, RoundAction::Called);
+  EXPECT_EQ(notes.Record(9).rounds[1].action, RoundAction::Bet);
+
+  // Per game: a hand counts once however often the seat acts in it.
+  notes.Note(3, 0, ActionCall, 60, false);
+  EXPECT_EQ(notes.Record(3).hands, 1);
+  EXPECT_EQ(notes.Record(3).played, 1);
+  EXPECT_EQ(notes.Record(3).raisedHands, 1);
+  EXPECT_EQ(notes.Record(6).played, 0);
+  notes.Note(5, 1, ActionFold, 40, false);
+  EXPECT_EQ(notes.Record(5).facedBets, 1);
+  EXPECT_EQ(notes.Record(5).foldsToBets, 1);
+
+  notes.NewHand();
+  EXPECT_EQ(notes.Record(3).rounds[0].action, RoundAction::None);
+  EXPECT_EQ(notes.Record(3).hands, 1) << "the game's counts stay";
+}
+
+TableState SeatedTable(int seats) {
+  TableState table;
+  for (int k = 0; k < seats; ++k) {
+    Player seat;
+    seat.seat = k == 0 ? HumanSeat : k + 2;
+    seat.money = 1000;
+    table.players.push_back(seat);
+  }
+  return table;
+}
+
+TEST(TableOpponentsTest, DealsTheMixToTheComputerSeatsOnly) {
+  const TableState table = SeatedTable(8);
+  TableOpponents notes;
+  SeedRandom(5);
+  const uint32_t before = RandomState();
+  for (OpponentMix mix : {OpponentMix::Classic, OpponentMix::Strong, OpponentMix::Mixed}) {
+    notes.Deal(table, mix, 17);
+    int strong = 0;
+    for (const Player& seat : table.players) strong += notes.IsStrong(seat.seat);
+    EXPECT_FALSE(notes.IsStrong(HumanSeat));
+    EXPECT_EQ(strong, mix == OpponentMix::Classic ? 0 : mix == OpponentMix::Strong ? 7 : 4);
+    EXPECT_EQ(notes.Mix(), mix);
+  }
+  EXPECT_EQ(RandomState(), before) << "dealing draws nothing from the game's generator";
+  // Styles differ from table to table.
+  std::vector<int> styles;
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    notes.Deal(table, OpponentMix::Strong, seed);
+    int code = 0;
+    for (int32_t seat = 3; seat <= 9; ++seat) code = code * StrongStyleCount + int(notes.Record(seat).style);
+    styles.push_back(code);
+  }
+  std::sort(styles.begin(), styles.end());
+  EXPECT_GT(std::unique(styles.begin(), styles.end()) - styles.begin(), 3);
+}
+
+// A Hold'em table of eight for the decision: the strong seat at `index` holds `own`, the others
+// hold cards that are not asked for.
+struct DecisionTable {
+  TableState table = SeatedTable(8);
+  GameParams params;
+  TableOpponents& notes = TheTableOpponents();
+  DecisionTable(int32_t betType, std::vector<Card> own, int32_t index) {
+    params.kind = HoldemKind;
+    params.betType = betType;
+    notes.Clear();
+    static const char* const Others[] = {"2c", "3d", "4h", "5s", "6c", "7d", "8h", "9s", "Tc", "Jd", "Qh",
+                                         "Ks", "2d", "3h", "4s", "5c"};
+    int next = 0;
+    for (size_t k = 0; k < table.players.size(); ++k)
+      table.players[k].cards = int32_t(k) == index ? own : Cards({Others[next++], Others[next++]});
+    notes.SetSeat(table.players[size_t(index)].seat, true, StrongStyle::Solid);
+  }
+  ~DecisionTable() { notes.Clear(); }
+  StrongChoice Decide(int32_t index, int32_t highest, int32_t stake, int32_t pot, bool capped = false) {
+    return DecideStrongAction(table.players[size_t(index)], highest, stake, pot, capped, table, index, params);
+  }
+};
+
+TEST(StrongDecisionTest, AcesOpenWithARaiseAndSevenDeuceFolds) {
+  for (int run = 0; run < 10; ++run) {
+    DecisionTable aces(1, Cards({"Ac", "Ad"}), 2);
+    aces.notes.Seed(uint32_t(run));
+    aces.table.players[0].bet = 5;
+    aces.table.players[1].bet = 10;
+    const StrongChoice raise = aces.Decide(2, 10, 10, 15);
+    EXPECT_EQ(raise.action, ActionRaise);
+    EXPECT_GE(raise.total, 20);
+    DecisionTable rags(1, Cards({"7c", "2d"}), 2);
+    rags.notes.Seed(uint32_t(run));
+    rags.table.players[0].bet = 5;
+    rags.table.players[1].bet = 10;
+    EXPECT_EQ(rags.Decide(2, 10, 10, 15).action, ActionFold);
+  }
+}
+
+// Facing an all-in, ace-jack calls a seat that has raised every hand and folds to one that has
+// hardly ever raised: the same cards and price, another range.
+TEST(StrongDecisionTest, AnAllInIsCalledByTheRangeOfTheSeatThatMadeIt) {
+  for (bool maniac : {true, false}) {
+    DecisionTable t(1, Cards({"Ah", "Jc"}), 1);
+    for (int hand = 0; hand < 30; ++hand) {
+      t.notes.NewHand();
+      t.notes.Note(HumanSeat, 0, maniac || hand == 0 ? ActionRaise : ActionFold, 10, maniac || hand == 0);
+    }
+    t.notes.NewHand();
+    t.notes.Note(HumanSeat, 0, ActionAllIn, 10, true);
+    for (size_t k = 2; k < t.table.players.size(); ++k) t.table.players[k].folded = true;
+    t.table.players[0].bet = 1000;
+    t.table.players[0].money = 0;
+    t.table.players[0].action = ActionAllIn;
+    t.table.players[1].bet = 10;
+    t.table.players[1].money = 990;
+    const StrongChoice choice = t.Decide(1, 1000, 10, 1015);
+    EXPECT_EQ(choice.action, maniac ? ActionCall : ActionFold) << (maniac ? "against any hand" : "against a few");
+  }
+}
+
+TEST(StrongDecisionTest, BetSizes) {
+  struct Case {
+    int32_t betType;
+    int32_t highest;
+    bool capped;
+  };
+  for (Case c : {Case{0, 0, false}, Case{0, 40, false}, Case{1, 0, false}, Case{1, 40, false}, Case{0, 40, true},
+                 Case{1, 40, true}}) {
+    for (int run = 0; run < 20; ++run) {
+      DecisionTable t(c.betType, Cards({"Ac", "Ad"}), 1);
+      t.notes.Seed(uint32_t(run));
+      t.table.board.cards = Cards({"As", "7d", "2c"});
+      t.table.players[1].boardCards = t.table.board.cards;
+      for (size_t k = 2; k < t.table.players.size(); ++k) t.table.players[k].folded = true;
+      t.table.players[0].bet = c.highest;
+      const StrongChoice choice = t.Decide(1, c.highest, 20, 300 + c.highest, c.capped);
+      SCOPED_TRACE(testing::Message() << c.betType << " " << c.highest << " " << c.capped << " run " << run);
+      if (c.capped) {
+        EXPECT_NE(choice.action, ActionRaise);
+        continue;
+      }
+      if (choice.action != ActionBet && choice.action != ActionRaise) continue;
+      EXPECT_EQ(choice.action, c.highest > 0 ? ActionRaise : ActionBet);
+      if (c.betType == 0) {
+        EXPECT_EQ(choice.total, c.highest > 0 ? 2 * c.highest : 20) << "limit bets double";
+      } else {
+        EXPECT_GE(choice.total, c.highest > 0 ? 2 * c.highest : 20);
+        EXPECT_LE(choice.total, 1000);
+      }
+    }
+  }
+}
+
+TEST(StrongDecisionTest, AStrongTurnLeavesTheGamesGeneratorAlone) {
+  DecisionTable t(1, Cards({"Kc", "Qd"}), 1);
+  SeedRandom(77);
+  const uint32_t before = RandomState();
+  const int32_t action = PlayerAct(t.table.players[1], 10, 10, 15, false, 0, 8, false, t.table, 1, t.params);
+  EXPECT_NE(action, ActionNone);
+  EXPECT_EQ(RandomState(), before);
+}
+
+// A classic seat decides as it always did, whatever the other seats are.
+TEST(StrongDecisionTest, AClassicSeatBesideStrongOnesPlaysAsBefore) {
+  int32_t actions[2];
+  uint32_t states[2];
+  for (int withStrong = 0; withStrong < 2; ++withStrong) {
+    DecisionTable t(1, Cards({"Kc", "Qd"}), 3);
+    if (!withStrong) t.notes.Clear();
+    SeedRandom(4242);
+    actions[withStrong] = PlayerAct(t.table.players[1], 10, 10, 15, false, 0, 8, false, t.table, 1, t.params);
+    states[withStrong] = RandomState();
+  }
+  EXPECT_EQ(actions[0], actions[1]);
+  EXPECT_EQ(states[0], states[1]);
+}
+
+}  // namespace

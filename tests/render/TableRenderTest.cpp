@@ -9,80 +9,30 @@
 #include "tableview/SeatDisplay.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
-#include "GfxRenderFixture.h"
+#include "TableSceneFixture.h"
 
 namespace {
 
-class TableRenderTest : public GfxRenderTest {
+class TableRenderTest : public TableSceneTest {
  protected:
-  void SetUp() override {
-    GfxRenderTest::SetUp();
-    dir.LinkBuildData();
-    ASSERT_TRUE(LoadFonts());
-    for (const char* file : {"glossary.dat", "help.dat", "text.dat", "names.dat"})
-      TheTextTable().Load(std::string("Data/Text/ENG/") + file);
-    SetupCardSetSprite();
-  }
-  void TearDown() override {
-    GfxRenderTest::TearDown();
-    screen.reset();
-    ResetProfileStore();
-    TheTextTable().Clear();
-  }
-  TheGame& MakeTable(GameKind kind) {
-    ResetProfileStore();
-    TheProfileStore().params.kind = kind;
-    TheProfileStore().params.playersIndex = 6;
-    SeedRandom(11);
-    screen = MakeTableScreen(kind);
-    return *static_cast<TheGame*>(screen.get());
-  }
-  // Lays `count` cards on every seat at once, as if they had landed.
+  // Lays `count` cards on every seat at once, as if they had landed; the player's dimmed if asked.
   void LayCards(TheGame& game, int count, bool humanDimmed) {
-    game.table.deck.Build();
-    for (Player& seat : game.table.players) {
-      seat.ResetForHand();
-      for (int i = 0; i < count; ++i) {
-        seat.AddCard(game.table.deck.TakeTop(), true, 0);
-        Card& card = seat.cards.back();
-        card.animState = CardJumping;
-        card.UpdateAnimation();
-        card.faceUp = true;
-        card.rotation = Float3{};
-        card.dimmed = humanDimmed && seat.IsHuman();
-      }
-    }
-  }
-  // Screen position (logical, y down) of a point of the table.
-  void ScreenOf(const Float3& p, int& x, int& y) {
-    double wx = 0, wy = 0;
-    ProjectToScreen(int(p.x), int(p.y), int(p.z), wx, wy);
-    x = int(wx);
-    y = int(768 - wy);
+    TableSceneTest::LayCards(game, count);
+    for (Player& seat : game.table.players)
+      for (Card& card : seat.cards) card.dimmed = humanDimmed && seat.IsHuman();
   }
   // Mean of the red, green and blue channels over the middle of a card's picture on screen.
   double MeanOverCard(const Card& card) {
-    int x0, y0, x1, y1;
-    ScreenOf(Float3{card.position.x - 32 * card.scale.x, card.position.y + 32 * card.scale.y, card.position.z}, x0, y0);
-    ScreenOf(Float3{card.position.x + 32 * card.scale.x, card.position.y - 32 * card.scale.y, card.position.z}, x1, y1);
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
+    const Box box = ScreenBoxOf(card);
     double sum = 0;
     int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x, ++n) {
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x, ++n) {
         uint32_t c = window.Pixel(x, y);
         sum += (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255);
       }
     return n ? sum / (3.0 * n) : 0;
   }
-  // Draws the table and reads the frame back.
-  void Render(TheGame& game) {
-    ClearFrame();
-    game.Draw();
-    ASSERT_TRUE(window.Capture());
-  }
-  std::unique_ptr<Screen> screen;
 };
 
 TEST_F(TableRenderTest, EightSeatsCardsPotAndDealerMarker) {

@@ -14,6 +14,8 @@
 namespace {
 
 
+constexpr float PotLabelRightEdge = 1016;  // logical x the "+$" label must end before
+
 PotText Text(std::string text, float x, float y, float size, int align, ColorWord color = OpaqueWhite) {
   return PotText{std::move(text), x, y, size, align, color};
 }
@@ -35,9 +37,14 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
     pot.recentlyAdded = 0;
   }
   view.texts.push_back(Text(Format("$%i", view.shownAmount), 934, 540, 30, AlignRight));
-  if (pot.recentlyAdded > 0 && added < 1.0)
-    view.texts.push_back(Text(Format("+$%i", pot.recentlyAdded), 944, 540 - bounce, 20 + bounce, AlignLeft,
-                              MakeColor(228, 188, 0)));
+  if (pot.recentlyAdded > 0 && added < 1.0) {
+    // Beside the pot figure while it fits on the screen, else just above the figure's right end.
+    const std::string label = Format("+$%i", pot.recentlyAdded);
+    const float size = 20 + bounce;
+    const bool fits = 944 + TextWidth(label, size) <= PotLabelRightEdge;
+    view.texts.push_back(Text(label, fits ? 944 : 934, fits ? 540 - bounce : 512 - bounce, size,
+                              fits ? AlignLeft : AlignRight, MakeColor(228, 188, 0)));
+  }
 
   if (kind == StudKind) {
     std::string line = Format("%s - $%i", TheTextTable().GetText("ANTE").c_str(), stake);

@@ -1,3 +1,6 @@
+#include "gfx/BitmapFont.h"
+#include "gfx/TextDrawing.h"
+#include "support/TempDir.h"
 #include "base/Clock.h"
 #include "tableview/PotDisplay.h"
 #include "text/TextTable.h"
@@ -61,3 +64,31 @@ TEST_F(PotDisplayTest, ThePlusLabelHopsForOneSecond) {
 }
 
 }  // namespace
+
+// With the game's fonts: the label stays on the screen however many digits the amount has.
+TEST(PotLabelTest, ThePlusLabelNeverRunsOffTheScreen) {
+  ScopedTempDir dir;
+  dir.LinkBuildData();
+  ASSERT_TRUE(LoadFonts());
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  for (int added : {5, 120, 2850, 12850, 250000}) {
+    Pot pot;
+    pot.total = 300000;
+    pot.recentlyAdded = added;
+    pot.addTimer.Start(1.0);
+    clock.Advance(0.5);  // the label at its largest
+    const PotView view = LayoutPot(pot, 10, HoldemKind);
+    const std::string label = "+$" + std::to_string(added);
+    bool found = false;
+    for (const PotText& t : view.texts) {
+      if (t.text != label) continue;
+      found = true;
+      const float width = TextWidth(t.text, t.size);
+      const float left = t.align == AlignLeft ? t.x : t.x - width;
+      EXPECT_LE(left + width, 1024) << label << " runs off the screen";
+      EXPECT_TRUE(left >= 944 || t.y < 540 - 20) << label << " would run into the pot's figure";
+    }
+    EXPECT_TRUE(found) << label;
+  }
+}

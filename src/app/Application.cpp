@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/AppWindowSetup.h"
@@ -210,8 +211,15 @@ int StartUp() {
   if (!relaunched) {
     if (int code = TakeProfileLock(); code != ExitNormal) return code;
   }
-  // Bringing up the video system stands in for registering the window class.
-  if (!PlatformInitVideo()) {
+  // Bringing up the video system stands in for registering the window class. A bare X server
+  // resets when its last client leaves, which is just when the copy before this one has gone: a
+  // relaunched copy gives the display a few seconds to come back.
+  bool videoUp = PlatformInitVideo();
+  for (int attempt = 0; !videoUp && relaunched && attempt < 20; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    videoUp = PlatformInitVideo();
+  }
+  if (!videoUp) {
     Log::Warning("ERROR! Can't register class. Exiting!");
     UnlockProfileFolder();
     return ExitNoWindowClass;

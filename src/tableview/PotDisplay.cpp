@@ -14,7 +14,7 @@
 namespace {
 
 
-constexpr float PotLabelRightEdge = 1016;  // logical x the "+$" label must end before
+constexpr float PotLabelRightEdge = 1020;  // logical x the "+$" label must end before
 
 PotText Text(std::string text, float x, float y, float size, int align, ColorWord color = OpaqueWhite) {
   return PotText{std::move(text), x, y, size, align, color};
@@ -41,7 +41,8 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
     // Beside the pot figure while it fits on the screen, else just above the figure's right end.
     const std::string label = Format("+$%i", pot.recentlyAdded);
     const float size = 20 + bounce;
-    const bool fits = 944 + TextWidth(label, size) <= PotLabelRightEdge;
+    // Decided at the hop's largest size, so that the label does not jump between the two places.
+    const bool fits = 944 + TextWidth(label, 25) <= PotLabelRightEdge;
     view.texts.push_back(Text(label, fits ? 944 : 934, fits ? 540 - bounce : 512 - bounce, size,
                               fits ? AlignLeft : AlignRight, MakeColor(228, 188, 0)));
   }

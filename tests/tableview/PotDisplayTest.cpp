@@ -72,23 +72,28 @@ TEST(PotLabelTest, ThePlusLabelNeverRunsOffTheScreen) {
   ASSERT_TRUE(LoadFonts());
   ManualClock clock;
   ScopedClock scoped{clock};
-  for (int added : {5, 120, 2850, 12850, 250000}) {
+  for (int added : {5, 130, 999, 2850, 12850, 250000}) {
     Pot pot;
     pot.total = 300000;
     pot.recentlyAdded = added;
     pot.addTimer.Start(1.0);
-    clock.Advance(0.5);  // the label at its largest
-    const PotView view = LayoutPot(pot, 10, HoldemKind);
     const std::string label = "+$" + std::to_string(added);
-    bool found = false;
-    for (const PotText& t : view.texts) {
-      if (t.text != label) continue;
-      found = true;
-      const float width = TextWidth(t.text, t.size);
-      const float left = t.align == AlignLeft ? t.x : t.x - width;
-      EXPECT_LE(left + width, 1024) << label << " runs off the screen";
-      EXPECT_TRUE(left >= 944 || t.y < 540 - 20) << label << " would run into the pot's figure";
+    float firstX = -1;
+    for (double step : {0.1, 0.4, 0.4}) {  // through the hop: 0.1, 0.5 (the largest), 0.9 s
+      clock.Advance(step);
+      const PotView view = LayoutPot(pot, 10, HoldemKind);
+      bool found = false;
+      for (const PotText& t : view.texts) {
+        if (t.text != label) continue;
+        found = true;
+        const float width = TextWidth(t.text, t.size);
+        const float left = t.align == AlignLeft ? t.x : t.x - width;
+        EXPECT_LE(left + width, 1024) << label << " runs off the screen";
+        EXPECT_TRUE(left >= 944 || t.y < 540 - 20) << label << " would run into the pot's figure";
+        if (firstX < 0) firstX = t.x;
+        EXPECT_EQ(t.x, firstX) << label << " jumps during its hop";
+      }
+      EXPECT_TRUE(found) << label;
     }
-    EXPECT_TRUE(found) << label;
   }
 }

@@ -16,7 +16,13 @@ float Rate(int32_t count, int32_t of, float prior, float weight) {
   return (float(count) + prior * weight) / (float(of) + weight);
 }
 
-float FoldRate(const SeatRecord& record) { return Rate(record.foldsToBets, record.facedBets, 0.4f, 6.0f); }
+float FoldRate(const SeatRecord& record) { return Rate(record.foldsToBets, record.facedBets, 0.4f, 3.0f); }
+
+// How often a seat gives up to a bet or a raise, in any round: what a bluff or a thin bet
+// against it can count on.
+float GiveUpRate(const SeatRecord& record) {
+  return Rate(record.foldsToBets + record.foldsToRaises, record.facedBets + record.facedRaises, 0.4f, 3.0f);
+}
 
 int32_t LastStreet(const GameParams& params) { return params.kind == StudKind ? 4 : 3; }
 
@@ -29,6 +35,8 @@ struct Table {
   int32_t yetToAct = 0;    // of them, those who have not acted in this round
   bool inPosition = false; // the player acts last in the rounds to come
   float foldRate = 0.4f;   // how often the opponents who can still bet fold to a bet
+  float giveUp = 0.4f;     // how often they fold to a bet or a raise in any round
+  float betRate = 0.3f;    // how often they bet or raise after the first round
   int32_t street = 0;
   bool unopened = false;   // the first round with no raise yet, only the forced bets
   float allFold = 1;       // the chance that every opponent still to act folds (by their presence)
@@ -72,7 +80,7 @@ float CallPrice(int32_t toCall, int32_t potTotal) {
 OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes) {
   OpponentRange range;
   range.seat = &seat;
-  const float plays = Rate(record.played, record.hands, 0.32f, 5.0f);
+  const float plays = Rate(record.played, record.hands, 0.32f, 3.0f);
   const float raises = Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
   const float bets = Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
   const float folds = FoldRate(record);
@@ -123,6 +131,8 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
   query.kind = params.kind;
   query.trials = TrialsFor(params.kind);
   float foldSum = 0;
+  float giveUpSum = 0;
+  float betSum = 0;
   bool anyRaise = false;
   bool laterSeatActive = false;
   for (size_t k = 0; k < table.players.size(); ++k)
@@ -139,10 +149,14 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
     t.allFold *= 1.0f - query.opponents.back().presence;
     ++t.active;
     foldSum += FoldRate(record);
+    giveUpSum += GiveUpRate(record);
+    betSum += Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
     t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None || seat.bet < highest;
     laterSeatActive |= int32_t(k) > index;
   }
   if (t.active > 0) t.foldRate = foldSum / float(t.active);
+  if (t.active > 0) t.giveUp = giveUpSum / float(t.active);
+  if (t.active > 0) t.betRate = betSum / float(t.active);
   t.inPosition = params.kind == StudKind ? t.yetToAct == 0 : !laterSeatActive;
   // In Stud the bring-in opens cheaply and a call there sees the next card: no open-or-fold rule.
   t.unopened = t.street == 0 && !anyRaise && params.kind != StudKind;
@@ -155,15 +169,22 @@ struct Lines {
   float stubborn = 0;   // 0 against seats that fold as often as most, 1 against seats that never do
   float value = 0;      // a raise for value
   float margin = 0;     // above the price, for a call
+  float light = 0;      // below the price, for a first-round call against seats that neither fold nor bet
 };
 
 Lines LinesFor(const Player& player, const Table& t, const StyleTraits& style) {
   Lines lines;
   lines.fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
   // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
-  lines.stubborn = std::clamp(1.0f - t.foldRate / 0.4f, 0.0f, 1.0f);
-  lines.value = lines.fair + (1.0f - lines.fair) * (0.30f - 0.08f * (style.aggression - 1.0f) - 0.08f * lines.stubborn);
-  lines.margin = 0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f) + 0.01f * float(t.yetToAct);
+  lines.stubborn = std::clamp((0.4f - t.giveUp) / 0.25f, 0.0f, 1.0f);
+  // Against seats that never fold the hand's share alone decides: the style's taste for risk
+  // gives way to a slim edge over the fair share, and a call wants no more than its price.
+  const float s = lines.stubborn;
+  lines.value = lines.fair + (1.0f - lines.fair) * ((1.0f - s) * (0.30f - 0.08f * (style.aggression - 1.0f)) + s * 0.08f);
+  lines.margin = (1.0f - s) * (0.02f - 0.3f * style.looseness + (t.inPosition ? -0.01f : 0.03f)) + 0.01f * float(t.yetToAct);
+  // A seat that calls everything and never bets hands over the lead after the first round: a
+  // hand a little short of its price there wins it back by betting only when it arrives.
+  if (t.street == 0) lines.light = 0.1f * s * std::clamp(1.0f - t.betRate / 0.3f, 0.0f, 1.0f);
   // A call of most of the stack leaves nothing to be outplayed for later: the price alone counts.
   if (2 * int64_t(t.toCall) >= player.money) lines.margin = 0.005f * float(t.yetToAct) - 0.1f * style.looseness;
   return lines;
@@ -189,44 +210,56 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   const bool draw = !lastStreet && HoldsDraw(player.cards, params.kind == StudKind ? std::vector<Card>() : player.boardCards,
                                              params.kind);
   const float roll = notes.NextUnit();
-  const float sizing = t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit();
+  // A seat that calls whatever it is shown pays for each hand as much as it is asked: the bet
+  // follows the hand's edge over the fair share, small when slim and big when wide, so that the
+  // edge adds up faster than the swings do.
+  const float edge = std::max(0.0f, (t.equity - fair) / (1.0f - fair));
+  const float byEdge =
+      std::min(std::clamp(2.0f * edge, 0.1f, 1.5f), 12.0f * float(stake) * edge / float(std::max(1, t.pot + t.toCall)));
+  const float sizing = (1.0f - lines.stubborn) * (t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit()) +
+                       lines.stubborn * byEdge;
   const bool canRaise = !raiseCapped && player.money > t.toCall;
 
   if (t.unopened && canRaise && t.active > 0) {
     // Nobody has raised: open with a raise or get out; the big blind checks what it may.
-    const float openLine = fair + (1.0f - fair) * (0.12f - 0.5f * style.looseness);
+    const float openLine = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.12f - 0.5f * style.looseness) +
+                                                   lines.stubborn * 0.02f);
     if (t.equity >= openLine) return Aggress(player, highest, stake, t, params, sizing);
     // A steal: when the seats still to come fold most hands, a raise takes the blinds often
     // enough by itself, and the hand needs less to go on with.
     if (t.allFold >= 0.4f && t.equity >= openLine - 0.25f * t.allFold * style.aggression)
       return Aggress(player, highest, stake, t, params, sizing);
+    if (t.toCall > 0 && lines.light > 0 && t.equity >= fair - lines.light) return Passive(ActionCall);
     return Passive(t.toCall > 0 ? ActionFold : ActionCheck);
   }
   if (t.toCall == 0) {
     // Checked to: a bet wants a little less than a raise does, as only better hands go on.
-    const float betLine = fair + (1.0f - fair) * (0.16f - 0.08f * (style.aggression - 1.0f) - 0.06f * lines.stubborn);
-    const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f;
+    const float betLine = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.16f - 0.08f * (style.aggression - 1.0f)) +
+                                                  lines.stubborn * 0.05f);
+    // Checking a monster to a seat that never bets wins nothing.
+    const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f * (1.0f - lines.stubborn);
     if (t.equity >= betLine && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     // The raiser of the round before keeps the lead against one or two, as its range says it may.
     const bool ledBefore = t.street > 0 && notes.Record(player.seat).rounds[size_t(t.street - 1)].action >= RoundAction::Bet;
     if (ledBefore && t.active <= 2 && roll < 0.5f * style.aggression * std::clamp(t.foldRate / 0.4f, 0.0f, 1.2f) &&
         canRaise)
       return Aggress(player, highest, stake, t, params, sizing);
-    if (draw && t.active <= 2 && roll < 0.45f * style.aggression && canRaise)
+    if (draw && t.active <= 2 && roll < 0.45f * style.aggression * (1.0f - lines.stubborn) && canRaise)
       return Aggress(player, highest, stake, t, params, sizing);
     // A bluff as often as the bet's price pays for it: a bet of B into P must take the pot more
     // than B / (P + B) of the time, so it is made about that often against seats that fold.
     const float betShare = sizing / (1.0f + sizing);
-    const float bluff = style.bluffing * betShare * std::clamp(t.foldRate / 0.4f, 0.0f, 1.5f) *
+    const float bluff = style.bluffing * betShare * std::clamp(t.foldRate / 0.4f, 0.0f, 1.5f) * (1.0f - lines.stubborn) *
                         (t.inPosition ? 0.6f : 0.35f) / float(std::max(t.active, 1));
     if (t.active <= 2 && roll < bluff && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     return Passive(ActionCheck);
   }
   if (t.equity >= lines.value && canRaise && roll < 0.85f + 0.1f * style.aggression)
-    return Aggress(player, highest, stake, t, params, t.street == 0 ? 1.0f : 0.8f + 0.2f * notes.NextUnit());
-  if (draw && canRaise && t.active <= 2 && t.equity >= 0.8f * price && roll < 0.2f * style.aggression)
+    return Aggress(player, highest, stake, t, params,
+                   (1.0f - lines.stubborn) * (t.street == 0 ? 1.0f : 0.8f + 0.2f * notes.NextUnit()) + lines.stubborn * byEdge);
+  if (draw && canRaise && t.active <= 2 && t.equity >= 0.8f * price && roll < 0.2f * style.aggression * (1.0f - lines.stubborn))
     return Aggress(player, highest, stake, t, params, 0.8f);
-  if (t.equity >= price + lines.margin) return Passive(ActionCall);
+  if (t.equity >= price + lines.margin - lines.light) return Passive(ActionCall);
   // A draw with deep stacks behind may call a little light for what it wins when it arrives.
   const bool deep = params.betType == 1 && player.money >= 6 * t.toCall;
   if (draw && deep && t.equity >= 0.75f * price) return Passive(ActionCall);

@@ -95,8 +95,9 @@ void TableOpponents::Note(int32_t seat, int32_t street, int32_t action, int32_t 
   const bool called = !aggressive && (action == ActionCall || action == ActionAllIn);
   // A raise over a forced bet (the blinds, the bring-in) opens the betting; over a seat's own bet
   // or raise it is a re-raise.
-  bool raisedBefore = round.action >= RoundAction::Bet;
-  for (const SeatRecord& other : seats_) raisedBefore |= &other != &record && other.rounds[size_t(street)].action >= RoundAction::Bet;
+  bool othersRaised = false;
+  for (const SeatRecord& other : seats_) othersRaised |= &other != &record && other.rounds[size_t(street)].action >= RoundAction::Bet;
+  const bool raisedBefore = othersRaised || round.action >= RoundAction::Bet;
   RoundAction now = RoundAction::Checked;
   if (aggressive)
     now = raisedBefore ? RoundAction::Reraised : RoundAction::Bet;
@@ -117,6 +118,10 @@ void TableOpponents::Note(int32_t seat, int32_t street, int32_t action, int32_t 
     if (aggressive && !record.raisedFirst) {
       record.raisedFirst = true;
       ++record.raisedHands;
+    }
+    if (othersRaised && toMatch > 0) {
+      ++record.facedRaises;
+      record.foldsToRaises += action == ActionFold;
     }
     return;
   }

@@ -62,6 +62,8 @@ struct SeatRecord {
   int32_t laterBets = 0;    // of them, bets and raises
   int32_t facedBets = 0;    // decisions facing a bet after the first round
   int32_t foldsToBets = 0;  // of them, folds
+  int32_t facedRaises = 0;  // decisions facing a raise in the first round
+  int32_t foldsToRaises = 0;  // of them, folds
 };
 
 class TableOpponents {

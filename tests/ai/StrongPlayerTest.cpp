@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,12 @@ TEST(TableOpponentsTest, NotesTheStrongestActionOfEachRound) {
   EXPECT_EQ(notes.Record(3).played, 1);
   EXPECT_EQ(notes.Record(3).raisedHands, 1);
   EXPECT_EQ(notes.Record(6).played, 0);
+  // Facing a raise in the first round: seat 3 faced one when it called the re-raise.
+  const std::array<int32_t, 3> facedRaises[] = {{3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {7, 1, 1}};
+  for (auto [seat, faced, folded] : facedRaises) {
+    EXPECT_EQ(notes.Record(seat).facedRaises, faced) << seat;
+    EXPECT_EQ(notes.Record(seat).foldsToRaises, folded) << seat;
+  }
   notes.Note(5, 1, ActionFold, 40, false);
   EXPECT_EQ(notes.Record(5).facedBets, 1);
   EXPECT_EQ(notes.Record(5).foldsToBets, 1);
@@ -336,6 +343,54 @@ TEST(StrongDecisionTest, BetSizes) {
         EXPECT_LE(choice.total, 1000);
       }
     }
+  }
+}
+
+// Heads-up on the flop, checked to the strong seat, against a human whose notes show thirty
+// hands: one seat called every bet it faced, the other folded to half of them.
+struct CheckedToOnTheFlop : DecisionTable {
+  CheckedToOnTheFlop(std::vector<Card> own, bool neverFolds, uint32_t seed)
+      : DecisionTable(0, std::move(own), 1) {
+    notes.Seed(seed);
+    for (int hand = 0; hand < 30; ++hand) {
+      notes.NewHand();
+      notes.Note(HumanSeat, 0, ActionCall, 10, false);
+      notes.Note(HumanSeat, 1, neverFolds || hand % 2 ? ActionCall : ActionFold, 20, false);
+    }
+    notes.NewHand();
+    notes.Note(HumanSeat, 0, ActionCall, 10, false);
+    notes.Note(table.players[1].seat, 0, ActionCheck, 0, false);
+    notes.Note(HumanSeat, 1, ActionCheck, 0, false);
+    for (size_t k = 2; k < table.players.size(); ++k) table.players[k].folded = true;
+    table.board.cards = Cards({"Ts", "6h", "2c"});
+    table.players[1].boardCards = table.board.cards;
+  }
+};
+
+TEST(StrongDecisionTest, AgainstASeatThatNeverFoldsNoBluffsAndThinnerValueBets) {
+  struct Case {
+    std::vector<Card> own;
+    bool neverFolds;
+    int lowBets, highBets;  // of 40 turns
+  };
+  const Case cases[] = {
+      {Cards({"7c", "3d"}), false, 1, 39},   // nothing: a bluff now and then at a seat that folds
+      {Cards({"7c", "3d"}), true, 0, 0},     // never at one that does not
+      {Cards({"2d", "5c"}), false, 0, 20},   // bottom pair: too thin to bet into a seat that folds
+      {Cards({"2d", "5c"}), true, 32, 40},   // worth a bet when any hand calls it
+  };
+  for (const Case& c : cases) {
+    int bets = 0;
+    float equity = 0;
+    for (uint32_t run = 0; run < 40; ++run) {
+      CheckedToOnTheFlop t(c.own, c.neverFolds, run);
+      bets += t.Decide(1, 0, 20, 40).action == ActionBet;
+      equity = t.table.players[1].winEstimate;
+    }
+    SCOPED_TRACE(testing::Message() << c.own[0].rank << (c.neverFolds ? " against a calling seat" : " against a folding seat")
+                                    << " equity " << equity);
+    EXPECT_GE(bets, c.lowBets);
+    EXPECT_LE(bets, c.highBets);
   }
 }
 

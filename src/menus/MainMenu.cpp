@@ -28,7 +28,6 @@ constexpr int FinishedCode = 0;
 constexpr int NewProfileCode = 100;
 constexpr int ProfileChangedCode = 101;
 constexpr int ProfileDeletedCode = 102;
-constexpr int StatisticsCode = ProfileMenu::StatisticsCode;
 
 constexpr int MaxVeilAlpha = 200;
 constexpr ColorWord NameDialogVeil = MakeColor(0, 0, 0, 150);
@@ -184,7 +183,7 @@ int MainMenu::Update() {
       RefreshTabs();
     } else if (code == OptionsMenu::TextsChangedCode) {
       SpeakNewLanguage();
-    } else if (code == StatisticsCode) {
+    } else if (code == ProfileMenu::StatisticsCode) {
       OpenStatistics();
     } else if (code == StatisticsMenu::BackCode) {
       openPanel = profilePanel.get();

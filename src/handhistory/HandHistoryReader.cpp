@@ -1,10 +1,14 @@
 #include "handhistory/HandHistoryReader.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "cards/HandValue.h"
 #include "cards/PlayerHand.h"
+#include "handhistory/HandHistoryText.h"
 
 namespace {
 
@@ -12,6 +16,7 @@ using std::string_view;
 
 const char* const Games[] = {"Hold'em Limit",     "Hold'em No Limit",  "Omaha Limit",
                              "Omaha No Limit",    "7 Card Stud Limit", "7 Card Stud No Limit"};
+const GameKind GameKinds[] = {HoldemKind, OmahaKind, StudKind};
 
 bool Eat(string_view& s, string_view prefix) {
   if (s.substr(0, prefix.size()) != prefix) return false;
@@ -127,6 +132,7 @@ class Replay {
 
   void Finish() {
     if (!summary_) Problem("no summary", "");
+    KnownCards();
     if (!potLine_) Problem("no total pot", "");
     for (Stack& s : stacks_) {
       if (!s.summarised) Problem("no summary line for", s.seat->name);
@@ -163,6 +169,35 @@ class Replay {
     return nullptr;
   }
 
+  int Round() const { return std::max(street_ - 1, 0); }
+
+  HandStep& Step(StepKind kind, const Stack* s) {
+    HandStep step;
+    step.kind = kind;
+    step.seat = s ? int(s - stacks_.data()) : -1;
+    step.street = Round();
+    hand_.steps.push_back(step);
+    return hand_.steps.back();
+  }
+
+  // Each seat's cards as far as the text names them: all of the hero's, a shown hand, and the
+  // Stud up cards of the others; the rest stay blank.
+  void KnownCards() {
+    const size_t count = stud_ ? 7u : omaha_ ? 4u : 2u;
+    for (size_t k = 0; k < stacks_.size(); ++k) {
+      const Stack& st = stacks_[k];
+      std::vector<Card> cards = st.hasShown ? st.shown : k == size_t(hand_.heroIndex) ? heroCards_ : upCards_[k];
+      if (!st.hasShown && k != size_t(hand_.heroIndex) && stud_) {
+        // Up cards lie third to sixth: two hidden cards come first.
+        cards.insert(cards.begin(), 2, Card{});
+      }
+      if (!st.hasShown && k != size_t(hand_.heroIndex) && !stud_) cards.assign(count, Card{});
+      if (cards.size() > count) cards.resize(count);
+      st.seat->cards = cards;
+      st.seat->shown = st.hasShown;
+    }
+  }
+
   int64_t Highest() const {
     int64_t highest = 0;
     for (const Stack& s : stacks_) highest = std::max(highest, s.street);
@@ -177,8 +212,12 @@ class Replay {
         !EatNumber(s, hand_.tournament) || !Eat(s, ", ") || !EatChips(s, hand_.buyIn) || !Eat(s, "+") ||
         !EatChips(s, fee) || !Eat(s, " "))
       return Problem("header", line);
-    for (const char* game : Games)
-      if (s.substr(0, std::string_view(game).size() + 3) == std::string(game) + " - ") hand_.game = game;
+    for (size_t k = 0; k < std::size(Games); ++k)
+      if (s.substr(0, std::string_view(Games[k]).size() + 3) == std::string(Games[k]) + " - ") {
+        hand_.game = Games[k];
+        hand_.kind = int(GameKinds[k / 2]);
+        hand_.betType = int(k % 2);
+      }
     if (hand_.game.empty() || !Eat(s, hand_.game) || !Eat(s, " - Level ")) return Problem("header", line);
     const size_t space = s.find(' ');
     if (space == string_view::npos) return Problem("header level", line);
@@ -192,6 +231,9 @@ class Replay {
         !EatNumber(s, h) || !Eat(s, ":") || !EatNumber(s, mi) || !Eat(s, ":") || !EatNumber(s, se) || s != " ET" ||
         mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59)
       return Problem("header time", line);
+    const std::optional<int64_t> started = EasternToUnix(int(y), int(mo), int(d), int(h), int(mi), int(se));
+    if (!started) return Problem("header time", line);
+    hand_.startedAt = *started;
     stud_ = hand_.game.find("Stud") != std::string::npos;
     omaha_ = hand_.game.find("Omaha") != std::string::npos;
   }
@@ -215,6 +257,7 @@ class Replay {
     if (stud_ && !s.empty()) return Problem("a button in Stud", line);
     if (!stud_ && (!Eat(s, " Seat #") || !EatNumber(s, button_) || s != " is the button"))
       return Problem("table line", line);
+    hand_.button = int(button_);
   }
 
   void SeatLine(string_view line) {
@@ -241,6 +284,7 @@ class Replay {
       s.chips = seat.startChips;
       stacks_.push_back(s);
     }
+    upCards_.assign(stacks_.size(), {});
   }
 
   void NewStreet() {
@@ -264,10 +308,13 @@ class Replay {
           for (const Stack& st : stacks_)
             if (st.antes == 0) Problem("no ante from", st.seat->name);
         ++street_;
+        Step(StepKind::Street, nullptr);
         return NewStreet();
       }
+      const size_t boardBefore = board_.size();
       if (street_ == 4 && Eat(s, "*** RIVER ***") && (s.empty() || (Eat(s, " ") && EatCards(s, board_) && s.empty()))) {
         ++street_;
+        Step(StepKind::Street, nullptr).cards.assign(board_.begin() + std::ptrdiff_t(boardBefore), board_.end());
         return NewStreet();
       }
       return Problem("street marker", line);
@@ -275,6 +322,7 @@ class Replay {
     // The blinds posted before the hole cards are bets of the first street.
     if (street_ == 0 && line == "*** HOLE CARDS ***") {
       ++street_;
+      Step(StepKind::Street, nullptr);
       return;
     }
     static const char* const Streets[] = {"*** FLOP *** ", "*** TURN *** ", "*** RIVER *** "};
@@ -285,6 +333,7 @@ class Replay {
         return Problem("street marker", line);
       board_.insert(board_.end(), dealt.begin(), dealt.end());
       ++street_;
+      Step(StepKind::Street, nullptr).cards = dealt;
       return NewStreet();
     }
     Problem("street marker", line);
@@ -293,12 +342,16 @@ class Replay {
   // Hold'em and Omaha show the hole cards of one seat only, the hero's; Stud shows every seat's up
   // cards and all of the hero's, the seventh street only to him.
   void Dealt(string_view line) {
-    std::vector<Card> cards;
+    std::vector<Card> cards, seen;
     for (const Stack& s : stacks_) {
       string_view rest = line;
       if (!Eat(rest, s.seat->name) || !Eat(rest, " ")) continue;
-      if (!EatCards(rest, cards) || !(rest.empty() || (Eat(rest, " ") && EatCards(rest, cards) && rest.empty())))
-        break;
+      if (!EatCards(rest, cards)) break;
+      size_t before = 0;
+      if (!rest.empty()) {
+        before = cards.size();
+        if (!Eat(rest, " ") || !EatCards(rest, cards) || !rest.empty()) break;
+      }
       const size_t heroCards = stud_ ? size_t(street_) + 2 : omaha_ ? 4u : 2u;
       const bool hero = cards.size() == heroCards;
       if (s.folded || (!hero && (!stud_ || cards.size() != size_t(street_) || street_ > 4)))
@@ -306,6 +359,14 @@ class Replay {
       if (hero && !hand_.hero.empty() && hand_.hero != s.seat->name) return Problem("a second hero", line);
       if (hero) hand_.hero = s.seat->name;
       if (!stud_ && heroDealt_++) return Problem("hole cards dealt twice", line);
+      const size_t k = size_t(&s - stacks_.data());
+      if (hero) {
+        hand_.heroIndex = int(k);
+        heroCards_ = cards;
+      } else {
+        upCards_[k] = cards;
+      }
+      Step(StepKind::Dealt, &s).cards.assign(cards.begin() + std::ptrdiff_t(before), cards.end());
       return;
     }
     Problem("dealt cards", line);
@@ -324,6 +385,7 @@ class Replay {
     to->street -= amount;
     to->returned += amount;
     to->chips += amount;
+    Step(StepKind::Returned, to).chips = amount;
   }
 
   void Collected(Stack& s, string_view rest) {
@@ -336,6 +398,7 @@ class Replay {
     s.collected += amount;
     s.chips += amount;
     collectedFrom_[pot] += amount;
+    Step(StepKind::Collect, &s).chips = amount;
   }
 
   // "3rd place"; a seat finishes once, after the pots are paid.
@@ -363,9 +426,13 @@ class Replay {
     hand_.finishes.push_back({s.seat->name, place, prize});
   }
 
-  void PutIn(Stack& s, int64_t amount, bool dead, string_view rest, string_view line) {
+  void PutIn(Stack& s, int64_t amount, bool dead, string_view rest, string_view line, StepKind kind, int64_t to = 0) {
     const bool allIn = rest == " and is all-in";
     if (!rest.empty() && !allIn) return Problem("action", line);
+    HandStep& step = Step(kind, &s);
+    step.chips = amount;
+    step.to = to;
+    step.allIn = allIn;
     s.chips -= amount;
     s.putIn += amount;
     if (dead)
@@ -387,41 +454,43 @@ class Replay {
     if (forced) {
       if (!EatChips(rest, amount) || amount <= 0) return Problem("post", line);
       if (rest.empty()) *forced = amount;
-      return PutIn(s, amount, false, rest, line);
+      return PutIn(s, amount, false, rest, line, StepKind::Post);
     }
     if (Eat(rest, "posts the ante ")) {
       if (!stud_ || !EatChips(rest, amount) || amount <= 0 || street_ != 0) return Problem("ante", line);
       if (s.seat->seat <= lastAnteSeat_) Problem("antes out of seat order", line);
       lastAnteSeat_ = s.seat->seat;
       if (rest.empty()) hand_.ante = amount;
-      return PutIn(s, amount, true, rest, line);
+      return PutIn(s, amount, true, rest, line, StepKind::Ante);
     }
     if (s.folded) return Problem("a folded seat acts", line);
     if (rest == "folds") {
       s.folded = true;
+      Step(StepKind::Fold, &s);
       return;
     }
     if (rest == "checks") {
       if (s.street != Highest()) Problem("checks facing a bet", line);
+      Step(StepKind::Check, &s);
       return;
     }
     if (Eat(rest, "calls ")) {
       if (!EatChips(rest, amount) || amount <= 0) return Problem("call", line);
       const int64_t highest = Highest();
-      PutIn(s, amount, false, rest, line);
+      PutIn(s, amount, false, rest, line, StepKind::Call);
       if (s.street > highest || (s.street < highest && s.chips != 0)) Problem("call is not the highest bet", line);
       return;
     }
     if (Eat(rest, "bets ")) {
       if (Highest() != 0 || !EatChips(rest, amount) || amount <= 0) return Problem("bet", line);
-      return PutIn(s, amount, false, rest, line);
+      return PutIn(s, amount, false, rest, line, StepKind::Bet);
     }
     if (Eat(rest, "raises ")) {
       const int64_t highest = Highest();
       if (!EatChips(rest, amount) || !Eat(rest, " to ") || !EatChips(rest, to) || highest == 0 ||
           to - highest != amount || amount <= 0)
         return Problem("raise", line);
-      return PutIn(s, to - s.street, false, rest, line);
+      return PutIn(s, to - s.street, false, rest, line, StepKind::Raise, to);
     }
     if (Eat(rest, "shows ")) {
       std::vector<Card> cards;
@@ -433,9 +502,14 @@ class Replay {
       bestShown_ = std::max(bestShown_, value);
       s.shown = cards;
       s.hasShown = true;
+      Step(StepKind::Show, &s).cards = cards;
       return;
     }
-    if (rest == "mucks hand" || rest == "doesn't show hand") return;
+    if (rest == "mucks hand") {
+      Step(StepKind::Muck, &s);
+      return;
+    }
+    if (rest == "doesn't show hand") return;
     Problem("unknown action", line);
   }
 
@@ -553,6 +627,8 @@ class Replay {
   int heroDealt_ = 0;
   std::vector<Card> board_;
   std::vector<Stack> stacks_;
+  std::vector<Card> heroCards_;              // all of the hero's cards so far
+  std::vector<std::vector<Card>> upCards_;   // the others' up cards named so far
   std::map<std::string, int64_t> collectedFrom_;
 };
 
@@ -582,6 +658,19 @@ std::vector<ReadHand> ReadHandHistory(const std::string& text) {
   }
   if (!lines.empty()) ReadOne(lines, hands);
   return hands;
+}
+
+std::optional<int64_t> EasternToUnix(int year, int month, int day, int hour, int minute, int second) {
+  using namespace std::chrono;
+  const year_month_day date{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
+  if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+  const int64_t asUtc = duration_cast<seconds>(sys_days{date}.time_since_epoch()).count() + hour * 3600 + minute * 60 + second;
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %d:%02d:%02d", year, month, day, hour, minute, second);
+  // Eastern time is four hours behind in summer, five in winter: the one whose writing matches.
+  for (int64_t behind : {4, 5})
+    if (EasternTime(asUtc + behind * 3600) == text) return asUtc + behind * 3600;
+  return std::nullopt;
 }
 
 int RomanValue(const std::string& text) {

@@ -319,6 +319,9 @@ void RunFrame() {
   } else if (requests.help) {
     requests.help = false;
     ReplaceScreen(Screens().help);
+  } else if (requests.replay) {
+    requests.replay = false;
+    ReplaceScreen(Screens().replay);
   }
   if (!skipToFrameEnd) {
     if (CurrentScreen) CurrentScreen->Update();

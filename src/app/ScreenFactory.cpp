@@ -3,6 +3,7 @@
 #include "help/Help.h"
 #include "menus/MainMenu.h"
 #include "profile/ProfileStore.h"
+#include "table/ReplayScreen.h"
 #include "table/TheGame.h"
 
 namespace {
@@ -32,11 +33,12 @@ std::unique_ptr<Screen> MakeMainMenu() {
 
 std::unique_ptr<Screen> MakeHelp() { return MakeHelpScreen(); }
 std::unique_ptr<Screen> MakeTable(GameKind kind) { return MakeTableScreen(kind); }
+std::unique_ptr<Screen> MakeReplay() { return MakeReplayScreen(); }
 
 ScreenFactory Factory = DefaultScreenFactory();
 
 }  // namespace
 
-ScreenFactory DefaultScreenFactory() { return ScreenFactory{MakeMainMenu, MakeHelp, MakeTable}; }
+ScreenFactory DefaultScreenFactory() { return ScreenFactory{MakeMainMenu, MakeHelp, MakeTable, MakeReplay}; }
 
 ScreenFactory& Screens() { return Factory; }

@@ -11,6 +11,8 @@ struct ScreenFactory {
   std::unique_ptr<Screen> (*help)();
   // The table screen of a kind; null for a kind outside 0 to 2.
   std::unique_ptr<Screen> (*table)(GameKind kind);
+  // The replay table of the chosen past hand (handhistory/ReplayChoice.h).
+  std::unique_ptr<Screen> (*replay)();
 };
 
 ScreenFactory& Screens();

@@ -447,14 +447,21 @@ class Replay {
     const string_view line = rest;
     int64_t amount = 0, to = 0;
     StartStreets();
-    int64_t* forced = Eat(rest, "posts small blind ") ? &hand_.smallBlind
-                      : Eat(rest, "posts big blind ") ? &hand_.bigBlind
-                      : Eat(rest, "brings in for ")   ? &hand_.bringIn
-                                                      : nullptr;
+    StepKind kind = StepKind::SmallBlind;
+    int64_t* forced = nullptr;
+    if (Eat(rest, "posts small blind ")) {
+      forced = &hand_.smallBlind;
+    } else if (Eat(rest, "posts big blind ")) {
+      forced = &hand_.bigBlind;
+      kind = StepKind::BigBlind;
+    } else if (Eat(rest, "brings in for ")) {
+      forced = &hand_.bringIn;
+      kind = StepKind::BringIn;
+    }
     if (forced) {
       if (!EatChips(rest, amount) || amount <= 0) return Problem("post", line);
       if (rest.empty()) *forced = amount;
-      return PutIn(s, amount, false, rest, line, StepKind::Post);
+      return PutIn(s, amount, false, rest, line, kind);
     }
     if (Eat(rest, "posts the ante ")) {
       if (!stud_ || !EatChips(rest, amount) || amount <= 0 || street_ != 0) return Problem("ante", line);

@@ -45,7 +45,9 @@ struct ReadSeat {
 
 // One thing that happened at the table, in the order of the text.
 enum class StepKind {
-  Post,      // a blind or the bring-in
+  SmallBlind,
+  BigBlind,
+  BringIn,
   Ante,
   Street,    // a betting round begins: the hole cards, a street of the board, a Stud street
   Dealt,     // cards of a seat named as they were dealt (the hero's, Stud up cards)

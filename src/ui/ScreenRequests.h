@@ -9,6 +9,7 @@ struct ScreenRequests {
   bool startTable = false;  // a new table of the kind in the profile store's game parameters
   bool mainMenu = false;    // back to the main menu
   bool help = false;        // the help screen
+  bool replay = false;      // the replay table of the past hand the player chose
 };
 
 ScreenRequests& Requests();

@@ -50,7 +50,8 @@ class MainLoopTest : public ::testing::Test {
         [](GameKind kind) {
           return kind >= 0 && kind <= 2 ? std::unique_ptr<Screen>(new RecordingScreen("table" + std::to_string(kind)))
                                         : nullptr;
-        }};
+        },
+        [] { return std::unique_ptr<Screen>(new RecordingScreen("replay")); }};
     TheProfileStore().params.kind = 1;
   }
   void TearDown() override {

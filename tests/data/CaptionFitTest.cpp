@@ -10,6 +10,7 @@
 #include "help/Help.h"
 #include "menus/ContinueGameMenu.h"
 #include "menus/CreditsMenu.h"
+#include "menus/HandListMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MakeGameMenu.h"
 #include "menus/MakeNewProfileMenu.h"
@@ -77,7 +78,8 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
                        menu.CreditsPanel(),
                        menu.QuitDialog(),
                        menu.NameDialog(),
-                       menu.StatisticsPanel()};
+                       menu.StatisticsPanel(),
+                       menu.HandListPanel()};
   for (Screen* screen : screens) {
     ASSERT_NE(screen, nullptr);
     for (auto& [name, button] : screen->Buttons.buttons)
@@ -87,6 +89,15 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   TextTable& t = TheTextTable();
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
+  ExpectFits(menu.HandListPanel()->Buttons.Button("HandListHelp"), t.GetText("HandListHideHelp"));
+  // The replay table's buttons are the statistics panel's size, and so are their captions.
+  const ScreenButton& statsButton = menu.StatisticsPanel()->Buttons.Button("StatsBack");
+  for (const char* key : {"ReplayPrevious", "ReplayNext", "ReplayPlay", "ReplayPause", "ReplayClose", "ReplayHelpButton"}) {
+    ScreenButton button = statsButton;
+    button.name = key;
+    button.textSize = int(t.GetNumber(key));
+    ExpectFits(button, t.GetText(key));
+  }
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);

@@ -1,0 +1,61 @@
+#include "handhistory/RecentHands.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "handhistory/HandHistoryFiles.h"
+
+namespace {
+
+bool Listable(const ReadHand& hand) {
+  return hand.problems.empty() && hand.heroIndex >= 0 && size_t(hand.heroIndex) < hand.seats.size();
+}
+
+RecentHand EntryOf(ReadHand&& hand) {
+  RecentHand entry;
+  const ReadSeat& hero = hand.seats[size_t(hand.heroIndex)];
+  entry.when = LocalDateAndTime(hand.startedAt);
+  entry.cards = hero.cards;
+  entry.result = hero.endChips - hero.startChips;
+  entry.hand = std::move(hand);
+  return entry;
+}
+
+}  // namespace
+
+std::string LocalDateAndTime(int64_t unixSeconds) {
+  const std::time_t when = std::time_t(unixSeconds);
+  std::tm local{};
+  if (!localtime_r(&when, &local)) return "";
+  return Format("%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                local.tm_min);
+}
+
+std::vector<RecentHand> RecentHands(const std::string& folder, const std::string& profileName, size_t most) {
+  std::vector<RecentHand> list;
+  for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
+    if (list.size() >= most) break;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(file.path, bytes)) continue;
+    std::vector<ReadHand> hands = ReadHandHistory(std::string(bytes.begin(), bytes.end()));
+    int leftOut = 0;
+    int64_t firstLeftOut = 0;
+    for (auto it = hands.rbegin(); it != hands.rend() && list.size() < most; ++it) {
+      if (Listable(*it)) {
+        list.push_back(EntryOf(std::move(*it)));
+      } else if (leftOut++ == 0) {
+        firstLeftOut = it->number;
+      }
+    }
+    if (leftOut > 0) {
+      const std::string name = std::filesystem::path(file.path).filename().string();
+      Log::Warningf("Hand history %s: hand #%lld does not read and is left out of the list%s", name.c_str(),
+                    (long long)firstLeftOut,
+                    leftOut > 1 ? Format(", with %d more", leftOut - 1).c_str() : "");
+    }
+  }
+  return list;
+}

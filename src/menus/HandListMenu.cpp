@@ -42,9 +42,6 @@ constexpr int CardCell = 40;
 constexpr float CardStep = 25;
 constexpr float PagingTop = 566;
 
-// The help page: the help topic "HandListHelp" (help.txt), which covers the replay table too.
-constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
-
 // Text keys: the three variants by GameKind, the two bettings by betType.
 const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
 const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};

@@ -28,6 +28,9 @@ class HandListMenu : public Screen {
   // the list frame's left and right edges.
   static constexpr float ListLeft = 80, ListRight = 660;
   static constexpr float RowsTop = 140, RowHeight = 42;
+  // The help page's text: the help topic "HandListHelp" (which covers the replay table too) wrapped
+  // to HelpWidth, from HelpTop down to no further than HelpBottom.
+  static constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
 
   // An empty list: nothing is read until it is opened (Reload).
   HandListMenu();

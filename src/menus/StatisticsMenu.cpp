@@ -32,9 +32,6 @@ constexpr uint32_t HandListKey = 'R';
 constexpr float AxisTextSize = 16;
 constexpr int AxisSteps = 5;
 
-// The help page: the help topic "StatisticsHelp" (help.txt) wrapped to the page.
-constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
-
 // A straight line from (x1, y1) to (x2, y2), `width` units thick, in the current colour.
 void DrawSegment(float x1, float y1, float x2, float y2, float width) {
   const float dx = x2 - x1, dy = y2 - y1;

@@ -50,6 +50,9 @@ class StatisticsMenu : public Screen {
 
   // Where the chart's plot lies on the screen (the axes run along its left and bottom edges).
   static constexpr float PlotLeft = 160, PlotTop = 130, PlotRight = 640, PlotBottom = 350;
+  // The help page's text: the help topic "StatisticsHelp" wrapped to HelpWidth, from HelpTop down
+  // to no further than HelpBottom.
+  static constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
 
  private:
   void UpdateCaptions();

@@ -22,6 +22,7 @@
 #include "support/TempDir.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/HelpTopicBox.h"
 
 namespace {
 
@@ -126,6 +127,23 @@ TEST_P(CaptionFitTest, RefusalsRoomLeftAndNoSoundLine) {
     size_t mark = text.find("%COUNT%");
     if (mark != std::string::npos) text.replace(mark, 7, "13");
     EXPECT_LE(MeasureText(text, float(t.GetNumber(line.key))), line.room) << GetParam() << ": " << text;
+  }
+}
+
+// The help pages the panels draw in their frames hold their whole topics: nothing is cut off at
+// the bottom.
+TEST_P(CaptionFitTest, PanelHelpPagesHoldTheirWholeTopics) {
+  const struct {
+    const char* topic;
+    float width, height;
+  } pages[] = {
+      {"StatisticsHelp", StatisticsMenu::HelpWidth, StatisticsMenu::HelpBottom - StatisticsMenu::HelpTop},
+      {"HandListHelp", HandListMenu::HelpWidth, HandListMenu::HelpBottom - HandListMenu::HelpTop},
+  };
+  for (const auto& page : pages) {
+    const float height = HelpTopicHeight(page.topic, page.width);
+    EXPECT_GT(height, 0) << GetParam() << ": " << page.topic;
+    EXPECT_LE(height, page.height) << GetParam() << ": " << page.topic;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "menus/ProfileMenu.h"
 #include "menus/StatisticsMenu.h"
 #include "profile/ProfilePaths.h"
+#include "support/SampleHands.h"
 
 namespace {
 
@@ -175,39 +176,7 @@ TEST_F(HandListMenuTest, AnEmptyListReplaysNothing) {
   EXPECT_EQ(list.PageCount(), 1);
 }
 
-// A short hand of the profile "Alice" as the game writes it: she loses 120 chips to Bob.
-std::string AliceHand(int64_t number, const char* time) {
-  return "PokerStars Hand #" + std::to_string(number) +
-         ": Tournament #1797843396004, 1000+0 Hold'em Limit - Level III (40/80) - 2026/12/20 " + time +
-         " ET\n"
-         "Table '1797843396004 1' 2-max Seat #2 is the button\n"
-         "Seat 1: Alice (600 in chips)\n"
-         "Seat 2: Bob (1400 in chips)\n"
-         "Alice: posts big blind 40\n"
-         "*** HOLE CARDS ***\n"
-         "Dealt to Alice [8h 9h]\n"
-         "Bob: calls 40\n"
-         "Alice: raises 40 to 80\n"
-         "Bob: calls 40\n"
-         "*** FLOP *** [4d 2c 2h]\n"
-         "Alice: checks\n"
-         "Bob: checks\n"
-         "*** TURN *** [4d 2c 2h] [7h]\n"
-         "Alice: checks\n"
-         "Bob: checks\n"
-         "*** RIVER *** [4d 2c 2h 7h] [3c]\n"
-         "Alice: bets 40\n"
-         "Bob: calls 40\n"
-         "*** SHOW DOWN ***\n"
-         "Alice: shows [8h 9h] (a pair of Deuces)\n"
-         "Bob: shows [Qs 5s] (a pair of Deuces - Queen kicker)\n"
-         "Bob collected 240 from pot\n"
-         "*** SUMMARY ***\n"
-         "Total pot 240 | Rake 0\n"
-         "Board [4d 2c 2h 7h 3c]\n"
-         "Seat 1: Alice (big blind) showed [8h 9h] and lost with a pair of Deuces\n"
-         "Seat 2: Bob (button) showed [Qs 5s] and won (240) with a pair of Deuces\n\n\n";
-}
+std::string AliceHand(int64_t number, const char* time) { return SampleHandText("Alice", number, time); }
 
 void WriteAliceHands(const std::string& text) {
   std::filesystem::create_directories(HandHistoryDirectory());

@@ -24,6 +24,17 @@ RecentHand EntryOf(ReadHand&& hand) {
   return entry;
 }
 
+// Where the last `count` hands before `end` begin: the reader takes each run of lines between
+// empty lines as one hand, so a text cut at the start of such a run reads the same hands from
+// there on. 0 when the text holds no more than `count` before `end`.
+size_t StartOfLastHands(const std::string& text, size_t end, size_t count) {
+  for (size_t i = end; i-- > 0;) {
+    const bool starts = text[i] != '\n' && (i == 0 || (text[i - 1] == '\n' && (i < 2 || text[i - 2] == '\n')));
+    if (starts && --count == 0) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string LocalDateAndTime(int64_t unixSeconds) {
@@ -40,15 +51,21 @@ std::vector<RecentHand> RecentHands(const std::string& folder, const std::string
     if (list.size() >= most) break;
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(file.path, bytes)) continue;
-    std::vector<ReadHand> hands = ReadHandHistory(std::string(bytes.begin(), bytes.end()));
+    // A long day's file is read from its end, only as far back as the list needs.
+    const std::string text(bytes.begin(), bytes.end());
     int leftOut = 0;
     int64_t firstLeftOut = 0;
-    for (auto it = hands.rbegin(); it != hands.rend() && list.size() < most; ++it) {
-      if (Listable(*it)) {
-        list.push_back(EntryOf(std::move(*it)));
-      } else if (leftOut++ == 0) {
-        firstLeftOut = it->number;
+    for (size_t end = text.size(); end > 0 && list.size() < most;) {
+      const size_t start = StartOfLastHands(text, end, most - list.size());
+      std::vector<ReadHand> hands = ReadHandHistory(text.substr(start, end - start));
+      for (auto it = hands.rbegin(); it != hands.rend() && list.size() < most; ++it) {
+        if (Listable(*it)) {
+          list.push_back(EntryOf(std::move(*it)));
+        } else if (leftOut++ == 0) {
+          firstLeftOut = it->number;
+        }
       }
+      end = start;
     }
     if (leftOut > 0) {
       const std::string name = std::filesystem::path(file.path).filename().string();

@@ -177,6 +177,19 @@ TEST_F(RecentHandsTest, DamagedHandsAreLeftOutWithOneWarningLineForTheirFile) {
   EXPECT_NE(warnings.find("with 1 more"), std::string::npos) << warnings;
   EXPECT_NE(warnings.find(holdemFile + ": hand #" + std::to_string(holdem) + " does not read"), std::string::npos)
       << warnings;
+
+  // A list that ends among the damaged hands reads on past them, as far as it needs: the last
+  // day's hands and three good ones of the Stud day.
+  ASSERT_GE(handsByKind[StudKind], 5);
+  testing::internal::CaptureStderr();
+  const std::vector<RecentHand> cut = RecentHands("history", "Hero", studStart + 3);
+  const std::string cutWarnings = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(cut.size(), studStart + 3);
+  EXPECT_EQ(cut[studStart].hand.number, all[studStart + 1].hand.number);
+  EXPECT_EQ(cut[studStart + 1].hand.number, all[studStart + 3].hand.number);
+  EXPECT_EQ(cut[studStart + 2].hand.number, all[studStart + 4].hand.number);
+  EXPECT_EQ(std::count(cutWarnings.begin(), cutWarnings.end(), '\n'), 1) << cutWarnings;
+  EXPECT_NE(cutWarnings.find("with 1 more"), std::string::npos) << cutWarnings;
 }
 
 TEST_F(RecentHandsTest, OtherProfilesFilesAndLookAlikesAreIgnored) {

@@ -42,8 +42,9 @@ constexpr int CardCell = 40;
 constexpr float CardStep = 25;
 constexpr float PagingTop = 566;
 
-// Text keys: the three variants by GameKind, the two bettings by betType.
+// Text keys: the three variants by GameKind.
 const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
+// Text keys: the two bettings by betType.
 const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
 
 std::string Text(const char* key) { return TheTextTable().GetText(key); }

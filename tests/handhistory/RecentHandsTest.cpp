@@ -202,8 +202,12 @@ TEST_F(RecentHandsTest, OtherProfilesFilesAndLookAlikesAreIgnored) {
                                 "history/HH Hero.txt", "history/HH2026x221 Hero.txt", "history/Hero.txt"};
   for (const std::string& copy : copies)
     std::filesystem::copy_file(day, copy);
+  // A Cyrillic name (the game's code page) finds its files under the name's UTF-8 form.
+  const std::string vera = "\xC2\xE5\xF0\xE0";
+  std::filesystem::copy_file(day, "history/" + HandHistoryFileName(vera, 2026, 12, 24));
   const std::vector<RecentHand> own = RecentHands("history", "Hero", 100000);
   EXPECT_EQ(int64_t(own.size()), AllHands());
+  EXPECT_EQ(RecentHands("history", vera, 100000).size(), size_t(handsByKind[OmahaKind]));
   EXPECT_EQ(RecentHands("history", "Heroine", 100000).size(), size_t(handsByKind[OmahaKind]));
   EXPECT_TRUE(RecentHands("history", "Her", 100000).empty());
   EXPECT_TRUE(RecentHands("missing", "Hero", 100000).empty());

@@ -45,33 +45,36 @@ std::string LocalDateAndTime(int64_t unixSeconds) {
                 local.tm_min);
 }
 
+DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vector<RecentHand>& list) {
+  DayHandsLeftOut leftOut;
+  // A long day's file is read from its end, only as far back as the list needs.
+  for (size_t end = text.size(); end > 0 && list.size() < most;) {
+    const size_t start = StartOfLastHands(text, end, most - list.size());
+    std::vector<ReadHand> hands = ReadHandHistory(text.substr(start, end - start));
+    for (auto it = hands.rbegin(); it != hands.rend() && list.size() < most; ++it) {
+      if (Listable(*it)) {
+        list.push_back(EntryOf(std::move(*it)));
+      } else if (leftOut.hands++ == 0) {
+        leftOut.newest = it->number;
+      }
+    }
+    end = start;
+  }
+  return leftOut;
+}
+
 std::vector<RecentHand> RecentHands(const std::string& folder, const std::string& profileName, size_t most) {
   std::vector<RecentHand> list;
   for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
     if (list.size() >= most) break;
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(file.path, bytes)) continue;
-    // A long day's file is read from its end, only as far back as the list needs.
-    const std::string text(bytes.begin(), bytes.end());
-    int leftOut = 0;
-    int64_t firstLeftOut = 0;
-    for (size_t end = text.size(); end > 0 && list.size() < most;) {
-      const size_t start = StartOfLastHands(text, end, most - list.size());
-      std::vector<ReadHand> hands = ReadHandHistory(text.substr(start, end - start));
-      for (auto it = hands.rbegin(); it != hands.rend() && list.size() < most; ++it) {
-        if (Listable(*it)) {
-          list.push_back(EntryOf(std::move(*it)));
-        } else if (leftOut++ == 0) {
-          firstLeftOut = it->number;
-        }
-      }
-      end = start;
-    }
-    if (leftOut > 0) {
+    const DayHandsLeftOut leftOut = RecentHandsOfDay(std::string(bytes.begin(), bytes.end()), most, list);
+    if (leftOut.hands > 0) {
       const std::string name = std::filesystem::path(file.path).filename().string();
       Log::Warningf("Hand history %s: hand #%lld does not read and is left out of the list%s", name.c_str(),
-                    (long long)firstLeftOut,
-                    leftOut > 1 ? Format(", with %d more", leftOut - 1).c_str() : "");
+                    (long long)leftOut.newest,
+                    leftOut.hands > 1 ? Format(", with %d more", leftOut.hands - 1).c_str() : "");
     }
   }
   return list;

@@ -29,5 +29,14 @@ constexpr size_t RecentHandsShown = 200;  // the list's hands
 std::vector<RecentHand> RecentHands(const std::string& folder, const std::string& profileName,
                                     size_t most = RecentHandsShown);
 
+// The part of RecentHands for the text of one day file: appends its hands to `list`, the newest
+// first, until `list` holds `most`, reading the text from its end only as far back as that needs.
+// Says how many hands it met that it left out, and the number of the newest of them.
+struct DayHandsLeftOut {
+  int hands = 0;
+  int64_t newest = 0;
+};
+DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vector<RecentHand>& list);
+
 // "yyyy-mm-dd hh:mm" of `unixSeconds` in local time.
 std::string LocalDateAndTime(int64_t unixSeconds);

@@ -85,8 +85,9 @@ HandListMenu::HandListMenu() {
 }
 
 void HandListMenu::Reload() {
-  // The cards are drawn from the player's card set, as at the table.
-  TheTextureManager().Load(Textures, "CardSet", CardSetPath(TheProfileStore().params));
+  // The cards are drawn from the player's card set, as at the table; read between two frames of
+  // the menu, so without a loading frame.
+  TheTextureManager().LoadQuietly(Textures, "CardSet", CardSetPath(TheProfileStore().params));
   if (TheProfileStore().profiles.empty()) {
     Show({});
     return;

@@ -13,6 +13,7 @@
 #include "handhistory/HandHistory.h"
 #include "settings/PlayerSettings.h"
 #include "table/TableOpponentsFile.h"
+#include "table/TablePictures.h"
 #include "tablemodel/TablePlaces.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
@@ -76,7 +77,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 }  // namespace
 
 TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
-  RegisterPictures();
+  LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
   SetUpSeats();
@@ -93,26 +94,6 @@ TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), 
   table.current = 0;
   table.stake = InitialStake(params);
   ContinueOrStart();
-}
-
-void TheGame::RegisterPictures() {
-  TextureManager& textures = TheTextureManager();
-  textures.Load(Textures, "CardSet", CardSetPath(params));
-  static const char* const Pictures[][2] = {
-      {"CompWindow", "Data/Graphics/Interface/player.bmp"},
-      {"PlayerWindow", "Data/Graphics/Interface/playerwindow.bmp"},
-      {"Dealer", "Data/Graphics/Interface/dealer.bmp"},
-      {"Chips", "Data/Graphics/Interface/chips.bmp"},
-      {"Winer", "Data/Graphics/Interface/winer.bmp"},
-      {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
-      {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
-      {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
-      {"CardGlow", "Data/Graphics/Player/cardglow.bmp"},
-      {"Button", "Data/Graphics/Interface/Buttons/menubutton.bmp"},
-      {"ShortButton", "Data/Graphics/Interface/Buttons/shortbutton.bmp"},
-      {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},
-  };
-  for (const auto& picture : Pictures) textures.Load(Textures, picture[0], picture[1]);
 }
 
 void TheGame::CreateButtons() {

@@ -85,7 +85,7 @@ void ReplayScreen::SetPlaying(bool play) {
 
 bool ReplayScreen::AnimationsDone() {
   TableState& table = replay->table;
-  if (!table.board.AnimationsDone() || replay->chips.Moving()) return false;
+  if (!table.board.AnimationsDone()) return false;
   for (const Player& seat : table.players)
     if (!seat.AnimationsDone()) return false;
   return true;
@@ -165,11 +165,21 @@ void ReplayScreen::Draw() {
   DrawTexts();
 }
 
+// Under the pot panel, right of the deck: the one corner of the felt that no seat of any table
+// takes.
 void ReplayScreen::DrawTexts() {
+  if (!replay) return;
+  const ReadHand& hand = replay->Hand();
+  const std::string lines[] = {TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number),
+                               GameText(hand), LocalTime(hand.startedAt)};
   SetColor(TitleColor);
-  DrawText(TitleLine(), 512, 18, 22, AlignCenter, true);
+  float y = 612;
+  for (const std::string& line : lines) {
+    DrawText(line, 1012, y, 17, AlignRight, true);
+    y += 20;
+  }
   SetColor(OpaqueWhite);
-  DrawText(StepLine(), 512, 46, 18, AlignCenter, true);
+  DrawText(StepLine(), 1012, y + 2, 17, AlignRight, true);
 }
 
 int ReplayScreen::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {

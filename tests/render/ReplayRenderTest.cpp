@@ -75,6 +75,7 @@ TEST_F(ReplayRenderTest, TheShowdown) {
   // The winner's shown cards lie face up; the folded seat has none left.
   for (const Card& card : Seat(1).cards) EXPECT_LT(BackShare(card), 0.1);
   EXPECT_TRUE(Seat(2).cards.empty());
+  EXPECT_EQ(replay->StepLine(), "Step 16 / 16");
 }
 
 TEST_F(ReplayRenderTest, TheFlop) {

@@ -3,27 +3,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "GfxRenderFixture.h"
-#include "cards/CardAnimation.h"
-#include "gfx/BitmapFont.h"
-#include "gfx/Projection.h"
+#include "TableSceneFixture.h"
 #include "handhistory/ReplayChoice.h"
-#include "profile/ProfileStore.h"
 #include "support/HandFixtures.h"
 #include "table/ReplayScreen.h"
-#include "text/TextTable.h"
 
 namespace {
 
-class ReplayRenderTest : public GfxRenderTest {
+class ReplayRenderTest : public TableSceneTest {
  protected:
   void SetUp() override {
-    GfxRenderTest::SetUp();
-    dir.LinkBuildData();
-    ASSERT_TRUE(LoadFonts());
-    for (const char* file : {"glossary.dat", "help.dat", "text.dat", "names.dat"})
-      TheTextTable().Load(std::string("Data/Text/ENG/") + file);
-    SetupCardSetSprite();
+    TableSceneTest::SetUp();
     ResetProfileStore();
     const std::vector<ReadHand> hands = ReadHandHistory(HoldemHand);
     ASSERT_EQ(hands.size(), 1u);
@@ -32,13 +22,8 @@ class ReplayRenderTest : public GfxRenderTest {
     replay = static_cast<ReplayScreen*>(screen.get());
     ASSERT_NE(replay->Replay(), nullptr);
   }
-  void TearDown() override {
-    GfxRenderTest::TearDown();
-    screen.reset();
-    ResetProfileStore();
-    TheTextTable().Clear();
-  }
   void DrawFrame(const std::string& name) {
+    SetProjectionMode(2);
     ClearFrame();
     screen->Draw();
     ASSERT_TRUE(window.Capture());
@@ -63,7 +48,6 @@ class ReplayRenderTest : public GfxRenderTest {
   }
   Player& Seat(int index) { return replay->Replay()->table.players[size_t(index)]; }
 
-  std::unique_ptr<Screen> screen;
   ReplayScreen* replay = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "handhistory/HandHistoryReader.h"
 #include "profile/ProfileStore.h"
 #include "support/HandFixtures.h"
+#include "support/HistoryFolder.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 #include "table/HandReplay.h"
@@ -25,16 +26,7 @@ std::vector<ReadHand> SimulatedHands(int64_t games, uint32_t seed) {
   SetSimulationHistoryFolder("");
   ResetProfileStore();
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  std::vector<ReadHand> hands;
-  for (const std::string& file : files) {
-    std::vector<ReadHand> read = ReadHandHistory(ReadTestFile(file));
-    hands.insert(hands.end(), read.begin(), read.end());
-  }
-  return hands;
+  return ReadHistoryFolder(folder);
 }
 
 int64_t ChipsOnTable(const TableState& table) {

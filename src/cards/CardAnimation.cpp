@@ -113,6 +113,23 @@ void StartDeal(Card& card, const Float3& target, const Float3& targetScale, bool
   card.delayTimer.Start(Paced(delay));
 }
 
+void LandCard(Card& card) {
+  if (card.animState == CardIdle) return;
+  if (card.animState == CardMoving || card.animState == CardJumping) {
+    card.position = card.toPosition;
+    card.scale = card.toScale;
+    card.rotation.z = 0;
+  }
+  if (card.turnAfterMove || card.animState == CardTurning) {
+    card.faceUp = true;
+    card.rotation = Float3{};
+    card.position.z = card.toPosition.z;
+  }
+  card.animState = CardIdle;
+  card.moveSoundPlayed = card.turnSoundPlayed = false;
+  card.delayTimer.Expire();
+}
+
 void StartTurnUp(Card& card, double delay) {
   card.dimmed = false;
   if (card.faceUp) return;

@@ -21,6 +21,10 @@ void StartDeal(Card& card, const Float3& target, const Float3& targetScale, bool
 // A card already face up is left alone.
 void StartTurnUp(Card& card, double delay);
 
+// Ends the card's move or turn at once and without a sound: it lies where the animation would
+// have left it. A card at rest is left alone.
+void LandCard(Card& card);
+
 // Advances every card of the list, first to last.
 void UpdateCardList(std::vector<Card>& cards);
 

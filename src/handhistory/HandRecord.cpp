@@ -1,40 +1,15 @@
 #include "handhistory/HandRecord.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "base/CodePage.h"
 #include "handhistory/HandHistoryText.h"
 #include "tablemodel/PlayerHandValue.h"
+#include "tablemodel/TablePlaces.h"
 
 namespace {
 
 constexpr int StudStreets = 5;  // third to seventh
-
-// The table's places of computer seats (3 to 9) by the number of players: bit n is set when the
-// place is taken at a table of n players. The human's seat 2 is always taken.
-constexpr unsigned Taken(std::initializer_list<int> counts) {
-  unsigned bits = 0;
-  for (int n : counts) bits |= 1u << n;
-  return bits;
-}
-constexpr unsigned ComputerPlaces[7] = {Taken({5, 7, 8}),       Taken({4, 6, 7, 8}), Taken({3, 5, 6, 7, 8}),
-                                        Taken({2, 4, 6, 8}),    Taken({3, 5, 6, 7, 8}), Taken({4, 6, 7, 8}),
-                                        Taken({5, 7, 8})};
-
-bool PlaceTaken(int32_t tableSeat, int players) {
-  if (tableSeat == HumanSeat) return true;
-  if (tableSeat < 3 || tableSeat > 9 || players < 0 || players > 31) return false;
-  return (ComputerPlaces[tableSeat - 3] >> players) & 1u;
-}
-
-// The layout numbers the places a game's table has from 1 (the human) in the table's seat order,
-// so a table of n players has the seats 1 to n and a seat keeps its number for the whole game.
-int32_t LayoutSeat(int32_t tableSeat, int players) {
-  int32_t number = 1;
-  for (int32_t seat = HumanSeat; seat < tableSeat; ++seat) number += PlaceTaken(seat, players);
-  return number;
-}
 
 // A name the layout can carry on one line; a seat without a name is called by its seat.
 std::string WrittenName(const std::string& raw, int32_t layoutSeat) {
@@ -87,7 +62,7 @@ HandRecord::HandRecord(const TableState& table, const GameParams& params, int64_
   for (const Player& player : table.players) {
     Seat seat;
     seat.seat = player.seat;
-    seat.number = LayoutSeat(player.seat, tableSeats_);
+    seat.number = PlaceNumber(player.seat, tableSeats_);
     seat.rawName = player.name;
     seat.name = WrittenName(player.name, seat.number);
     seat.startChips = player.moneyAtHandStart;

@@ -1,19 +1,230 @@
 #include "table/ReplayScreen.h"
 
+#include <ctime>
+
+#include "base/Format.h"
+#include "cards/CardAnimation.h"
+#include "cards/TablePace.h"
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
+#include "gfx/TextDrawing.h"
+#include "handhistory/ReplayChoice.h"
+#include "platform/Messages.h"
+#include "table/TablePictures.h"
+#include "table/TableProfile.h"
+#include "tableview/PotDisplay.h"
+#include "tableview/SeatDisplay.h"
+#include "tableview/WinningCards.h"
+#include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
-class ReplayScreen : public Screen {
- public:
-  void Draw() override {}
-  int Update() override {
-    Requests().mainMenu = true;
-    return 1;
-  }
-  int HandleMessage(uint32_t, MessageParam, MessageLong) override { return 0; }
-};
+constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
+constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
+constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
+constexpr ColorWord TitleColor = MakeColor(255, 244, 190, 255);
+
+// The first rest before the hand starts playing by itself: time to see the seats.
+constexpr double FirstRestSeconds = 1.5;
+
+// The local date and time of the hand.
+std::string LocalTime(int64_t unixSeconds) {
+  const std::time_t time = std::time_t(unixSeconds);
+  std::tm local{};
+  if (!localtime_r(&time, &local)) return "";
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+std::string GameText(const ReadHand& hand) {
+  TextTable& texts = TheTextTable();
+  const char* game = hand.kind == OmahaKind ? "StatsOmaha" : hand.kind == StudKind ? "StatsStud" : "StatsHoldem";
+  const char* betting = hand.betType == 1 ? "NewGameOptionsBetTypeNoLimit" : "NewGameOptionsBetTypeLimit";
+  return texts.GetText(game) + " " + texts.GetText(betting);
+}
 
 }  // namespace
+
+ReplayScreen::ReplayScreen() {
+  const ReadHand* hand = HandToReplay();
+  GameParams params = TableParams();
+  if (hand) {
+    replay.emplace(*hand, params);
+    params = replay->Params();
+  }
+  LoadTablePictures(Textures, params);
+  SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
+  TextTable& texts = TheTextTable();
+  auto keyed = [&](const char* name, int x, int y, int w, int h, const char* key, ColorWord text, const char* picture) {
+    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, ActionHover, picture);
+  };
+  keyed("ReplayPrevious", 50, 703, 256, 64, "ReplayPrevious", ActionText, "Button");
+  keyed("ReplayPlay", 384, 703, 256, 64, "ReplayPlay", ActionText, "Button");
+  keyed("ReplayNext", 718, 703, 256, 64, "ReplayNext", ActionText, "Button");
+  keyed("ReplayClose", 5, 5, 128, 64, "ReplayClose", LeaveText, "ShortButton");
+  keyed("ReplayHelpButton", 891, 5, 128, 64, "ReplayHelpButton", LeaveText, "ShortButton");
+  SetPlaying(replay.has_value());
+  stepTimer.Start(Paced(FirstRestSeconds));
+  UpdateButtons();
+}
+
+void ReplayScreen::Leave() {
+  if (left) return;
+  left = true;
+  ReturnToHandList();
+  Requests().mainMenu = true;
+}
+
+void ReplayScreen::SetPlaying(bool play) {
+  playing = play;
+  TextTable& texts = TheTextTable();
+  Buttons.SetCaption("ReplayPlay", texts.GetText(play ? "ReplayPause" : "ReplayPlay"));
+}
+
+bool ReplayScreen::AnimationsDone() {
+  TableState& table = replay->table;
+  if (!table.board.AnimationsDone()) return false;
+  for (const Player& seat : table.players)
+    if (!seat.AnimationsDone()) return false;
+  return true;
+}
+
+void ReplayScreen::UpdateButtons() {
+  const bool any = replay.has_value();
+  Buttons.SetEnabled("ReplayPrevious", any && replay->Position() > 0);
+  Buttons.SetEnabled("ReplayNext", any && !replay->AtEnd());
+  Buttons.SetEnabled("ReplayPlay", any);
+}
+
+int ReplayScreen::Update() {
+  if (!replay) {
+    Leave();
+    return 1;
+  }
+  const std::string pressed = Buttons.TakePressed();
+  if (pressed == "ReplayClose") {
+    Leave();
+    return 1;
+  }
+  if (pressed == "ReplayHelpButton") helpShown = !helpShown;
+  if (pressed == "ReplayPrevious") {
+    SetPlaying(false);
+    replay->Back();
+  } else if (pressed == "ReplayNext") {
+    SetPlaying(false);
+    replay->Forward();
+  } else if (pressed == "ReplayPlay") {
+    if (!playing && replay->AtEnd()) replay->GoTo(0);
+    SetPlaying(!playing);
+    stepTimer.Start(0);
+  }
+  TableState& table = replay->table;
+  table.deck.UpdateAnimations();
+  table.board.UpdateAnimations();
+  for (Player& seat : table.players) seat.UpdateAnimations();
+  if (playing && stepTimer.Expired() && AnimationsDone()) {
+    if (replay->Forward()) stepTimer.Start(Paced(replay->PauseAfter(replay->Position() - 1)));
+    if (replay->AtEnd()) SetPlaying(false);
+  }
+  UpdateButtons();
+  return 1;
+}
+
+std::string ReplayScreen::TitleLine() const {
+  if (!replay) return "";
+  const ReadHand& hand = replay->Hand();
+  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + GameText(hand) + "   " +
+         LocalTime(hand.startedAt);
+}
+
+std::string ReplayScreen::StepLine() const {
+  if (!replay) return "";
+  return Format("%s %d / %d", TheTextTable().GetText("ReplayStep").c_str(), int(replay->Position()),
+                int(replay->StepCount()));
+}
+
+void ReplayScreen::Draw() {
+  SetProjectionMode(1);
+  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  if (replay) {
+    TableState& table = replay->table;
+    const GameKind kind = replay->Params().kind;
+    DrawPot(table.pot, table.stake, kind);
+    const ChipView chipView = replay->chips.Layout(table);
+    DrawChipPiles(chipView.resting);
+    DrawCardList(table.deck.cards);
+    for (Player& seat : table.players) DrawSeat(seat, kind);
+    DrawBoardCards(table.board, table.players, kind);
+    DrawChipPiles(chipView.moving);
+  }
+  SetProjectionMode(1);
+  SetColor(OpaqueWhite);
+  Buttons.Draw();
+  DrawTexts();
+}
+
+// Under the pot panel, right of the deck: the one corner of the felt that no seat of any table
+// takes.
+void ReplayScreen::DrawTexts() {
+  if (!replay) return;
+  const ReadHand& hand = replay->Hand();
+  const std::string lines[] = {TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number),
+                               GameText(hand), LocalTime(hand.startedAt)};
+  SetColor(TitleColor);
+  float y = 612;
+  for (const std::string& line : lines) {
+    DrawText(line, 1012, y, 17, AlignRight, true);
+    y += 20;
+  }
+  SetColor(OpaqueWhite);
+  DrawText(StepLine(), 1012, y + 2, 17, AlignRight, true);
+}
+
+int ReplayScreen::HandleMessage(uint32_t message, MessageParam wParam, MessageLong) {
+  switch (message) {
+    case Msg::KeyDown:
+      switch (wParam) {
+        case VKey::Right: Buttons.Press("ReplayNext"); break;
+        case VKey::Left: Buttons.Press("ReplayPrevious"); break;
+        case VKey::Space: Buttons.Press("ReplayPlay"); break;
+        case VKey::Home:
+          if (replay) replay->GoTo(0);
+          SetPlaying(false);
+          break;
+        case VKey::End:
+          if (replay) replay->GoTo(replay->StepCount());
+          SetPlaying(false);
+          break;
+        case VKey::Escape:
+          if (helpShown)
+            helpShown = false;
+          else
+            Buttons.Press("ReplayClose");
+          break;
+        case 'H': Buttons.Press("ReplayHelpButton"); break;
+        default: break;
+      }
+      break;
+    case Msg::MouseMove:
+      Buttons.UpdateHover(false);
+      break;
+    case Msg::LeftButtonDown: {
+      Buttons.UpdateHover(true);
+      const std::string pressed = Buttons.TakePressed();
+      if (!pressed.empty()) {
+        Buttons.Press(pressed);
+      } else if (replay) {
+        // A click on the bare table: the step's animations end now.
+        replay->GoTo(replay->Position());
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
 
 std::unique_ptr<Screen> MakeReplayScreen() { return std::make_unique<ReplayScreen>(); }

@@ -13,6 +13,8 @@
 #include "handhistory/HandHistory.h"
 #include "settings/PlayerSettings.h"
 #include "table/TableOpponentsFile.h"
+#include "table/TablePictures.h"
+#include "tablemodel/TablePlaces.h"
 #include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
@@ -28,26 +30,6 @@ namespace {
 
 constexpr int MaxListLength = 1000000;
 constexpr int NameAttempts = 10000;
-
-struct SeatPlace {
-  int32_t seat;
-  float x;
-  float y;
-  unsigned playerCounts;  // bit n set: the seat is at a table of n players
-};
-
-constexpr unsigned Counts(std::initializer_list<int> counts) {
-  unsigned bits = 0;
-  for (int n : counts) bits |= 1u << n;
-  return bits;
-}
-
-constexpr SeatPlace ComputerPlaces[] = {
-    {3, 350.0f, -35.0f, Counts({5, 7, 8})},         {4, 380.0f, 165.0f, Counts({4, 6, 7, 8})},
-    {5, 188.1f, 220.0f, Counts({3, 5, 6, 7, 8})},   {6, 0.0f, 240.0f, Counts({2, 4, 6, 8})},
-    {7, -188.1f, 220.0f, Counts({3, 5, 6, 7, 8})},  {8, -380.0f, 165.0f, Counts({4, 6, 7, 8})},
-    {9, -350.0f, -35.0f, Counts({5, 7, 8})},
-};
 
 std::vector<std::string> ReadNameList(const std::string& key) {
   std::vector<std::string> list;
@@ -95,7 +77,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 }  // namespace
 
 TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
-  RegisterPictures();
+  LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
   SetUpSeats();
@@ -112,26 +94,6 @@ TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), 
   table.current = 0;
   table.stake = InitialStake(params);
   ContinueOrStart();
-}
-
-void TheGame::RegisterPictures() {
-  TextureManager& textures = TheTextureManager();
-  textures.Load(Textures, "CardSet", CardSetPath(params));
-  static const char* const Pictures[][2] = {
-      {"CompWindow", "Data/Graphics/Interface/player.bmp"},
-      {"PlayerWindow", "Data/Graphics/Interface/playerwindow.bmp"},
-      {"Dealer", "Data/Graphics/Interface/dealer.bmp"},
-      {"Chips", "Data/Graphics/Interface/chips.bmp"},
-      {"Winer", "Data/Graphics/Interface/winer.bmp"},
-      {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
-      {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
-      {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
-      {"CardGlow", "Data/Graphics/Player/cardglow.bmp"},
-      {"Button", "Data/Graphics/Interface/Buttons/menubutton.bmp"},
-      {"ShortButton", "Data/Graphics/Interface/Buttons/shortbutton.bmp"},
-      {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},
-  };
-  for (const auto& picture : Pictures) textures.Load(Textures, picture[0], picture[1]);
 }
 
 void TheGame::CreateButtons() {
@@ -170,9 +132,9 @@ void TheGame::SetUpSeats() {
   table.board.maxCards = 5;
   table.board.seat = BoardSeat;
   SeatNames names{ReadNameList("PLAYERNAME"), ReadNameList("PLAYERFNAME"), ReadNameList("PLAYERSURNAME")};
-  CreateSeat(names, 0, -165, HumanSeat);
-  for (const SeatPlace& place : ComputerPlaces)
-    if (n >= 0 && n < 32 && (place.playerCounts >> n & 1u)) CreateSeat(names, place.x, place.y, place.seat);
+  CreateSeat(names, HumanPlaceX, HumanPlaceY, HumanSeat);
+  for (const TablePlace& place : ComputerPlaces)
+    if (PlaceTaken(place.seat, n)) CreateSeat(names, place.x, place.y, place.seat);
   int turns = int(RandomUpTo(20));
   if (!table.players.empty()) RotateLeft(size_t(turns) % table.players.size());
 }

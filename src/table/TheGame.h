@@ -142,7 +142,6 @@ class TheGame : public Screen {
   bool saveDue = false;          // the bets were collected this frame: SaveIfDue writes the game
 
  private:
-  void RegisterPictures();
   void CreateButtons();
   void SetUpSeats();
   void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);

@@ -13,23 +13,11 @@
 
 #include "handhistory/HandHistoryReader.h"
 #include "profile/ProfileStore.h"
+#include "support/HistoryFolder.h"
 #include "support/TempDir.h"
 #include "table/TableSimulator.h"
 
 namespace {
-
-std::vector<ReadHand> ReadFolder(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  std::vector<ReadHand> hands;
-  for (const std::string& file : files) {
-    std::vector<ReadHand> read = ReadHandHistory(ReadTestFile(file));
-    hands.insert(hands.end(), read.begin(), read.end());
-  }
-  return hands;
-}
 
 const ReadSeat* SeatNamed(const ReadHand& hand, const std::string& name) {
   for (const ReadSeat& seat : hand.seats)
@@ -83,7 +71,7 @@ TEST(SimulatedHistoryTest, EveryHandOfAThousandGamesReadsBackAndItsChipsCarryOn)
   ResetProfileStore();
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
 
-  const std::vector<ReadHand> hands = ReadFolder(folder);
+  const std::vector<ReadHand> hands = ReadHistoryFolder(folder);
   ASSERT_EQ(int64_t(hands.size()), report.hands) << "every hand played is in the history";
   std::set<std::string> gamesShown;
   std::set<int64_t> numbers;                       // every hand's and every tournament's

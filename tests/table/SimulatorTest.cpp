@@ -12,12 +12,17 @@
 
 namespace {
 
+// The sanitizer build looks for memory faults, which shorter runs find as well (twice round every
+// game, betting and table size); the normal build plays the full runs for the rules.
+constexpr int64_t Games(int64_t full, int64_t sanitized) { return POKER_TESTS_SANITIZED ? sanitized : full; }
+
 TEST(SimulatorTest, WholeGamesOfEveryVariantKeepTheTableRules) {
   ScopedTempDir dir(MemoryTempParent());
-  const SimulationReport report = SimulateGames(300, 42);
+  const int64_t games = Games(300, 84);
+  const SimulationReport report = SimulateGames(games, 42);
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-  EXPECT_EQ(report.games, 300);
-  EXPECT_EQ(report.humanWins + report.humanLosses, 300);
+  EXPECT_EQ(report.games, games);
+  EXPECT_EQ(report.humanWins + report.humanLosses, games);
   EXPECT_GT(report.hands, report.games);
   ResetProfileStore();
 }
@@ -27,9 +32,10 @@ TEST(SimulatorTest, WholeGamesOfEveryVariantKeepTheTableRules) {
 // chips from beside the profile file, or a pot is left that nobody in the hand can win.
 TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEverySavePlayOnUnchanged) {
   ScopedTempDir dir(MemoryTempParent());
-  const SimulationReport report = SimulateResumedGames(60, 5);
+  const int64_t games = Games(60, 42);
+  const SimulationReport report = SimulateResumedGames(games, 5);
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-  EXPECT_EQ(report.humanWins + report.humanLosses, 60);
+  EXPECT_EQ(report.humanWins + report.humanLosses, games);
   EXPECT_GT(report.resumesAfterAction, report.games);
   EXPECT_GT(report.resumesAfterDeal, report.games);
   EXPECT_GT(report.resumesAfterCollection, report.games);
@@ -89,13 +95,14 @@ TEST(SimulatorTest, StrongAndMixedTablesKeepTheRules) {
     setup.human = c.human;
     setup.opponents = c.opponents;
     SetSimulationSetup(setup);
-    const SimulationReport report = SimulateGames(18, 9);
+    const int64_t games = Games(18, 6);
+    const SimulationReport report = SimulateGames(games, 9);
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-    EXPECT_EQ(report.humanWins + report.humanLosses, 18);
+    EXPECT_EQ(report.humanWins + report.humanLosses, games);
     if (c.opponents == OpponentMix::Mixed) {
       EXPECT_GT(report.strongSeats, 0);
       if (c.human == HumanStrategy::Copy) {
-        EXPECT_EQ(report.strongWins + report.classicWins, 18);
+        EXPECT_EQ(report.strongWins + report.classicWins, games);
       }
     }
   }

@@ -1,0 +1,81 @@
+// The replay table drawn with the game's own pictures, fonts and English texts: a written hand of
+// Hold'em at its showdown and in the middle of its flop.
+#include <cstdlib>
+#include <memory>
+
+#include "TableSceneFixture.h"
+#include "handhistory/ReplayChoice.h"
+#include "support/HandFixtures.h"
+#include "table/ReplayScreen.h"
+
+namespace {
+
+class ReplayRenderTest : public TableSceneTest {
+ protected:
+  void SetUp() override {
+    TableSceneTest::SetUp();
+    ResetProfileStore();
+    const std::vector<ReadHand> hands = ReadHandHistory(HoldemHand);
+    ASSERT_EQ(hands.size(), 1u);
+    ChooseHandToReplay(hands[0]);
+    screen = MakeReplayScreen();
+    replay = static_cast<ReplayScreen*>(screen.get());
+    ASSERT_NE(replay->Replay(), nullptr);
+  }
+  void DrawFrame(const std::string& name) {
+    SetProjectionMode(2);
+    ClearFrame();
+    screen->Draw();
+    ASSERT_TRUE(window.Capture());
+    window.SavePng(name);
+  }
+
+  // The share of a card's picture on screen that is the purple of the card back.
+  double BackShare(const Card& card) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ProjectToScreen(int(card.position.x), int(card.position.y), int(card.position.z), x0, y0);
+    ProjectToScreen(int(card.position.x + 30 * card.scale.x), int(card.position.y + 40 * card.scale.y),
+                    int(card.position.z), x1, y1);
+    const int cx = int(x0), cy = int(768 - y0), hw = std::abs(int(x1 - x0)), hh = std::abs(int(y1 - y0));
+    int purple = 0, n = 0;
+    for (int dy = -hh; dy <= hh; dy += 2)
+      for (int dx = -hw; dx <= hw; dx += 2, ++n) {
+        const uint32_t c = window.Pixel(cx + dx, cy + dy);
+        const int r = int(c & 255), g = int((c >> 8) & 255), b = int((c >> 16) & 255);
+        purple += r > g + 60 && b > g + 60;
+      }
+    return n ? double(purple) / n : 0;
+  }
+  Player& Seat(int index) { return replay->Replay()->table.players[size_t(index)]; }
+
+  ReplayScreen* replay = nullptr;
+};
+
+TEST_F(ReplayRenderTest, TheShowdown) {
+  HandReplay& hand = *replay->Replay();
+  hand.GoTo(hand.StepCount());
+  clock.Advance(10);
+  DrawFrame("ReplayRenderTest.TheShowdown");
+  // The winner's shown cards lie face up; the folded seat has none left.
+  for (const Card& card : Seat(1).cards) EXPECT_LT(BackShare(card), 0.1);
+  EXPECT_TRUE(Seat(2).cards.empty());
+  EXPECT_EQ(replay->StepLine(), "Step 16 / 16");
+}
+
+TEST_F(ReplayRenderTest, TheFlop) {
+  HandReplay& hand = *replay->Replay();
+  while (hand.Forward() && hand.table.board.cards.empty()) {
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    clock.Advance(0.1);
+    hand.table.board.UpdateAnimations();
+    for (Player& seat : hand.table.players) seat.UpdateAnimations();
+  }
+  DrawFrame("ReplayRenderTest.TheFlop");
+  // The player sees his own cards; the others' lie face down until they are shown.
+  for (const Card& card : Seat(0).cards) EXPECT_LT(BackShare(card), 0.1);
+  for (const Card& card : Seat(1).cards) EXPECT_GT(BackShare(card), 0.5);
+  for (const Card& card : hand.table.board.cards) EXPECT_LT(BackShare(card), 0.1);
+}
+
+}  // namespace

@@ -30,7 +30,10 @@ TEST(HandListEndToEndTest, TheWindowsKeysWalkTheListAndAReplayComesBackToIt) {
   }
   // Hands 1001 (the oldest) to 1012, a minute apart.
   std::string text;
-  for (int i = 0; i < 12; ++i) text += SampleHandText("Vera", 1001 + i, ("3:" + std::to_string(10 + i) + ":00").c_str());
+  for (int i = 0; i < 12; ++i) {
+    const std::string time = "3:" + std::to_string(10 + i) + ":00";
+    text += SampleHandText("Vera", 1001 + i, time.c_str());
+  }
   std::filesystem::create_directories(HandHistoryDirectory());
   ASSERT_TRUE(WriteTestFile(HandHistoryDirectory() + "/" + HandHistoryFileName("Vera", 2026, 12, 20), text));
 

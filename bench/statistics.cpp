@@ -1,6 +1,7 @@
 // What opening the statistics panel costs: reading a long games record, and finding the biggest
 // pot won in a profile's hand histories (the files of simulated games, written once into a
-// scratch folder before the runs). Both happen once when the panel opens, never per frame.
+// scratch folder before the runs), and listing the profile's recent hands for the list of
+// hands. Each happens once when its panel opens, never per frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "base/Files.h"
 #include "handhistory/PotsWon.h"
+#include "handhistory/RecentHands.h"
 #include "profile/GamesRecord.h"
 #include "table/TableSimulator.h"
 
@@ -80,5 +82,19 @@ void BM_BiggestPotWonInFolder(benchmark::State& state) {
   state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK(BM_BiggestPotWonInFolder)->Unit(benchmark::kMillisecond);
+
+// Opening the list of recent hands: the last `range(0)` hands of the same folder (all of its
+// games in one day file, as a long day of play leaves it).
+void BM_RecentHands(benchmark::State& state) {
+  const std::string& folder = HistoryFolder(300);
+  size_t listed = 0;
+  for (auto _ : state) {
+    listed = RecentHands(folder, "Hero", size_t(state.range(0))).size();
+    benchmark::DoNotOptimize(listed);
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(listed));
+  state.counters["hands_listed"] = double(listed);
+}
+BENCHMARK(BM_RecentHands)->Arg(200)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

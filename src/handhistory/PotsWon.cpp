@@ -1,13 +1,11 @@
 #include "handhistory/PotsWon.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "base/CodePage.h"
 #include "base/Files.h"
-#include "profile/ProfilePaths.h"
+#include "handhistory/HandHistoryFiles.h"
 
 namespace {
 
@@ -52,17 +50,11 @@ int64_t BiggestPotWon(const std::string& text, const std::string& player) {
 }
 
 int64_t BiggestPotWonInFolder(const std::string& folder, const std::string& profileName) {
-  // "HH<yyyymmdd>" and then the same ending for every day of the profile.
-  const std::string ending = HandHistoryFileName(profileName, 2000, 1, 1).substr(10);
   const std::string player = Cp1251ToUtf8(profileName);
   int64_t best = 0;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() != 10 + ending.size() || name.rfind("HH", 0) != 0 || name.compare(10, ending.size(), ending) != 0)
-      continue;
+  for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(it->path().string(), bytes)) continue;
+    if (!ReadWholeFile(file.path, bytes)) continue;
     best = std::max(best, BiggestPotWon(std::string(bytes.begin(), bytes.end()), player));
   }
   return best;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/Music.h"
+#include "handhistory/ReplayChoice.h"
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
@@ -10,6 +11,7 @@
 #include "gfx/TextureManager.h"
 #include "menus/ContinueGameMenu.h"
 #include "menus/CreditsMenu.h"
+#include "menus/HandListMenu.h"
 #include "menus/MakeGameMenu.h"
 #include "menus/MakeNewProfileMenu.h"
 #include "menus/OptionsMenu.h"
@@ -61,6 +63,12 @@ MainMenu::MainMenu() {
   quitDialogOpen = false;
   nameDialogOpen = store.firstRun;
   store.firstRun = false;
+
+  // Back from the replay table: the list he chose the hand from, with that hand selected.
+  if (TakeReturnToHandList() && !nameDialogOpen && !store.profiles.empty()) {
+    OpenHandList();
+    if (const ReadHand* watched = HandToReplay()) handListPanel->SelectHand(watched->number);
+  }
 }
 
 MainMenu::~MainMenu() {
@@ -75,6 +83,7 @@ void MainMenu::BuildPanels() {
   profilePanel = std::make_unique<ProfileMenu>();
   creditsPanel = std::make_unique<CreditsMenu>();
   statisticsPanel = std::make_unique<StatisticsMenu>();
+  handListPanel = std::make_unique<HandListMenu>();
   quitDialog = std::make_unique<QuitMenu>();
   nameDialog = std::make_unique<MakeNewProfileMenu>();
   openPanel = newGamePanel.get();
@@ -89,6 +98,7 @@ void MainMenu::DestroyPanels() {
   profilePanel.reset();
   creditsPanel.reset();
   statisticsPanel.reset();
+  handListPanel.reset();
   quitDialog.reset();
   nameDialog.reset();
 }
@@ -138,7 +148,18 @@ void MainMenu::RecolourTabs(const std::string& pressedTab) {
 void MainMenu::OpenStatistics() {
   statisticsPanel->Reload();
   openPanel = statisticsPanel.get();
-  // The statistics belong to the profile tab, which stays lit and takes the player back.
+  LightProfileTab();
+}
+
+void MainMenu::OpenHandList() {
+  handListPanel->Reload();
+  openPanel = handListPanel.get();
+  LightProfileTab();
+}
+
+// The statistics and the hands belong to the profile tab, which stays lit and takes the player
+// back.
+void MainMenu::LightProfileTab() {
   RecolourTabs("");
   Buttons.SetColors("Profile", ActiveColor, HoverColor);
 }
@@ -188,6 +209,10 @@ int MainMenu::Update() {
     } else if (code == StatisticsMenu::BackCode) {
       openPanel = profilePanel.get();
       RecolourTabs("Profile");
+    } else if (code == StatisticsMenu::HandListCode) {
+      OpenHandList();
+    } else if (code == HandListMenu::BackCode) {
+      OpenStatistics();
     }
     if (quitDialogOpen && quitDialog->Update() == FinishedCode) quitDialogOpen = false;
   }

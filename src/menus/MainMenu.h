@@ -16,6 +16,8 @@
 //        and the options panel stays open
 //   104  the profile panel asks for the statistics panel (StatisticsMenu), which is read anew
 //   105  the statistics panel goes back to the profile panel
+//   106  the statistics panel asks for the list of recent hands (HandListMenu), which is read anew
+//   107  the list of recent hands goes back to the statistics panel
 // On 101 and 102, and whenever another profile has become current (a new one was created), every
 // panel and dialog is built anew, so all of them show the current profile.
 //
@@ -25,7 +27,9 @@
 //
 // Constructing the menu starts music track 1; destroying it destroys the panels, then halts the
 // music. On a first start (the store's firstRun flag, which the menu clears) the new-profile
-// dialog is open at once.
+// dialog is open at once. A menu built as the player leaves the replay table of a past hand
+// (handhistory/ReplayChoice.h) opens on the list of recent hands with the hand he watched still
+// selected; the profile tab is lit while the statistics panel or the list is open.
 #include <memory>
 #include <string>
 
@@ -37,6 +41,7 @@ class OptionsMenu;
 class ProfileMenu;
 class CreditsMenu;
 class StatisticsMenu;
+class HandListMenu;
 class QuitMenu;
 class MakeNewProfileMenu;
 
@@ -64,6 +69,7 @@ class MainMenu : public Screen {
   ProfileMenu* ProfilePanel() const { return profilePanel.get(); }
   CreditsMenu* CreditsPanel() const { return creditsPanel.get(); }
   StatisticsMenu* StatisticsPanel() const { return statisticsPanel.get(); }
+  HandListMenu* HandListPanel() const { return handListPanel.get(); }
   QuitMenu* QuitDialog() const { return quitDialog.get(); }
   MakeNewProfileMenu* NameDialog() const { return nameDialog.get(); }
 
@@ -77,6 +83,8 @@ class MainMenu : public Screen {
   void RecolourTabs(const std::string& pressedTab);
   Screen* PanelOfTab(const std::string& tab) const;
   void OpenStatistics();
+  void OpenHandList();
+  void LightProfileTab();
 
   bool quitDialogOpen = false;
   bool nameDialogOpen = false;
@@ -91,6 +99,7 @@ class MainMenu : public Screen {
   std::unique_ptr<MakeNewProfileMenu> nameDialog;
   std::unique_ptr<CreditsMenu> creditsPanel;
   std::unique_ptr<StatisticsMenu> statisticsPanel;
+  std::unique_ptr<HandListMenu> handListPanel;
   std::unique_ptr<QuitMenu> quitDialog;
 };
 

@@ -11,6 +11,7 @@
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
+#include "ui/HelpTopicBox.h"
 
 namespace {
 
@@ -26,14 +27,10 @@ constexpr ColorWord WinsBarColor = MakeColor(255, 200, 40, 255);
 
 constexpr uint32_t RangeKey = 'A';
 constexpr uint32_t HelpKey = 'H';
+constexpr uint32_t HandListKey = 'R';
 
 constexpr float AxisTextSize = 16;
 constexpr int AxisSteps = 5;
-
-// The help page's lines: the help topic "StatisticsHelp" (its lines StatisticsHelp1, 2, ... up to
-// "<ENDOFTEXT>"), wrapped to the page.
-constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
-constexpr int HelpLinesMax = 99;
 
 // A straight line from (x1, y1) to (x2, y2), `width` units thick, in the current colour.
 void DrawSegment(float x1, float y1, float x2, float y2, float width) {
@@ -53,29 +50,6 @@ const char* const BettingKeys[2] = {"StatsLimitShort", "StatsNoLimitShort"};
 
 std::string Text(const char* key) { return TheTextTable().GetText(key); }
 
-// `text` broken at spaces into lines no wider than `width` at `size`; a word wider than that
-// stays whole on its own line.
-std::vector<std::string> WrapText(const std::string& text, float size, float width) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    start = end + 1;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && MeasureText(longer, size) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  lines.push_back(line);
-  return lines;
-}
-
 }  // namespace
 
 StatisticsMenu::StatisticsMenu() {
@@ -85,7 +59,8 @@ StatisticsMenu::StatisticsMenu() {
                       CaptionHoverColor, "ShortButton");
   };
   button("StatsBack", 80, "StatsBack");
-  button("StatsRange", 306, "StatsRangeAll");
+  button("StatsRange", 231, "StatsRangeAll");
+  button("StatsHandList", 381, "StatsHandListButton");
   button("StatsHelp", 532, "StatsHelpButton");
   UpdateCaptions();
 }
@@ -122,6 +97,11 @@ int StatisticsMenu::Update() {
     UpdateCaptions();
     return BackCode;
   }
+  if (pressed == "StatsHandList") {
+    helpShown = false;
+    UpdateCaptions();
+    return HandListCode;
+  }
   if (pressed == "StatsRange") showAll = !showAll;
   if (pressed == "StatsHelp") helpShown = !helpShown;
   if (!pressed.empty()) UpdateCaptions();
@@ -134,6 +114,7 @@ int StatisticsMenu::HandleMessage(uint32_t message, MessageParam wParam, Message
   if (wParam == VKey::Escape) Buttons.Press(helpShown ? "StatsHelp" : "StatsBack");
   if (wParam == RangeKey) Buttons.Press("StatsRange");
   if (wParam == HelpKey) Buttons.Press("StatsHelp");
+  if (wParam == HandListKey) Buttons.Press("StatsHandList");
   return 0;
 }
 
@@ -285,18 +266,5 @@ void StatisticsMenu::DrawFigures() {
 void StatisticsMenu::DrawHelpPage() {
   DrawFramedQuad(80, 105, 580, 500, FrameFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
-  TextTable& texts = TheTextTable();
-  float y = HelpTop;
-  for (int n = 1; n <= HelpLinesMax && y < HelpBottom; ++n) {
-    const std::string key = Format("StatisticsHelp%d", n);
-    const std::string text = texts.GetText(key);
-    if (text == "<ENDOFTEXT>" || text.empty()) break;
-    const float size = float(int(texts.GetNumber(key)));
-    if (text[0] == '<' || size <= 0) continue;  // mark-up of the help screen: no text here
-    for (const std::string& line : WrapText(text, size, HelpWidth)) {
-      DrawShadowed(line, HelpLeft, y, size, AlignLeft);
-      y += size;
-    }
-    y += size / 3;
-  }
+  DrawHelpTopic("StatisticsHelp", HelpLeft, HelpTop, HelpWidth, HelpBottom);
 }

@@ -8,9 +8,11 @@
 //
 // Buttons and keys: "StatsBack" or Escape goes back to the profile panel (Escape closes the help
 // page first), "StatsRange" or A switches between the last 100 games and all, "StatsHelp" or H
-// shows or hides the help page.
+// shows or hides the help page, "StatsHandList" or R opens the list of the profile's recent hands
+// (HandListMenu).
 //
-// Update codes for the main menu: 1 nothing to do, 105 back to the profile panel.
+// Update codes for the main menu: 1 nothing to do, 105 back to the profile panel, 106 the list of
+// recent hands.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 class StatisticsMenu : public Screen {
  public:
   static constexpr int BackCode = 105;
+  static constexpr int HandListCode = 106;
   static constexpr int RecentGames = 100;  // the chart's games unless all are asked for
 
   // An empty panel: nothing is read until it is opened (Reload), so that building the main menu
@@ -47,6 +50,9 @@ class StatisticsMenu : public Screen {
 
   // Where the chart's plot lies on the screen (the axes run along its left and bottom edges).
   static constexpr float PlotLeft = 160, PlotTop = 130, PlotRight = 640, PlotBottom = 350;
+  // The help page's text: the help topic "StatisticsHelp" wrapped to HelpWidth, from HelpTop down
+  // to no further than HelpBottom.
+  static constexpr float HelpLeft = 95, HelpTop = 115, HelpWidth = 550, HelpBottom = 600;
 
  private:
   void UpdateCaptions();

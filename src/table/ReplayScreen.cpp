@@ -16,6 +16,7 @@
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
 #include "text/TextTable.h"
+#include "ui/HelpTopicBox.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
 constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 constexpr ColorWord TitleColor = MakeColor(255, 244, 190, 255);
+constexpr ColorWord HelpFill = MakeColor(0, 0, 0, 215);
 
 // The first rest before the hand starts playing by itself: time to see the seats.
 constexpr double FirstRestSeconds = 1.5;
@@ -108,7 +110,11 @@ int ReplayScreen::Update() {
     Leave();
     return 1;
   }
-  if (pressed == "ReplayHelpButton") helpShown = !helpShown;
+  if (pressed == "ReplayHelpButton") {
+    helpShown = !helpShown;
+    // The hand waits while the player reads.
+    if (helpShown) SetPlaying(false);
+  }
   if (pressed == "ReplayPrevious") {
     SetPlaying(false);
     replay->Back();
@@ -163,6 +169,15 @@ void ReplayScreen::Draw() {
   SetColor(OpaqueWhite);
   Buttons.Draw();
   DrawTexts();
+  if (helpShown) DrawHelp();
+}
+
+// The page of help of the list of hands, which tells the replay's keys too, in a box over the
+// felt between the top buttons and the bottom row.
+void ReplayScreen::DrawHelp() {
+  DrawFramedQuad(HelpLeft - 25, HelpTop - 25, HelpWidth + 50, HelpBottom - HelpTop + 50, HelpFill, OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  DrawHelpTopic("HandListHelp", HelpLeft, HelpTop, HelpWidth, HelpBottom);
 }
 
 // Under the pot panel, right of the deck: the one corner of the felt that no seat of any table

@@ -10,6 +10,7 @@
 #include "help/Help.h"
 #include "menus/ContinueGameMenu.h"
 #include "menus/CreditsMenu.h"
+#include "menus/HandListMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MakeGameMenu.h"
 #include "menus/MakeNewProfileMenu.h"
@@ -21,6 +22,7 @@
 #include "support/TempDir.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/HelpTopicBox.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
                        menu.CreditsPanel(),
                        menu.QuitDialog(),
                        menu.NameDialog(),
-                       menu.StatisticsPanel()};
+                       menu.StatisticsPanel(),
+                       menu.HandListPanel()};
   for (Screen* screen : screens) {
     ASSERT_NE(screen, nullptr);
     for (auto& [name, button] : screen->Buttons.buttons)
@@ -87,6 +90,15 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   TextTable& t = TheTextTable();
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
+  ExpectFits(menu.HandListPanel()->Buttons.Button("HandListHelp"), t.GetText("HandListHideHelp"));
+  // The replay table's buttons are the statistics panel's size, and so are their captions.
+  const ScreenButton& statsButton = menu.StatisticsPanel()->Buttons.Button("StatsBack");
+  for (const char* key : {"ReplayPrevious", "ReplayNext", "ReplayPlay", "ReplayPause", "ReplayClose", "ReplayHelpButton"}) {
+    ScreenButton button = statsButton;
+    button.name = key;
+    button.textSize = int(t.GetNumber(key));
+    ExpectFits(button, t.GetText(key));
+  }
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);
@@ -115,6 +127,23 @@ TEST_P(CaptionFitTest, RefusalsRoomLeftAndNoSoundLine) {
     size_t mark = text.find("%COUNT%");
     if (mark != std::string::npos) text.replace(mark, 7, "13");
     EXPECT_LE(MeasureText(text, float(t.GetNumber(line.key))), line.room) << GetParam() << ": " << text;
+  }
+}
+
+// The help pages the panels draw in their frames hold their whole topics: nothing is cut off at
+// the bottom.
+TEST_P(CaptionFitTest, PanelHelpPagesHoldTheirWholeTopics) {
+  const struct {
+    const char* topic;
+    float width, height;
+  } pages[] = {
+      {"StatisticsHelp", StatisticsMenu::HelpWidth, StatisticsMenu::HelpBottom - StatisticsMenu::HelpTop},
+      {"HandListHelp", HandListMenu::HelpWidth, HandListMenu::HelpBottom - HandListMenu::HelpTop},
+  };
+  for (const auto& page : pages) {
+    const float height = HelpTopicHeight(page.topic, page.width);
+    EXPECT_GT(height, 0) << GetParam() << ": " << page.topic;
+    EXPECT_LE(height, page.height) << GetParam() << ": " << page.topic;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "table/ReplayScreen.h"
 
-#include <ctime>
+#include <utility>
 
 #include "base/Format.h"
 #include "cards/CardAnimation.h"
@@ -8,6 +8,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "handhistory/RecentHands.h"
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
 #include "table/TablePictures.h"
@@ -29,23 +30,6 @@ constexpr ColorWord HelpFill = MakeColor(0, 0, 0, 215);
 
 // The first rest before the hand starts playing by itself: time to see the seats.
 constexpr double FirstRestSeconds = 1.5;
-
-// The local date and time of the hand.
-std::string LocalTime(int64_t unixSeconds) {
-  const std::time_t time = std::time_t(unixSeconds);
-  std::tm local{};
-  if (!localtime_r(&time, &local)) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
-}
-
-std::string GameText(const ReadHand& hand) {
-  TextTable& texts = TheTextTable();
-  const char* game = hand.kind == OmahaKind ? "StatsOmaha" : hand.kind == StudKind ? "StatsStud" : "StatsHoldem";
-  const char* betting = hand.betType == 1 ? "NewGameOptionsBetTypeNoLimit" : "NewGameOptionsBetTypeLimit";
-  return texts.GetText(game) + " " + texts.GetText(betting);
-}
 
 }  // namespace
 
@@ -93,11 +77,16 @@ bool ReplayScreen::AnimationsDone() {
   return true;
 }
 
+// A step that cannot be taken (back at the start, on at the end) greys its button.
 void ReplayScreen::UpdateButtons() {
   const bool any = replay.has_value();
-  Buttons.SetEnabled("ReplayPrevious", any && replay->Position() > 0);
-  Buttons.SetEnabled("ReplayNext", any && !replay->AtEnd());
-  Buttons.SetEnabled("ReplayPlay", any);
+  const std::pair<const char*, bool> states[] = {{"ReplayPrevious", any && replay->Position() > 0},
+                                                 {"ReplayNext", any && !replay->AtEnd()},
+                                                 {"ReplayPlay", any}};
+  for (const auto& [name, enabled] : states) {
+    Buttons.SetEnabled(name, enabled);
+    Buttons.SetColors(name, enabled ? ActionText : DisabledColor, enabled ? ActionHover : DisabledColor);
+  }
 }
 
 int ReplayScreen::Update() {
@@ -141,8 +130,8 @@ int ReplayScreen::Update() {
 std::string ReplayScreen::TitleLine() const {
   if (!replay) return "";
   const ReadHand& hand = replay->Hand();
-  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + GameText(hand) + "   " +
-         LocalTime(hand.startedAt);
+  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + HandGameText(hand) + "   " +
+         LocalDateAndTime(hand.startedAt);
 }
 
 std::string ReplayScreen::StepLine() const {
@@ -186,7 +175,7 @@ void ReplayScreen::DrawTexts() {
   if (!replay) return;
   const ReadHand& hand = replay->Hand();
   const std::string lines[] = {TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number),
-                               GameText(hand), LocalTime(hand.startedAt)};
+                               HandGameText(hand), LocalDateAndTime(hand.startedAt)};
   SetColor(TitleColor);
   float y = 612;
   for (const std::string& line : lines) {

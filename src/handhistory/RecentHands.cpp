@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "handhistory/HandHistoryFiles.h"
+#include "text/TextTable.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ std::string LocalDateAndTime(int64_t unixSeconds) {
   if (!localtime_r(&when, &local)) return "";
   return Format("%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                 local.tm_min);
+}
+
+std::string HandGameText(const ReadHand& hand) {
+  // By GameKind and by betType.
+  static const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
+  static const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
+  if (hand.kind < 0 || hand.kind > 2) return hand.game;
+  TextTable& texts = TheTextTable();
+  return texts.GetText(VariantKeys[hand.kind]) + " " + texts.GetText(BettingKeys[hand.betType == 0 ? 0 : 1]);
 }
 
 DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vector<RecentHand>& list) {

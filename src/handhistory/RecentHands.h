@@ -40,3 +40,7 @@ DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vect
 
 // "yyyy-mm-dd hh:mm" of `unixSeconds` in local time.
 std::string LocalDateAndTime(int64_t unixSeconds);
+
+// The hand's game and betting in the player's language ("Hold'em No Limit"); the layout's name of
+// the game for a game the reader did not know.
+std::string HandGameText(const ReadHand& hand);

@@ -42,21 +42,11 @@ constexpr int CardCell = 40;
 constexpr float CardStep = 25;
 constexpr float PagingTop = 566;
 
-// Text keys: the three variants by GameKind.
-const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
-// Text keys: the two bettings by betType.
-const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
-
 std::string Text(const char* key) { return TheTextTable().GetText(key); }
 
 void Caption(ButtonPanel& buttons, const std::string& name, bool enabled, ColorWord disabled) {
   buttons.SetEnabled(name, enabled);
   buttons.SetColors(name, enabled ? CaptionColor : disabled, enabled ? CaptionHoverColor : disabled);
-}
-
-std::string GameText(const ReadHand& hand) {
-  if (hand.kind < 0 || hand.kind > 2) return hand.game;
-  return Text(VariantKeys[hand.kind]) + " " + Text(BettingKeys[hand.betType == 0 ? 0 : 1]);
 }
 
 std::string ResultText(int64_t result) {
@@ -241,7 +231,7 @@ void HandListMenu::DrawRow(const RecentHand& entry, float top, bool isSelected) 
   const float textTop = top + (RowHeight - RowTextSize) / 2 - 1;
   SetColor(OpaqueWhite);
   DrawText(entry.when, DateX, textTop, RowTextSize, AlignLeft, true);
-  DrawText(GameText(entry.hand), GameX, textTop, RowTextSize, AlignLeft, true);
+  DrawText(HandGameText(entry.hand), GameX, textTop, RowTextSize, AlignLeft, true);
   DrawCards(entry.cards, CardsX, top + (RowHeight - float(CardCell)) / 2);
   SetColor(entry.result > 0 ? WonColor : entry.result < 0 ? LostColor : OpaqueWhite);
   DrawText(ResultText(entry.result), ResultX, textTop, RowTextSize + 2, AlignRight, true);

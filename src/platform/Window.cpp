@@ -36,6 +36,10 @@ uint32_t VirtualKeyOf(const SDL_Keysym& key) {
     case SDLK_LCTRL:
     case SDLK_RCTRL: return 17;
     case SDLK_SPACE: return 32;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
     case SDLK_LEFT: return 37;
     case SDLK_UP: return 38;
     case SDLK_RIGHT: return 39;
@@ -45,10 +49,6 @@ uint32_t VirtualKeyOf(const SDL_Keysym& key) {
     case SDLK_ESCAPE: return 27;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
     case SDLK_DELETE: return 46;
     default: break;
   }

@@ -1,6 +1,6 @@
 #include "table/ReplayScreen.h"
 
-#include <ctime>
+#include <utility>
 
 #include "base/Format.h"
 #include "cards/CardAnimation.h"
@@ -8,6 +8,7 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "handhistory/RecentHands.h"
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
 #include "table/TablePictures.h"
@@ -16,6 +17,7 @@
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
 #include "text/TextTable.h"
+#include "ui/HelpTopicBox.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -24,26 +26,10 @@ constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
 constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 constexpr ColorWord TitleColor = MakeColor(255, 244, 190, 255);
+constexpr ColorWord HelpFill = MakeColor(0, 0, 0, 215);
 
 // The first rest before the hand starts playing by itself: time to see the seats.
 constexpr double FirstRestSeconds = 1.5;
-
-// The local date and time of the hand.
-std::string LocalTime(int64_t unixSeconds) {
-  const std::time_t time = std::time_t(unixSeconds);
-  std::tm local{};
-  if (!localtime_r(&time, &local)) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
-}
-
-std::string GameText(const ReadHand& hand) {
-  TextTable& texts = TheTextTable();
-  const char* game = hand.kind == OmahaKind ? "StatsOmaha" : hand.kind == StudKind ? "StatsStud" : "StatsHoldem";
-  const char* betting = hand.betType == 1 ? "NewGameOptionsBetTypeNoLimit" : "NewGameOptionsBetTypeLimit";
-  return texts.GetText(game) + " " + texts.GetText(betting);
-}
 
 }  // namespace
 
@@ -91,11 +77,16 @@ bool ReplayScreen::AnimationsDone() {
   return true;
 }
 
+// A step that cannot be taken (back at the start, on at the end) greys its button.
 void ReplayScreen::UpdateButtons() {
   const bool any = replay.has_value();
-  Buttons.SetEnabled("ReplayPrevious", any && replay->Position() > 0);
-  Buttons.SetEnabled("ReplayNext", any && !replay->AtEnd());
-  Buttons.SetEnabled("ReplayPlay", any);
+  const std::pair<const char*, bool> states[] = {{"ReplayPrevious", any && replay->Position() > 0},
+                                                 {"ReplayNext", any && !replay->AtEnd()},
+                                                 {"ReplayPlay", any}};
+  for (const auto& [name, enabled] : states) {
+    Buttons.SetEnabled(name, enabled);
+    Buttons.SetColors(name, enabled ? ActionText : DisabledColor, enabled ? ActionHover : DisabledColor);
+  }
 }
 
 int ReplayScreen::Update() {
@@ -108,7 +99,11 @@ int ReplayScreen::Update() {
     Leave();
     return 1;
   }
-  if (pressed == "ReplayHelpButton") helpShown = !helpShown;
+  if (pressed == "ReplayHelpButton") {
+    helpShown = !helpShown;
+    // The hand waits while the player reads.
+    if (helpShown) SetPlaying(false);
+  }
   if (pressed == "ReplayPrevious") {
     SetPlaying(false);
     replay->Back();
@@ -135,8 +130,8 @@ int ReplayScreen::Update() {
 std::string ReplayScreen::TitleLine() const {
   if (!replay) return "";
   const ReadHand& hand = replay->Hand();
-  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + GameText(hand) + "   " +
-         LocalTime(hand.startedAt);
+  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + HandGameText(hand) + "   " +
+         LocalDateAndTime(hand.startedAt);
 }
 
 std::string ReplayScreen::StepLine() const {
@@ -163,6 +158,15 @@ void ReplayScreen::Draw() {
   SetColor(OpaqueWhite);
   Buttons.Draw();
   DrawTexts();
+  if (helpShown) DrawHelp();
+}
+
+// The page of help of the list of hands, which tells the replay's keys too, in a box over the
+// felt between the top buttons and the bottom row.
+void ReplayScreen::DrawHelp() {
+  DrawFramedQuad(HelpLeft - 25, HelpTop - 25, HelpWidth + 50, HelpBottom - HelpTop + 50, HelpFill, OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  DrawHelpTopic("HandListHelp", HelpLeft, HelpTop, HelpWidth, HelpBottom);
 }
 
 // Under the pot panel, right of the deck: the one corner of the felt that no seat of any table
@@ -171,7 +175,7 @@ void ReplayScreen::DrawTexts() {
   if (!replay) return;
   const ReadHand& hand = replay->Hand();
   const std::string lines[] = {TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number),
-                               GameText(hand), LocalTime(hand.startedAt)};
+                               HandGameText(hand), LocalDateAndTime(hand.startedAt)};
   SetColor(TitleColor);
   float y = 612;
   for (const std::string& line : lines) {

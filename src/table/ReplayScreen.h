@@ -6,7 +6,7 @@
 // Buttons and keys: "ReplayPrevious" or Left steps back, "ReplayNext" or Right steps on,
 // "ReplayPlay" or Space plays on by itself or pauses (from the start again at the end), Home and
 // End go to the start and the end of the hand, a click on the bare table ends the animations of
-// the step at once, "ReplayHelpButton" or H shows or hides the page of help, "ReplayClose" or
+// the step at once, "ReplayHelpButton" or H shows or hides the page of help (and pauses), "ReplayClose" or
 // Escape (which closes the help first) goes back to the list of hands in the main menu. Without a
 // chosen hand the screen goes back to the main menu at once.
 #include <memory>
@@ -33,12 +33,16 @@ class ReplayScreen : public Screen {
   std::string TitleLine() const;
   std::string StepLine() const;
 
+  // The page of help (topic "HandListHelp") lies in this box.
+  static constexpr float HelpLeft = 200, HelpTop = 110, HelpWidth = 624, HelpBottom = 520;
+
  private:
   void Leave();
   void SetPlaying(bool play);
   bool AnimationsDone();
   void UpdateButtons();
   void DrawTexts();
+  void DrawHelp();
 
   std::optional<HandReplay> replay;
   bool playing = false;

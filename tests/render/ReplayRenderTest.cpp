@@ -5,6 +5,7 @@
 
 #include "TableSceneFixture.h"
 #include "handhistory/ReplayChoice.h"
+#include "platform/Messages.h"
 #include "support/HandFixtures.h"
 #include "table/ReplayScreen.h"
 
@@ -76,6 +77,22 @@ TEST_F(ReplayRenderTest, TheFlop) {
   for (const Card& card : Seat(0).cards) EXPECT_LT(BackShare(card), 0.1);
   for (const Card& card : Seat(1).cards) EXPECT_GT(BackShare(card), 0.5);
   for (const Card& card : hand.table.board.cards) EXPECT_LT(BackShare(card), 0.1);
+}
+
+// H lays the page of help over the felt, in a dark box that keeps the table readable around it.
+TEST_F(ReplayRenderTest, TheHelpPage) {
+  screen->HandleMessage(Msg::KeyDown, 'H', 0);
+  screen->Update();
+  ASSERT_TRUE(replay->HelpShown());
+  EXPECT_FALSE(replay->Playing()) << "the hand waits while the player reads";
+  DrawFrame("ReplayRenderTest.TheHelpPage");
+  auto brightness = [&](int x, int y) {
+    const uint32_t c = window.Pixel(x, y);
+    return int(c & 255) + int((c >> 8) & 255) + int((c >> 16) & 255);
+  };
+  // A corner of the box holds no text, and the felt beside it is the table's green.
+  EXPECT_LT(brightness(int(ReplayScreen::HelpLeft) - 15, int(ReplayScreen::HelpBottom) + 15), 90);
+  EXPECT_GT(brightness(int(ReplayScreen::HelpLeft) - 60, 380), 120);
 }
 
 }  // namespace

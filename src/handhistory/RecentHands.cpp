@@ -47,8 +47,9 @@ std::string LocalDateAndTime(int64_t unixSeconds) {
 }
 
 std::string HandGameText(const ReadHand& hand) {
-  // By GameKind and by betType.
+  // Text keys: the variants by GameKind.
   static const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
+  // Text keys: the bettings by betType.
   static const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
   if (hand.kind < 0 || hand.kind > 2) return hand.game;
   TextTable& texts = TheTextTable();

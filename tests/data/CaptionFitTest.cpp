@@ -1,6 +1,7 @@
 // No caption is wider than its button, in either language, measured with the game's own fonts:
 // the buttons of every screen as the screens make them (the table, the main menu with all its
-// panels and dialogs, the help screen), and the table's action captions with five-digit amounts.
+// panels and dialogs, the help screen, the replay table), and the table's action captions with
+// five-digit amounts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "menus/StatisticsMenu.h"
 #include "profile/ProfileStore.h"
 #include "support/TempDir.h"
+#include "table/ReplayScreen.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
@@ -91,14 +93,11 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
   ExpectFits(menu.HandListPanel()->Buttons.Button("HandListHelp"), t.GetText("HandListHideHelp"));
-  // The replay table's buttons are the statistics panel's size, and so are their captions.
-  const ScreenButton& statsButton = menu.StatisticsPanel()->Buttons.Button("StatsBack");
-  for (const char* key : {"ReplayPrevious", "ReplayNext", "ReplayPlay", "ReplayPause", "ReplayClose", "ReplayHelpButton"}) {
-    ScreenButton button = statsButton;
-    button.name = key;
-    button.textSize = int(t.GetNumber(key));
-    ExpectFits(button, t.GetText(key));
-  }
+  // The replay table's buttons, its play switch with its other caption too.
+  std::unique_ptr<Screen> replay = MakeReplayScreen();
+  for (auto& [name, button] : replay->Buttons.buttons)
+    if (!button.caption.empty()) ExpectFits(button, button.caption);
+  ExpectFits(replay->Buttons.Button("ReplayPlay"), t.GetText("ReplayPause"));
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);

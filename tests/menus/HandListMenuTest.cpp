@@ -197,7 +197,7 @@ TEST_F(HandListMenuTest, TheStatisticsPanelOpensTheListReadAnewAndTheListLeadsBa
   HandListMenu* list = menu.HandListPanel();
   ASSERT_EQ(menu.OpenPanel(), static_cast<Screen*>(list));
   ASSERT_EQ(list->Hands().size(), 1u);
-  EXPECT_EQ(list->Hands()[0].result, -120);
+  EXPECT_EQ(list->Hands()[0].result, -9000);
   EXPECT_EQ(list->Hands()[0].cards.size(), 2u);
   EXPECT_TRUE(menu.Buttons.IsEnabled("Profile")) << "the profile tab leads back";
   EXPECT_EQ(menu.Buttons.Button("Profile").textColor, menu.ActiveColor);

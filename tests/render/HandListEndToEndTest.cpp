@@ -1,7 +1,7 @@
 // The real program with twelve hands of the profile on disk: the statistics panel's R key opens
 // the list, the window's PageDown, End, Home, Up and Down keys move through it, Return replays the
-// selected hand on the replay table, and leaving the replay for the list brings the main menu back
-// on the list with that hand still selected.
+// selected hand on the replay table, and Escape there brings the main menu back on the list with
+// that hand still selected.
 #include <filesystem>
 
 #include "gfx/TextureManager.h"
@@ -14,6 +14,7 @@
 #include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
 #include "support/SampleHands.h"
+#include "table/ReplayScreen.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,10 @@ TEST(HandListEndToEndTest, TheWindowsKeysWalkTheListAndAReplayComesBackToIt) {
   }
   // Hands 1001 (the oldest) to 1012, a minute apart.
   std::string text;
-  for (int i = 0; i < 12; ++i) text += SampleHandText("Vera", 1001 + i, ("3:" + std::to_string(10 + i) + ":00").c_str());
+  for (int i = 0; i < 12; ++i) {
+    const std::string time = "3:" + std::to_string(10 + i) + ":00";
+    text += SampleHandText("Vera", 1001 + i, time.c_str());
+  }
   std::filesystem::create_directories(HandHistoryDirectory());
   ASSERT_TRUE(WriteTestFile(HandHistoryDirectory() + "/" + HandHistoryFileName("Vera", 2026, 12, 20), text));
 
@@ -64,14 +68,18 @@ TEST(HandListEndToEndTest, TheWindowsKeysWalkTheListAndAReplayComesBackToIt) {
     key(step.key);
     EXPECT_EQ(list->Selected(), step.selected) << SDL_GetKeyName(step.key);
   }
-  // Hand 1003 is the tenth newest.
+  // Hand 1003 is the tenth newest: the replay table shows it.
   key(SDLK_RETURN);
   ASSERT_NE(HandToReplay(), nullptr);
   EXPECT_EQ(HandToReplay()->number, 1003);
+  game.Frames(30);
+  ReplayScreen* replay = dynamic_cast<ReplayScreen*>(CurrentScreen.get());
+  ASSERT_NE(replay, nullptr) << "the replay table";
+  ASSERT_NE(replay->Replay(), nullptr);
+  EXPECT_EQ(replay->Replay()->Hand().number, 1003);
 
-  // The replay table is left for the list: a new main menu opens on it at the hand watched.
-  ReturnToHandList();
-  Requests().mainMenu = true;
+  // Escape leaves the replay table for the list: a new main menu opens on it at the hand watched.
+  key(SDLK_ESCAPE);
   game.Frames(3);
   ASSERT_NE(menu(), nullptr);
   list = menu()->HandListPanel();

@@ -80,7 +80,8 @@ class HandListRenderTest : public GfxRenderTest {
   void TearDown() override {
     // POKER_SAVE_FRAMES keeps the last frame of every test, to look at.
     if (std::getenv("POKER_SAVE_FRAMES"))
-      window.SavePng(std::string("HandListRenderTest.") + testing::UnitTest::GetInstance()->current_test_info()->name());
+      window.SavePng(std::string("HandListRenderTest.") +
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
     GfxRenderTest::TearDown();
     panel.reset();
     TheTextTable().Clear();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// One short heads-up hand of limit Hold'em as the game writes it, on 2026/12/20 at `time` (US
-// Eastern, "h:mm:ss"): `hero` (UTF-8) is dealt 8h 9h and loses 120 chips to Bob at the showdown.
+// The Hold'em hand of support/HandFixtures.h (HoldemHand) as hand `number` of the player `hero`
+// (UTF-8), started at `time` (US Eastern, "h:mm:ss"): he is dealt Ah Kd and loses his 9000 chips.
 // It ends with the blank lines that part two hands, so texts of several hands can be joined.
 std::string SampleHandText(const std::string& hero, int64_t number, const char* time);

@@ -11,14 +11,12 @@
 #include "menus/MakeGameMenu.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
-constexpr ColorWord StartColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord ValueColor = MakeColor(239, 217, 28, 255);
-
 
 }  // namespace
 
@@ -28,7 +26,7 @@ ContinueGameMenu::ContinueGameMenu() {
 
   TextTable& texts = TheTextTable();
   Buttons.AddButton("Start", 303, 650, 128, 64, 128, 50, texts.GetText("CONTINUEGAMEPLAY"),
-                    int(texts.GetNumber("CONTINUEGAMEPLAY")), StartColor, StartHoverColor, "ShortButton");
+                    int(texts.GetNumber("CONTINUEGAMEPLAY")), CaptionColor, CaptionHoverColor, "ShortButton");
 
   const GameParams& params = TheProfileStore().params;
   const char* betKey = params.betType == 0 ? "NewGameOptionsBetTypeLimit" : "NewGameOptionsBetTypeNoLimit";

@@ -5,11 +5,10 @@
 #include "gfx/TextDrawing.h"
 #include "menus/DialogKeys.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
 constexpr const char Placeholder[] = "%NAME%";
 
 }  // namespace

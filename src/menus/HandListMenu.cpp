@@ -14,17 +14,13 @@
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
 // The statistics panel's look: its caption colours, frame and result colours.
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
-constexpr ColorWord FrameFill = MakeColor(0, 0, 0, 90);
 constexpr ColorWord HeadingColor = MakeColor(255, 200, 40, 255);
-constexpr ColorWord WonColor = MakeColor(120, 230, 120, 255);
-constexpr ColorWord LostColor = MakeColor(240, 90, 80, 255);
 constexpr ColorWord SelectedFill = MakeColor(255, 200, 40, 70);
 constexpr ColorWord HoveredFill = MakeColor(255, 255, 255, 28);
 constexpr ColorWord RuleColor = MakeColor(255, 255, 255, 45);
@@ -199,7 +195,7 @@ void HandListMenu::Draw() {
 }
 
 void HandListMenu::DrawList() {
-  DrawFramedQuad(ListLeft, FrameTop, ListRight - ListLeft, FrameHeight, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(ListLeft, FrameTop, ListRight - ListLeft, FrameHeight, PanelFill, OpaqueWhite, 0, 0);
   if (hands.empty()) {
     SetColor(OpaqueWhite);
     DrawText(Text("HandListEmpty"), 370, 330, float(TheTextTable().GetNumber("HandListEmpty")), AlignCenter, true);
@@ -250,7 +246,7 @@ void HandListMenu::DrawCards(const std::vector<Card>& cards, float left, float t
 }
 
 void HandListMenu::DrawHelpPage() {
-  DrawFramedQuad(ListLeft, FrameTop, ListRight - ListLeft, FrameHeight, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(ListLeft, FrameTop, ListRight - ListLeft, FrameHeight, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   DrawHelpTopic("HandListHelp", HelpLeft, HelpTop, HelpWidth, HelpBottom);
 }

@@ -12,15 +12,13 @@
 #include "profile/ProfileStore.h"
 #include "settings/PlayerSettings.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
-constexpr ColorWord StartColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord StartHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord SelectedColor = MakeColor(239, 217, 28, 255);
 constexpr ColorWord ChoiceHoverColor = MakeColor(255, 255, 255, 100);
-
 
 struct RowLabel {
   const char* key;
@@ -55,7 +53,7 @@ MakeGameMenu::MakeGameMenu() {
 
   TextTable& texts = TheTextTable();
   Buttons.AddButton("Start", 303, 650, 128, 64, 128, 50, texts.GetText("NEWGAMEPLAY"),
-                    int(texts.GetNumber("NEWGAMEPLAY")), StartColor, StartHoverColor, "ShortButton");
+                    int(texts.GetNumber("NEWGAMEPLAY")), CaptionColor, CaptionHoverColor, "ShortButton");
   for (int k = 0; k < 3; ++k) {
     std::string name = Format("Game%i", k + 1);
     Buttons.AddButton(name, 49 + 200 * k, 120, 256, 128, 256, 128, "", 25, TextColor, HoverColor, "");

@@ -9,11 +9,10 @@
 #include "menus/DialogKeys.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord GreyedColor = MakeColor(255, 255, 255, 100);
 constexpr ColorWord RefusalColor = MakeColor(255, 120, 100, 255);
 constexpr unsigned char BackspaceCode = 8;

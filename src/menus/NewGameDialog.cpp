@@ -8,11 +8,10 @@
 #include "menus/DialogKeys.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
 constexpr const char Placeholder[] = "%MONEY%";
 constexpr float QuestionWidth = 480;  // inside the frame, which is 505 wide
 

@@ -16,12 +16,10 @@
 #include "settings/PlayerSettings.h"
 #include "text/GameTexts.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
-
-constexpr ColorWord ButtonColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord ButtonHoverColor = MakeColor(244, 239, 104, 255);
 
 struct CardSetPlace {
   int x, y;           // button and highlight rectangle, 250 by 150
@@ -92,19 +90,19 @@ OptionsMenu::OptionsMenu() {
 
   for (int k = 1; k <= CardSetCount; ++k) {
     const CardSetPlace& place = Places[k - 1];
-    Buttons.AddButton(CardSetName(k), place.x, place.y, 250, 150, 250, 150, "", 10, ButtonColor, ButtonHoverColor, "");
+    Buttons.AddButton(CardSetName(k), place.x, place.y, 250, 150, 250, 150, "", 10, CaptionColor, CaptionHoverColor, "");
     Buttons.SetVisible(CardSetName(k), false);
   }
   soundBoxX = 155 - KeyTextWidth("OptionsSound") / 2;
   musicBoxX = 335 - KeyTextWidth("OptionsMusic") / 2;
   windowedBoxX = 515 - KeyTextWidth("OptionsWindowed") / 2;
-  Buttons.AddButton("Sound", soundBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
-  Buttons.AddButton("Music", musicBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
-  Buttons.AddButton("Windowed", windowedBoxX, 650, 25, 25, 25, 25, "", 0, ButtonColor, ButtonHoverColor, "");
+  Buttons.AddButton("Sound", soundBoxX, 650, 25, 25, 25, 25, "", 0, CaptionColor, CaptionHoverColor, "");
+  Buttons.AddButton("Music", musicBoxX, 650, 25, 25, 25, 25, "", 0, CaptionColor, CaptionHoverColor, "");
+  Buttons.AddButton("Windowed", windowedBoxX, 650, 25, 25, 25, 25, "", 0, CaptionColor, CaptionHoverColor, "");
   const char* speedKey = SpeedChoices[SpeedIndex(CurrentSettings().speed)].key;
   Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
                     SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
-                    int(TheTextTable().GetNumber(speedKey)), ButtonColor, ButtonHoverColor, "");
+                    int(TheTextTable().GetNumber(speedKey)), CaptionColor, CaptionHoverColor, "");
   if (AudioDeviceMissing()) {
     Buttons.SetEnabled("Sound", false);
     Buttons.SetEnabled("Music", false);
@@ -248,7 +246,7 @@ void OptionsMenu::AddLanguageRow() {
     const LanguageName& name = OwnNameOfLanguage(language);
     languageBoxX[language] = LanguageColumns[language] - 32 - int(MeasureText(name.text, name.size)) / 2;
     Buttons.AddButton(LanguageButtons[language], languageBoxX[language], LanguageRowY, 25, 25, 25, 25, "", 0,
-                      ButtonColor, ButtonHoverColor, "");
+                      CaptionColor, CaptionHoverColor, "");
   }
 }
 

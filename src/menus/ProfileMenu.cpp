@@ -11,16 +11,14 @@
 #include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord GreyedColor = MakeColor(255, 255, 255, 100);
 constexpr int BankruptBelow = 1000;
 
 std::string ListButtonName(int i) { return "ListButton" + std::to_string(i); }
-
 
 void SetButtonEnabled(ButtonPanel& buttons, const char* name, bool enabled) {
   buttons.SetEnabled(name, enabled);

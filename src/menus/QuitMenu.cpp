@@ -5,19 +5,15 @@
 #include "gfx/TextDrawing.h"
 #include "menus/DialogKeys.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
-
-namespace {
-constexpr ColorWord ButtonColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord ButtonHoverColor = MakeColor(244, 239, 104, 255);
-}  // namespace
 
 QuitMenu::QuitMenu() {
   TextTable& texts = TheTextTable();
   Buttons.AddButton("YES", 206, 350, 256, 64, 256, 64, texts.GetText("QUITYES"), int(texts.GetNumber("QUITYES")),
-                    ButtonColor, ButtonHoverColor, "Button");
+                    CaptionColor, CaptionHoverColor, "Button");
   Buttons.AddButton("NO", 562, 350, 256, 64, 256, 64, texts.GetText("QUITNO"), int(texts.GetNumber("QUITNO")),
-                    ButtonColor, ButtonHoverColor, "Button");
+                    CaptionColor, CaptionHoverColor, "Button");
 }
 
 void QuitMenu::Draw() {

@@ -12,16 +12,12 @@
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord CaptionColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord CaptionHoverColor = MakeColor(244, 239, 104, 255);
-constexpr ColorWord FrameFill = MakeColor(0, 0, 0, 90);
 constexpr ColorWord GridColor = MakeColor(255, 255, 255, 45);
 constexpr ColorWord LineColor = MakeColor(255, 200, 40, 255);
-constexpr ColorWord WonColor = MakeColor(120, 230, 120, 255);
-constexpr ColorWord LostColor = MakeColor(240, 90, 80, 255);
 constexpr ColorWord GamesBarColor = MakeColor(110, 160, 255, 255);
 constexpr ColorWord WinsBarColor = MakeColor(255, 200, 40, 255);
 
@@ -136,7 +132,7 @@ void StatisticsMenu::Draw() {
 }
 
 void StatisticsMenu::DrawChart() {
-  DrawFramedQuad(80, 105, 580, 290, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(80, 105, 580, 290, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   const ChartSeries series = ChartSeriesOf(record, showAll ? 0 : RecentGames);
   if (series.money.empty()) {
@@ -206,7 +202,7 @@ void StatisticsMenu::DrawChart() {
 }
 
 void StatisticsMenu::DrawBars() {
-  DrawFramedQuad(80, 405, 330, 200, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(80, 405, 330, 200, PanelFill, OpaqueWhite, 0, 0);
   // The legend: a square of each colour and its word.
   SetColor(GamesBarColor);
   DrawQuad(95, 415, 12, 12, 0);
@@ -244,7 +240,7 @@ void StatisticsMenu::DrawBars() {
 }
 
 void StatisticsMenu::DrawFigures() {
-  DrawFramedQuad(425, 405, 235, 200, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(425, 405, 235, 200, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   const std::string hands = Text("StatsHands");
   const std::string rows[5][2] = {
@@ -264,7 +260,7 @@ void StatisticsMenu::DrawFigures() {
 }
 
 void StatisticsMenu::DrawHelpPage() {
-  DrawFramedQuad(80, 105, 580, 500, FrameFill, OpaqueWhite, 0, 0);
+  DrawFramedQuad(80, 105, 580, 500, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   DrawHelpTopic("StatisticsHelp", HelpLeft, HelpTop, HelpWidth, HelpBottom);
 }

@@ -18,12 +18,11 @@
 #include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
-constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
-constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 constexpr ColorWord TitleColor = MakeColor(255, 244, 190, 255);
 constexpr ColorWord HelpFill = MakeColor(0, 0, 0, 215);
@@ -44,11 +43,11 @@ ReplayScreen::ReplayScreen() {
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
   TextTable& texts = TheTextTable();
   auto keyed = [&](const char* name, int x, int y, int w, int h, const char* key, ColorWord text, const char* picture) {
-    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, ActionHover, picture);
+    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, CaptionHoverColor, picture);
   };
-  keyed("ReplayPrevious", 50, 703, 256, 64, "ReplayPrevious", ActionText, "Button");
-  keyed("ReplayPlay", 384, 703, 256, 64, "ReplayPlay", ActionText, "Button");
-  keyed("ReplayNext", 718, 703, 256, 64, "ReplayNext", ActionText, "Button");
+  keyed("ReplayPrevious", 50, 703, 256, 64, "ReplayPrevious", CaptionColor, "Button");
+  keyed("ReplayPlay", 384, 703, 256, 64, "ReplayPlay", CaptionColor, "Button");
+  keyed("ReplayNext", 718, 703, 256, 64, "ReplayNext", CaptionColor, "Button");
   keyed("ReplayClose", 5, 5, 128, 64, "ReplayClose", LeaveText, "ShortButton");
   keyed("ReplayHelpButton", 891, 5, 128, 64, "ReplayHelpButton", LeaveText, "ShortButton");
   SetPlaying(replay.has_value());
@@ -85,7 +84,7 @@ void ReplayScreen::UpdateButtons() {
                                                  {"ReplayPlay", any}};
   for (const auto& [name, enabled] : states) {
     Buttons.SetEnabled(name, enabled);
-    Buttons.SetColors(name, enabled ? ActionText : DisabledColor, enabled ? ActionHover : DisabledColor);
+    Buttons.SetColors(name, enabled ? CaptionColor : DisabledColor, enabled ? CaptionHoverColor : DisabledColor);
   }
 }
 

@@ -14,9 +14,10 @@
 #include "settings/PlayerSettings.h"
 #include "table/TableOpponentsFile.h"
 #include "table/TablePictures.h"
-#include "tablemodel/TablePlaces.h"
 #include "table/TableProfile.h"
+#include "tablemodel/TablePlaces.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
 
 // The three name lists of the computer seats, read once per table.
@@ -69,8 +70,6 @@ std::string NameFor(const SeatNames& names, int32_t seatNumber) {
   return name + " " + PickFrom(names.surnames);
 }
 
-constexpr ColorWord ActionText = MakeColor(209, 244, 104, 255);
-constexpr ColorWord ActionHover = MakeColor(244, 239, 104, 255);
 constexpr ColorWord AmountText = MakeColor(0, 255, 55, 255);
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
@@ -100,25 +99,25 @@ void TheGame::CreateButtons() {
   TextTable& texts = TheTextTable();
   auto keyed = [&](const char* name, int x, int y, int w, int h, const char* key, ColorWord text,
                    const char* picture) {
-    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, ActionHover,
+    Buttons.AddButton(name, x, y, w, h, 0, 0, texts.GetText(key), int(texts.GetNumber(key)), text, CaptionHoverColor,
                       picture);
   };
-  keyed("Fold", 50, 703, 256, 64, "FoldButton", ActionText, "Button");
-  keyed("Call", 384, 703, 256, 64, "CallButton", ActionText, "Button");
-  keyed("Raise", 718, 703, 256, 64, "RaiseButton", ActionText, "Button");
+  keyed("Fold", 50, 703, 256, 64, "FoldButton", CaptionColor, "Button");
+  keyed("Call", 384, 703, 256, 64, "CallButton", CaptionColor, "Button");
+  keyed("Raise", 718, 703, 256, 64, "RaiseButton", CaptionColor, "Button");
   // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
   // hidden: clear of the deck pile and where the player's hand already is.
-  keyed("Deal", 448, 703, 128, 64, "DealButton", ActionText, "ShortButton");
+  keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
   if (params.betType == 1) {
-    Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, ActionText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, ActionText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
     // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).
-    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "", 25, AmountText, ActionHover, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "", 25, AmountText, ActionHover, "RaiseAdd");
+    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "", 25, AmountText, CaptionHoverColor, "RaiseAdd");
+    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "", 25, AmountText, CaptionHoverColor, "RaiseAdd");
     Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
-                      int(texts.GetNumber("AllinButton")), AmountText, ActionHover, "");
+                      int(texts.GetNumber("AllinButton")), AmountText, CaptionHoverColor, "");
   }
-  keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", ActionText, "ShortButton");
+  keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
 }

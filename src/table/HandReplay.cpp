@@ -282,6 +282,14 @@ void HandReplay::GoTo(size_t n) {
   for (Card& card : table.deck.cards) LandCard(card);
   for (Card& card : table.board.cards) LandCard(card);
   for (Player& seat : table.players) LandSeat(seat);
+  // The word of the step just shown stays on the table, as it does after a step forward.
+  if (position_ > 0) {
+    const HandStep& last = steps_[position_ - 1];
+    const bool action = last.kind == StepKind::Fold || last.kind == StepKind::Check || last.kind == StepKind::Call ||
+                        last.kind == StepKind::Bet || last.kind == StepKind::Raise;
+    Player* seat = SeatOf(last.seat);
+    if (action && seat) seat->actionTimer.Start(2.0);
+  }
   chips.Land();
   table.pot.addTimer = Timer{};
   table.pot.recentlyAdded = 0;

@@ -161,6 +161,13 @@ TEST(HandReplayTest, AHandOfHoldemOnTheTable) {
   EXPECT_EQ(replay.table.players[2].cards[0].rank, 0) << "a card nobody saw stays unnamed";
   stepTo(StepKind::Fold);
   EXPECT_TRUE(replay.table.players[2].folded);
+  {
+    // Laid out at rest there, the fold's word is still to be read; the posts before it have none.
+    HandReplay rest(hands[0], GameParams{});
+    rest.GoTo(replay.Position());
+    EXPECT_LT(rest.table.players[2].actionTimer.Elapsed(), 1.0);
+    EXPECT_GT(rest.table.players[1].actionTimer.Elapsed(), 3.0);
+  }
   stepTo(StepKind::Raise);
   EXPECT_EQ(hero.bet, 300);
   EXPECT_EQ(hero.action, ActionRaise);

@@ -135,7 +135,7 @@ void HandListMenu::UpdateButtons() {
   Caption(Buttons, "HandListReplay", list && !hands.empty(), DisabledColor);
   Caption(Buttons, "HandListPrevious", list && Page() > 0, DisabledColor);
   Caption(Buttons, "HandListNext", list && Page() + 1 < PageCount(), DisabledColor);
-  for (const char* name : {"HandListReplay", "HandListPrevious", "HandListNext"}) Buttons.SetVisible(name, list);
+  Buttons.SetVisible("HandListReplay", list);
   Buttons.SetVisible("HandListPrevious", list && PageCount() > 1);
   Buttons.SetVisible("HandListNext", list && PageCount() > 1);
   Buttons.SetCaption("HandListHelp", Text(helpShown ? "HandListHideHelp" : "HandListHelpButton"));

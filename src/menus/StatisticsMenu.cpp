@@ -7,8 +7,8 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "handhistory/HandHistory.h"
 #include "handhistory/PotsWon.h"
-#include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
@@ -67,7 +67,7 @@ void StatisticsMenu::Reload() {
     Show(GamesRecord(), 0);
     return;
   }
-  Show(ReadGamesRecord(GamesRecordPathOf(name)), BiggestPotWonInFolder(HandHistoryDirectory(), name));
+  Show(ReadGamesRecord(GamesRecordPathOf(name)), BiggestPotWonInFolder(TheHandHistory().Folder(), name));
 }
 
 void StatisticsMenu::Show(const GamesRecord& shown, int64_t biggest) {

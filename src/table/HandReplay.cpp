@@ -70,8 +70,6 @@ void HandReplay::Reset() {
   table = TableState{};
   chips = ChipMotion{};
   position_ = 0;
-  dealt_ = 0;
-  paying_ = false;
   const bool boardGame = params_.kind != StudKind;
   // The stake the pot panel shows: the big blind of a no-limit board game, else the small bet.
   table.stake = Chips32(boardGame && params_.betType == 1 ? hand_.stakes[1] : hand_.stakes[0]);
@@ -124,50 +122,41 @@ void HandReplay::CollectBets() {
 }
 
 void HandReplay::DealStreet(const HandStep& step, bool animate) {
-  dealt_ = 0;
-  const double apart = animate ? 1.0 / 3.0 : 0.0;
   const bool stud = params_.kind == StudKind;
-  // A Stud river that the deck could not deal to every seat is one card for all, on the board.
-  const bool sharedRiver = stud && !step.cards.empty();
   if (step.street > 0) CollectBets();
-  if (!stud && step.street > 0) {
+  int dealt = 0;  // cards of this deal so far, for their delays
+  // The board's cards; in Stud a river that the deck could not deal to every seat is one card for
+  // all, on the board.
+  if ((!stud && step.street > 0) || (stud && !step.cards.empty())) {
     for (const Card& identity : step.cards) {
       const Card card = FromDeck(identity);
-      table.board.AddCard(card, true, animate ? dealt_++ * 0.5 : 0.0);
-      for (Player& seat : table.players)
-        if (!seat.folded) seat.AddBoardCard(card);
-    }
-    return;
-  }
-  if (sharedRiver) {
-    for (const Card& identity : step.cards) {
-      const Card card = FromDeck(identity);
-      table.board.AddCard(card, true, 0.0);
+      table.board.AddCard(card, true, animate ? dealt++ * 0.5 : 0.0);
       for (Player& seat : table.players)
         if (!seat.folded) seat.AddBoardCard(card);
     }
     return;
   }
   // Round by round from the seat after the button (the first seat in Stud), each seat in the hand
-  // one card a round.
-  std::vector<size_t> order;
+  // one card a round: the places of the seat's row this street fills.
   size_t first = 0;
   for (size_t k = 0; k < hand_.seats.size(); ++k)
     if (!stud && hand_.seats[k].seat == hand_.button) first = k + 1;
-  for (size_t k = 0; k < hand_.seats.size(); ++k) order.push_back((first + k) % hand_.seats.size());
-  const std::vector<size_t> places =
-      stud ? StudCardsOf(step.street) : std::vector<size_t>{0, 1, 2, 3};
-  const size_t rounds = stud ? places.size() : size_t(OwnCardCount(params_));
-  for (size_t round = 0; round < rounds; ++round)
-    for (size_t k : order) {
+  std::vector<size_t> places = StudCardsOf(step.street);
+  if (!stud) {
+    places.clear();
+    for (int place = 0; place < OwnCardCount(params_); ++place) places.push_back(size_t(place));
+  }
+  const double apart = animate ? 1.0 / 3.0 : 0.0;
+  for (size_t place : places)
+    for (size_t n = 0; n < hand_.seats.size(); ++n) {
+      const size_t k = (first + n) % hand_.seats.size();
       Player* seat = SeatOf(int(k));
       if (!seat || seat->folded) continue;
-      const size_t place = stud ? places[round] : round;
       const std::vector<Card>& known = hand_.seats[k].cards;
       const Card identity = place < known.size() ? known[place] : Card{};
       const bool hero = int(k) == hand_.heroIndex;
-      const bool up = stud ? StudCardUp(place) : false;
-      seat->AddCard(FromDeck(identity), up || hero, apart * dealt_++);
+      const bool up = stud && StudCardUp(place);
+      seat->AddCard(FromDeck(identity), up || hero, apart * dealt++);
       // The player's own hidden cards lie face up to him, dimmed.
       if (hero && stud && !up) seat->cards.back().dimmed = true;
     }
@@ -244,8 +233,7 @@ void HandReplay::Apply(const HandStep& step, bool animate) {
       break;
     case StepKind::Collect: {
       CollectBets();
-      if (!paying_) {
-        paying_ = true;
+      if (!table.pot.awarding) {
         table.pot.awarding = true;
         table.pot.awardTimer.Start(1.0);
       }
@@ -293,7 +281,7 @@ void HandReplay::GoTo(size_t n) {
   chips.Land();
   table.pot.addTimer = Timer{};
   table.pot.recentlyAdded = 0;
-  if (paying_) table.pot.awardTimer = Timer{};
+  if (table.pot.awarding) table.pot.awardTimer = Timer{};
 }
 
 double HandReplay::PauseAfter(size_t k) const {

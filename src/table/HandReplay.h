@@ -65,6 +65,4 @@ class HandReplay {
   std::vector<HandStep> steps_;
   std::vector<int32_t> tableSeats_;  // the table seat of each of the hand's seats
   size_t position_ = 0;
-  int dealt_ = 0;                    // cards dealt in the current deal, for their delays
-  bool paying_ = false;              // the pots are being paid out
 };

@@ -56,8 +56,6 @@ ReplayScreen::ReplayScreen() {
 }
 
 void ReplayScreen::Leave() {
-  if (left) return;
-  left = true;
   ReturnToHandList();
   Requests().mainMenu = true;
 }
@@ -124,13 +122,6 @@ int ReplayScreen::Update() {
   }
   UpdateButtons();
   return 1;
-}
-
-std::string ReplayScreen::TitleLine() const {
-  if (!replay) return "";
-  const ReadHand& hand = replay->Hand();
-  return TheTextTable().GetText("ReplayTitle") + " #" + std::to_string(hand.number) + "   " + HandGameText(hand) + "   " +
-         LocalDateAndTime(hand.startedAt);
 }
 
 std::string ReplayScreen::StepLine() const {

@@ -29,8 +29,7 @@ class ReplayScreen : public Screen {
   HandReplay* Replay() { return replay ? &*replay : nullptr; }
   bool Playing() const { return playing; }
   bool HelpShown() const { return helpShown; }
-  // "Hand #1797852207006   Hold'em No Limit   2026-12-21 12:23" and "Step 12 / 40".
-  std::string TitleLine() const;
+  // "Step 12 / 40".
   std::string StepLine() const;
 
   // The page of help (topic "HandListHelp") lies in this box.
@@ -47,7 +46,6 @@ class ReplayScreen : public Screen {
   std::optional<HandReplay> replay;
   bool playing = false;
   bool helpShown = false;
-  bool left = false;
   Timer stepTimer;  // the rest after a step before the next plays by itself
 };
 

@@ -1,4 +1,4 @@
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,15 +8,15 @@
 #include "base/ByteStream.h"
 #include "base/Clock.h"
 #include "base/Random.h"
-#include "cards/TablePace.h"
 #include "cards/HandMask.h"
+#include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "profile/RoundChips.h"
 #include "profile/SavedTable.h"
-#include "table/TableInvariants.h"
-#include "table/TableProfile.h"
+#include "simulation/TableInvariants.h"
 #include "table/TableOpponentsFile.h"
+#include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"

@@ -7,8 +7,8 @@
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
-#include "table/TableSimulator.h"
 
 namespace {
 

@@ -42,6 +42,22 @@ TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEverySavePlayOnUnchanged) {
   ResetProfileStore();
 }
 
+// Continued at every save, strong players go on with the notes they had taken of the others and
+// their own generator where it was, so a continued game plays against the read the player left.
+TEST(SimulatorTest, ContinuedGamesKeepTheStrongPlayersNotes) {
+  ScopedTempDir dir(MemoryTempParent());
+  SimulationSetup setup;
+  setup.opponents = OpponentMix::Mixed;
+  SetSimulationSetup(setup);
+  const int64_t games = Games(18, 6);
+  const SimulationReport report = SimulateResumedGames(games, 11);
+  SetSimulationSetup(SimulationSetup{});
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  EXPECT_GT(report.strongSeats, 0);
+  EXPECT_GT(report.resumesAfterAction, report.games);
+  ResetProfileStore();
+}
+
 // With a history folder the record of the games goes there beside their hands, one line a game
 // with the game's own parameters and outcome; without one no record is written at all.
 TEST(SimulatorTest, AHistoryFolderGetsTheRecordOfEveryGame) {

@@ -130,6 +130,12 @@ void LoadProfile(ProfileStore& store) {
   std::vector<uint8_t> round;
   if (store.savedGame && ReadWholeFile(RoundChipsPath(store.currentProfile.name), round))
     ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
+  if (!store.savedGame) return;
+  for (const char* suffix : GameSideFiles) {
+    std::vector<uint8_t> text;
+    if (ReadWholeFile(GameSideFilePath(store.currentProfile.name, suffix), text))
+      store.gameFiles[suffix] = std::string(text.begin(), text.end());
+  }
 }
 
 bool LastSaveFailed() { return SaveFailed; }
@@ -160,6 +166,13 @@ void SaveProfile(const ProfileStore& store) {
       const std::string round = RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end()));
       if (round.size() != previous.size() || !std::equal(round.begin(), round.end(), previous.begin()))
         files.push_back({roundPath, {round.begin(), round.end()}});
+      for (const auto& [suffix, text] : store.gameFiles) {
+        const std::string sidePath = GameSideFilePath(store.currentProfile.name, suffix);
+        std::vector<uint8_t> old;
+        if (text.empty() || (ReadWholeFile(sidePath, old) && old == std::vector<uint8_t>(text.begin(), text.end())))
+          continue;
+        files.push_back({sidePath, {text.begin(), text.end()}});
+      }
     }
   }
   Commit(files);
@@ -198,6 +211,7 @@ bool CreateProfile(const std::string& name, ProfileStore& store) {
   store.currentProfile = profile;
   store.savedGame = false;
   store.savedTable = TableState();
+  store.gameFiles.clear();
   store.params = GameParams();
   SaveProfile(store);
   return true;
@@ -212,5 +226,7 @@ void DeleteProfile(int index, ProfileStore& store) {
   if (!path.empty()) std::remove(path.c_str());
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
   if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
+  for (const char* suffix : GameSideFiles)
+    if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

@@ -13,7 +13,8 @@
 //
 // The deals are counted exactly, every way the unseen cards can fall, when that is cheap: one or two
 // opponents whose holdings are all that is unknown, at most ExactWorkLimit hand values in all (in
-// practice Hold'em from the flop on, Omaha on the river, Stud on sixth and seventh street).
+// practice Hold'em on the flop against one, on the turn and the river against one or two; Omaha on
+// the river; Stud on sixth and seventh street).
 // Otherwise TrialCount random deals from a generator seeded from the spot itself: the same spot
 // always gives the same figure (within a quarter of a point of the exact one, one standard error),
 // and the game's own generator is never touched. The work comes in slices (WinChanceCount::Step) of

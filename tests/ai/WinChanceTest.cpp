@@ -106,6 +106,9 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{OmahaKind, house, "6s 6h 9c Tc", "6d Jc 2c 3h", "", {}, 1}, false},
       {{OmahaKind, house, "Qh Qc 8s 4d", "Qs 8c 5d Ks 2h", "", {}, 1}, true},
       {{OmahaKind, house, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", "", {}, 2}, false},
+      // Two opponents' four cards from the few cards left unseen, to the last deal.
+      {{OmahaKind, house, "Kh 7s 6s 4d", "Qs 8c 5d Ks 2h",
+        "2c 3c 4c 5c 6c 7c 9c Tc Jc Qc Kc Ac 2d 3d 6d 7d 8d 9d Td Jd Qd Kd Ad 3s 4s 3h", {}, 2}, true},
       {{OmahaKind, two, "Ah 3c 4d 8s", "2h 5h 9h Jh Kc", "", {}, 1}, true},
       {{OmahaKind, two, "Td 9d 5s 5c", "5h Jd 8c", "", {}, 2}, false},
       {{StudKind, house, "Ah Kh Ad", "", "", {"7c", "Qs"}, 2}, false},
@@ -113,6 +116,8 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{StudKind, house, "Jh Js 4d 9c 9s", "", "", {"Ac Kc Qc", "6h 6d 2s"}, 2}, false},
       {{StudKind, house, "7d 7s 3h 8c Kd 8d", "", "Qd", {"Ah 2c 5d Jd"}, 1}, true},
       {{StudKind, house, "Th 9s 8d 7c 2s 2h Jh", "", "", {"5s 5h Qc 3d", "Kh Ks 6c 4h"}, 2}, false},
+      {{StudKind, house, "Th 9s 8d 7c 2s 2h Jh", "", "2c 3c 4c 5c 7d 6d 9d Td Jd Qd Kd Ad 2d 3s 4s 6s 7s 8s Js Qs",
+        {"5s 5h Qc 3d", "Kh Ks 6c 4h"}, 2}, true},
   };
   for (const Case& c : cases) {
     const double reference = c.bruteForce ? oddstest::ExactChance(c.spot) : oddstest::SampledChance(c.spot, 200000);

@@ -158,7 +158,7 @@ Problem ProblemOf(const OddsSpot& spot) {
   p.boardKnown = TakeCards(spot.board, seen, p.board, boardRoom);
   for (size_t k = 0; k < spot.opponents.size() && k < size_t(MaxOpponents); ++k) {
     Seat seat;
-    seat.knownCount = TakeCards(spot.opponents[k].shown, seen, seat.known, p.kind == StudKind ? 4 : ownCards);
+    seat.knownCount = TakeCards(spot.opponents[k].shown, seen, seat.known, ownCards);
     p.opponents.push_back(seat);
   }
   std::array<int, 52> dead{};

@@ -70,6 +70,11 @@ TEST(WinChanceTest, FiguresWorkedOutByHand) {
        "cards seen folded are not to come"},
       {{StudKind, OmahaHandRule::House, "Kd Qd 5c 6c 7c 8c", "", "4c", {"9d 9h 9s 9c"}, 1}, 0.0,
        "the one out folded"},
+      // At the showdown every card is face up: the count is the result.
+      {{StudKind, OmahaHandRule::House, "Kd Kh Kc 7h 7c 8c 2d", "", "", {"As Ks Qs Js Ts 2h 3h"}, 1}, 0.0,
+       "the royal flush shown beats the full house"},
+      {{OmahaKind, OmahaHandRule::House, "Kd Kh 7c 8c", "2d 5s 9h Jc Qh", "", {"Ad As 3c 4c"}, 1}, 0.0,
+       "the aces shown beat the kings"},
   };
   for (const Case& c : cases) {
     WinChanceCount count(SpotOf(c.spot));

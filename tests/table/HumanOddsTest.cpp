@@ -227,6 +227,27 @@ TEST(HumanOddsTest, TheTablesFigureAgreesWithAnIndependentCount) {
   }
 }
 
+// An expensive spot is counted a slice a frame: meanwhile the figure of the same hand stays up, and
+// a new hand shows nothing until its own figure is counted.
+TEST(HumanOddsTest, WhileASpotIsCountedTheFigureOfTheSameHandStays) {
+  TableState table = TableOf({OmahaKind, "As Ah Ks Kh", "", {"", "", "", "", "", "", ""}});
+  HumanOdds odds;
+  EXPECT_FALSE(odds.Chance(table, Kind(OmahaKind))) << "nothing counted yet for this hand";
+  EXPECT_TRUE(odds.Counting());
+  const std::optional<double> before = Counted(odds, table, Kind(OmahaKind));
+  ASSERT_TRUE(before);
+
+  table.board.cards = Cards("2c 7h 9s");
+  EXPECT_EQ(odds.Chance(table, Kind(OmahaKind)), before) << "the flop is being counted";
+  ASSERT_TRUE(odds.Counting());
+  const std::optional<double> flop = Counted(odds, table, Kind(OmahaKind));
+  EXPECT_NE(flop, before);
+  EXPECT_EQ(flop, WinChanceOf(*HumanOdds::SpotOf(table, Kind(OmahaKind))));
+
+  TableState next = TableOf({OmahaKind, "Qd Jd Tc 9c", "", {"", "", "", "", "", "", ""}});
+  EXPECT_FALSE(odds.Chance(next, Kind(OmahaKind))) << "a new hand";
+}
+
 // Stud's turn order turns with every street; the figure stays.
 TEST(HumanOddsTest, TheSameSpotShowsTheSameFigureInAnyTurnOrder) {
   TableState table = TableOf({StudKind, "Ah Kh Ad 5s", "", {"7c Jd", "Qs Qd", "3h 9s"}, {"2c 6d"}});

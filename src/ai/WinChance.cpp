@@ -9,7 +9,6 @@
 
 namespace {
 
-using trialdeal::Cards;
 using trialdeal::TrialRandom;
 
 constexpr int MaxSeatCards = 7;
@@ -597,8 +596,8 @@ std::string SpotError(const OddsSpot& spot) {
     const int ups = std::min(hand, 6) - 2;
     for (const OddsOpponent& opponent : spot.opponents)
       if (int(opponent.shown.size()) != ups)
-        return "every Stud opponent shows " + std::to_string(ups) + " up cards with " + std::to_string(hand) +
-               " own cards, not " + std::to_string(opponent.shown.size());
+        return "every Stud opponent shows " + std::to_string(ups) + (ups == 1 ? " up card" : " up cards") +
+               " with " + std::to_string(hand) + " own cards, not " + std::to_string(opponent.shown.size());
   } else {
     const int own = OwnCardsOf(spot.kind);
     const char* game = spot.kind == OmahaKind ? "an Omaha hand" : "a Hold'em hand";

@@ -104,6 +104,7 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{HoldemKind, house, "9h 8h", "7h 6c 2h", "", {}, 1}, false},
       {{HoldemKind, house, "Qd Qs", "Jd Tc 4s 4h", "", {}, 2}, true},
       {{HoldemKind, house, "Ac 5c", "Kc 9c 3d 2h 8s", "", {}, 2}, true},
+      {{HoldemKind, house, "Ac 5c", "Kc 9c 3d 2h 8s", "", {"7d"}, 2}, true},  // one opponent showed a card
       {{HoldemKind, house, "Kh Js", "Kd Jc 5s 5d 9h", "", {}, 4}, false},
       {{OmahaKind, house, "As Ah Ks Kh", "", "", {}, 1}, false},
       {{OmahaKind, house, "Js Tc 9d 8h", "", "", {}, 3}, false},

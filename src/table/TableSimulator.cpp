@@ -41,7 +41,7 @@ void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
     buttons.Press("Fold");
   else if (roll < 55)
     buttons.Press("Call");
-  else if (roll < 80 || game.Params().betType != 1)
+  else if (roll < 80 || game.Params().betType == LimitBetting)
     buttons.Press("Raise");
   else
     buttons.Press(RaiseCommands[choice() % 5]);

@@ -122,18 +122,23 @@ std::string BettingJudge::AfterAction(const TableState& table, int32_t index, co
   if (seat.seat >= 0 && seat.seat < 10) marks_[size_t(seat.seat)] = HighestOf(table);
   if (total <= highest) return "";
   const std::string who = SeatText(seat.seat);
-  if (params.betType == PotLimitBetting && total > before_.potLimit)
+  const bool cardRoom = CardRoomRules(params);
+  const bool limit = params.betType == LimitBetting;
+  const int32_t unit = limit && cardRoom ? LimitUnit(table) : std::max(fullRaise_, table.stake);
+  const int32_t firstBet = limit ? unit : table.stake;
+  // The least full bet or raise: under the house rules twice the highest bet, or the stake.
+  const int64_t least = !cardRoom ? (highest > 0 ? 2 * int64_t(highest) : table.stake)
+                        : fullBets_ == 0 && highest < firstBet ? firstBet
+                                                               : int64_t(highest) + unit;
+  // A pot smaller than the least bet still allows that bet.
+  if (params.betType == PotLimitBetting && total > std::max(before_.potLimit, least))
     return who + " bets " + std::to_string(total) + " in a pot-limit game, above the pot limit of " +
            std::to_string(before_.potLimit);
-  if (!CardRoomRules(params)) return "";
+  if (!cardRoom) return "";
   if (!before_.opponentCanBet) return who + " bets or raises with every opponent left all-in";
   const bool allIn = seat.money == 0;
-  const bool limit = params.betType == LimitBetting;
-  const int32_t unit = limit ? LimitUnit(table) : std::max(fullRaise_, table.stake);
   if (before_.ownMark >= 0 && highest - before_.ownMark < unit)
     return who + " raises again though the bets rose by less than a full raise since it acted";
-  const int32_t firstBet = limit ? unit : table.stake;
-  const int64_t least = fullBets_ == 0 && highest < firstBet ? firstBet : int64_t(highest) + unit;
   if (limit && fullBets_ >= 4) return who + " makes a fifth bet or raise in a limit round";
   if (limit && total != least && !allIn)
     return who + " bets to " + std::to_string(total) + " in a limit round where the bet is to " + std::to_string(least);

@@ -56,6 +56,8 @@ std::string GameSideFilePath(const std::string& name, const std::string& suffix)
   return path.empty() ? path : path.substr(0, path.size() - 4) + "." + suffix;
 }
 
+std::string TableRulesPath(const std::string& name) { return GameSideFilePath(name, "rules"); }
+
 std::string ProfileBackupPath(const std::string& name, unsigned n) {
   std::string path = ProfileFilePath(name);
   if (path.empty()) return path;

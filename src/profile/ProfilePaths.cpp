@@ -51,6 +51,11 @@ std::string RoundChipsPath(const std::string& name) {
   return path.empty() ? path : path.substr(0, path.size() - 4) + ".round";
 }
 
+std::string PendingRecordPath(const std::string& name) {
+  std::string path = ProfileFilePath(name);
+  return path.empty() ? path : path.substr(0, path.size() - 4) + ".pending";
+}
+
 std::string ProfileBackupPath(const std::string& name, unsigned n) {
   std::string path = ProfileFilePath(name);
   if (path.empty()) return path;

@@ -15,7 +15,16 @@
 
 namespace {
 
+WriteFault Fault = nullptr;
+
+bool Faulty(const std::string& path) {
+  if (!Fault || !Fault(path)) return false;
+  errno = ENOSPC;
+  return true;
+}
+
 bool WriteAndFlush(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (Faulty(path)) return false;
   // O_EXCL: a name that exists already belongs to someone else.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -144,6 +153,7 @@ OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t m
 
 OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd) {
   created = false;
+  if (Faulty(path)) return OwnFile::Failed;
   int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -310,3 +320,5 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
   if (removed) SyncFolder(folder);
   return finished;
 }
+
+void SetWriteFaultForTesting(WriteFault fault) { Fault = fault; }

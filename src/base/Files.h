@@ -71,3 +71,9 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
 // file (IsTemporaryName) left in the marker's folder. Returns true when a commit was finished.
 // Call only while no other process writes that folder.
 bool FinishInterruptedCommit(const std::string& markerPath);
+
+// For tests: while set, every write of a file (a temporary of an atomic replacement, an append, a
+// commit marker) whose path the predicate accepts fails as on a full disk, nothing written. Null
+// (the default) writes everything.
+using WriteFault = bool (*)(const std::string& path);
+void SetWriteFaultForTesting(WriteFault fault);

@@ -1,10 +1,14 @@
-// The player's record survives a copy of the game killed at any moment: a process plays game after
-// game for one profile, continuing the saved game as a restarted program does, and is killed
-// (SIGKILL) at random moments; after the last restart has finished its game, the hand history
-// holds every hand of every finished game exactly once and the games record every finished game
-// exactly once, its hands those of the history.
+// The player's record survives whatever stops the program or fails to be written.
 //
-// A few kills run by default; POKER_KILL_ROUNDS=<n> runs n of them (by hand, for a long soak).
+// Kills: a process plays game after game for one profile, continuing the saved game as a
+// restarted program does, and is killed (SIGKILL) at random moments; after the last restart has
+// finished its game, the hand history holds every hand of every finished game exactly once and the
+// games record every finished game exactly once, its hands those of the history. A few kills run
+// by default; POKER_KILL_ROUNDS=<n> runs n of them (by hand, for a long soak).
+//
+// Faults: a game played while writes of one kind fail (the profile's commit, the hand history, the
+// games record, everything: a full disk) shows the failure at the top of the screen and in the
+// quit dialog, and once writing works again nothing of the game is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,6 +27,9 @@
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "app/Application.h"
+#include "base/Files.h"
+#include "menus/QuitMenu.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 #include "table/SimulatedHuman.h"
@@ -42,6 +49,26 @@ GameParams ParamsFor(int32_t gamesPlayed) {
   params.playersIndex = gamesPlayed % 2;
   params.betSizeIndex = 3;
   return params;
+}
+
+// Plays one game at `game` to its end; false when it did not end.
+bool PlayToTheEnd(TheGame& game, ManualClock& clock) {
+  const HumanStrategy human = game.Params().betType == 1 ? HumanStrategy::AlwaysRaise : HumanStrategy::AlwaysCall;
+  for (int frame = 0; frame < 200000 && game.table.result == GameRunning; ++frame) {
+    if (!PressForStrategy(game, human) && game.Buttons.IsEnabled("Deal") && game.Buttons.Button("Deal").visible)
+      game.Buttons.Press("Deal");
+    game.hurry = true;
+    game.SkipAnimations();
+    clock.Advance(0.05);
+    game.Update();
+  }
+  return game.table.result != GameRunning;
+}
+
+void LeaveForTheMenu(TheGame& game) {
+  game.Buttons.Press("Menu");
+  game.Update();
+  ResetScreenRequests();
 }
 
 // Plays the profile's games: the saved one first, as a restarted program does, then new ones.
@@ -66,18 +93,8 @@ void PlayGames(uint32_t seed, bool untilFinished) {
     }
     std::unique_ptr<Screen> screen = MakeTableScreen(store.params.kind);
     TheGame& game = static_cast<TheGame&>(*screen);
-    const HumanStrategy human = store.params.betType == 1 ? HumanStrategy::AlwaysRaise : HumanStrategy::AlwaysCall;
-    for (int frame = 0; frame < 200000 && game.table.result == GameRunning; ++frame) {
-      if (!PressForStrategy(game, human) && game.Buttons.IsEnabled("Deal") && game.Buttons.Button("Deal").visible)
-        game.Buttons.Press("Deal");
-      game.hurry = true;
-      game.SkipAnimations();
-      clock.Advance(0.05);
-      game.Update();
-    }
-    game.Buttons.Press("Menu");
-    game.Update();
-    ResetScreenRequests();
+    PlayToTheEnd(game, clock);
+    LeaveForTheMenu(game);
   }
 }
 
@@ -164,6 +181,68 @@ TEST(KilledRecordTest, EveryHandAndEveryGameIsRecordedOnceWhateverKillsTheProgra
   for (const auto& [tournament, count] : hands.handsOfTournament)
     EXPECT_TRUE(tournaments.count(tournament)) << count << " hands of tournament " << tournament;
   std::printf("%d kills, %d games, %zu hands\n", KillRounds(), store.currentProfile.gamesPlayed, hands.numbers.size());
+  ResetProfileStore();
+}
+
+struct Fault {
+  const char* what;
+  bool (*fails)(const std::string& path);
+};
+
+bool Contains(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }
+
+// Text keys: none looked up here; the fixture's own texts stand in for the game's.
+const Fault Faults[] = {
+    {"the profile's commit", [](const std::string& path) { return Contains(path, "Profiles/") && !Contains(path, ".games"); }},
+    {"the hand history (a read-only folder)", [](const std::string& path) { return Contains(path, "HandHistory/HH"); }},
+    {"the games record", [](const std::string& path) { return Contains(path, ".games"); }},
+    {"every file (a full disk)", [](const std::string&) { return true; }},
+};
+
+TEST(RecordFaultTest, AGameEndingWhileWritesFailIsShownAndWrittenWholeOnceWritingWorks) {
+  for (const Fault& fault : Faults) {
+    SCOPED_TRACE(fault.what);
+    ScopedTempDir dir;
+    ManualClock clock;
+    ScopedClock scoped(clock);
+    SoundLog sounds;
+    SeedRandom(11);
+    TheTextTable().Clear();
+    TheTextTable().LoadFromMemory("SaveFailed\t20\tSAVE FAILED\nRecordUnwritten\t20\tRECORD UNWRITTEN\n");
+    ResetProfileStore();
+    ASSERT_TRUE(CreateProfile("Ann"));
+    ProfileStore& store = TheProfileStore();
+    store.params = ParamsFor(0);
+    SaveProfile();
+
+    SetWriteFaultForTesting(fault.fails);
+    std::unique_ptr<Screen> screen = MakeTableScreen(store.params.kind);
+    TheGame& game = static_cast<TheGame&>(*screen);
+    ASSERT_TRUE(PlayToTheEnd(game, clock));
+    const std::string line = TopLineText();
+    EXPECT_TRUE(line == "SAVE FAILED" || line == "RECORD UNWRITTEN") << "the top line: " << line;
+    EXPECT_TRUE(QuitMenu::WarnsOfUnwritten());
+
+    SetWriteFaultForTesting(nullptr);
+    LeaveForTheMenu(game);
+    screen.reset();
+    EXPECT_EQ(TopLineText(), "");
+    EXPECT_FALSE(QuitMenu::WarnsOfUnwritten());
+
+    ResetProfileStore();
+    LoadProfile();
+    EXPECT_FALSE(HasGameToContinue(store));
+    EXPECT_EQ(store.currentProfile.gamesPlayed, 1);
+    const GamesRecord record = ReadGamesRecord(GamesRecordPathOf("Ann"));
+    ASSERT_EQ(record.games.size(), 1u);
+    EXPECT_EQ(record.repeatedLines, 0);
+    const HistoryHands hands = ReadHands(HandHistoryDirectory());
+    EXPECT_EQ(int(hands.numbers.size()), record.games[0].hands);
+    EXPECT_EQ(hands.handsOfTournament.size(), 1u);
+    EXPECT_TRUE(hands.handsOfTournament.count(record.games[0].tournament));
+  }
+  SetWriteFaultForTesting(nullptr);
+  TheTextTable().Clear();
   ResetProfileStore();
 }
 

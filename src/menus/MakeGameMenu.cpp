@@ -10,8 +10,10 @@
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "settings/PlayerSettings.h"
+#include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/SteppedPulse.h"
@@ -167,7 +169,12 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
 
 void MakeGameMenu::StartNewGame() {
   ProfileStore& store = TheProfileStore();
-  // The old game in progress is given up on disk before the new parameters are stored.
+  // The old game in progress is given up on disk, and recorded as such, before the new parameters
+  // are stored.
+  if (HasGameToContinue(store)) {
+    RecordGivenUpGame(TheHandHistory().TournamentOf(store.currentProfile.name));
+    TheHandHistory().DropHand();
+  }
   store.savedGame = false;
   SaveProfile();
   Requests().startTable = true;

@@ -13,8 +13,10 @@ struct Tally {
   int wins = 0;
 };
 
+// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies.
 struct PlayerFigures {
   Tally overall;
+  int abandoned = 0;
   Tally byVariant[3][2];     // [GameKind][betType]
   int longestGame = 0;       // the most hands of one game
   int64_t handsPlayed = 0;   // over every game of the record

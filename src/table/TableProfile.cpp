@@ -64,8 +64,12 @@ int64_t RecordTime() {
   return int64_t(std::time(nullptr));
 }
 
-void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands) {
+void AddToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands, int64_t tournament,
+                      int32_t chipsLeft, bool abandoned = false) {
   FinishedGame game;
+  game.tournament = tournament;
+  game.chipsLeft = std::max(chipsLeft, 0);
+  game.abandoned = abandoned;
   game.endTime = RecordTime();
   game.kind = params.kind;
   game.betType = params.betType;
@@ -79,8 +83,11 @@ void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& par
     std::error_code error;
     std::filesystem::create_directories(folder, error);
   }
-  AppendFinishedGame(folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name),
-                     game);
+  PendingAppend append;
+  append.file = folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name);
+  append.text = GameLine(game);
+  append.mark = append.text.substr(0, append.text.size() - 1);
+  AddToRecord(std::move(append));
 }
 
 }  // namespace
@@ -102,15 +109,33 @@ int32_t HandsPlayed(const TableState& table, const GameParams& params) {
   return int32_t(std::clamp<int64_t>(hands, 0, INT32_MAX));
 }
 
-void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands) {
-  Profile profile = TheProfileStore().currentProfile;
+void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands, int64_t tournament,
+                   int32_t chipsLeft) {
+  ProfileStore& store = TheProfileStore();
+  Profile profile = store.currentProfile;
   ++profile.gamesPlayed;
   if (won) {
     ++profile.gamesWon;
     profile.money += winnings;
   }
   StoreCurrentProfile(profile);
-  TheProfileStore().savedGame = false;
+  store.savedGame = false;
+  store.handInProgress.clear();
+  if (Settings().enabled && !store.profiles.empty())
+    AddToGamesRecord(profile, won, params, hands, tournament, chipsLeft);
   SaveProfile();
-  if (Settings().enabled && !TheProfileStore().profiles.empty()) AppendToGamesRecord(profile, won, params, hands);
+}
+
+void RecordGivenUpGame(int64_t tournament) {
+  ProfileStore& store = TheProfileStore();
+  if (!HasGameToContinue(store) || store.profiles.empty()) return;
+  int32_t chips = 0;
+  for (const Player& seat : store.savedTable.players)
+    if (seat.IsHuman()) chips = seat.money + seat.bet;
+  store.savedGame = false;
+  store.handInProgress.clear();
+  if (Settings().enabled)
+    AddToGamesRecord(store.currentProfile, false, store.params, HandsPlayed(store.savedTable, store.params), tournament,
+                     chips, true);
+  SaveProfile();
 }

@@ -13,6 +13,7 @@
 #include "settings/PlayerSettings.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
+#include "ui/SteppedPulse.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -201,7 +202,8 @@ void MakeGameMenu::DrawVariants() {
   const double t = pulseTimer.Elapsed();
   for (int k = 0; k < 3; ++k) {
     if (k == params.kind) {
-      float s = 0.95f + 0.05f * float(std::sin(4 * t));
+      // Two pixels of the 256-pixel picture a step: about sixteen redraws a second of its box.
+      const float s = SteppedPulse(4 * t, 0.90f, 1.0f, PulseStepForPixels(2, 256));
       variants.SetScale(s, s, s);
       SetColor(OpaqueWhite);
     } else {

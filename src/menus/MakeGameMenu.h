@@ -14,7 +14,8 @@
 //   "Opponents0", "Opponents1"        the computer players: classic, strong (settings.ini's
 //                                     opponents, stored when "Start" is pressed)
 // What the profile's money cannot pay for is disabled once, at construction: a start money above
-// the money, a bet size (from 50 on) above a hundredth of it. While the profile has a game to
+// the money, a bet size (from 50 on) above a hundredth of it. Those choices are drawn greyed, and a
+// line under the title says why (BankrollNote). While the profile has a game to
 // continue, "Start" first asks in a NewGameDialog (which then gets all input) whether to give that
 // game and its chips up; "NO" keeps them and stays on the panel.
 #include <cstdint>
@@ -47,6 +48,9 @@ class MakeGameMenu : public Screen {
   bool DialogOpen() const { return dialog != nullptr; }
   NewGameDialog* Dialog() { return dialog.get(); }
   int32_t OpponentChoice() const { return opponents; }   // 0 classic, 1 strong
+  // The line on the choices the money cannot pay for, with the money in it; empty when it pays
+  // for every choice.
+  const std::string& BankrollNote() const { return bankrollNote; }
 
  private:
   void AddBetTypeButton(int index, const char* key, int centreX);
@@ -62,4 +66,5 @@ class MakeGameMenu : public Screen {
   GameParams params;
   std::unique_ptr<NewGameDialog> dialog;  // shown while not null
   int32_t opponents = 0;
+  std::string bankrollNote;
 };

@@ -86,6 +86,8 @@ std::string LineBody(const FinishedGame& game) {
                 game.won ? "won" : "lost", int(game.hands), int(game.moneyAfter));
 }
 
+bool AppendRecordLine(const std::string& path, const std::string& line);
+
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -137,6 +139,29 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   return game;
 }
 
+std::string RestartLine(const RecordRestart& restart) {
+  const std::string body = Format("%s restart %d", TimeText(restart.time).c_str(), int(restart.money));
+  return body + Format(" %08x\n", Fnv1a(body));
+}
+
+std::optional<RecordRestart> ParseRestartLine(const std::string& line) {
+  const size_t lastSpace = line.rfind(' ');
+  if (lastSpace == std::string::npos) return std::nullopt;
+  const std::string body = line.substr(0, lastSpace);
+  if (line.substr(lastSpace + 1) != Format("%08x", Fnv1a(body))) return std::nullopt;
+  std::vector<std::string> words;
+  std::istringstream in(body);
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.size() != 3 || words[1] != "restart") return std::nullopt;
+  const std::optional<int64_t> time = ParseTime(words[0]);
+  const std::optional<int64_t> money = ParseNumber(words[2], 1, INT32_MAX);
+  if (!time || !money) return std::nullopt;
+  RecordRestart restart;
+  restart.time = *time;
+  restart.money = int32_t(*money);
+  return restart;
+}
+
 GamesRecord ParseGamesRecord(const std::string& text) {
   GamesRecord record;
   size_t lineNumber = 0;
@@ -153,6 +178,9 @@ GamesRecord ParseGamesRecord(const std::string& text) {
     if (line.empty() || line[0] == '#') continue;
     if (std::optional<FinishedGame> game = ParseGameLine(line)) {
       record.games.push_back(*game);
+    } else if (std::optional<RecordRestart> restart = ParseRestartLine(line)) {
+      restart->afterGames = int32_t(record.games.size());
+      record.restarts.push_back(*restart);
     } else {
       Log::Warningf("Games record: line %zu does not read and is left out", lineNumber);
       ++record.skippedLines;
@@ -167,7 +195,15 @@ GamesRecord ReadGamesRecord(const std::string& path) {
   return ParseGamesRecord(std::string(bytes.begin(), bytes.end()));
 }
 
-bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
+bool AppendFinishedGame(const std::string& path, const FinishedGame& game) { return AppendRecordLine(path, GameLine(game)); }
+
+bool AppendRestart(const std::string& path, const RecordRestart& restart) {
+  return AppendRecordLine(path, RestartLine(restart));
+}
+
+namespace {
+
+bool AppendRecordLine(const std::string& path, const std::string& line) {
   if (path.empty()) return false;
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -183,7 +219,7 @@ bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
     char last = '\n';
     if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes = "\n";
   }
-  bytes += GameLine(game);
+  bytes += line;
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ::close(fd);
   if (!written) {
@@ -193,6 +229,8 @@ bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
   if (bytes[0] == '#') SyncFolder(FolderOf(path));
   return true;
 }
+
+}  // namespace
 
 std::string GamesRecordPathOf(const std::string& profileName) {
   return ProfileDirectory() + "/" + GamesRecordFileName(profileName);

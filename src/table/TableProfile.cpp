@@ -59,6 +59,16 @@ int64_t RecordTime() {
   return int64_t(std::time(nullptr));
 }
 
+// The record of the profile's games: its own beside the profile file, or the one in the folder
+// asked for.
+std::string RecordPathOf(const Profile& profile) {
+  const std::string& folder = Settings().folder;
+  if (folder.empty()) return GamesRecordPathOf(profile.name);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder + "/" + GamesRecordFileName(profile.name);
+}
+
 void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands) {
   FinishedGame game;
   game.endTime = RecordTime();
@@ -69,13 +79,7 @@ void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& par
   game.won = won;
   game.hands = hands;
   game.moneyAfter = profile.money;
-  const std::string& folder = Settings().folder;
-  if (!folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-  }
-  AppendFinishedGame(folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name),
-                     game);
+  AppendFinishedGame(RecordPathOf(profile), game);
 }
 
 }  // namespace
@@ -108,4 +112,16 @@ void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t
   TheProfileStore().savedGame = false;
   SaveProfile();
   if (Settings().enabled && !TheProfileStore().profiles.empty()) AppendToGamesRecord(profile, won, params, hands);
+}
+
+bool StartAgainAfterBankruptcy() {
+  ProfileStore& store = TheProfileStore();
+  Profile profile = store.currentProfile;
+  if (store.profiles.empty() || profile.money >= BankruptBelow || store.savedGame) return false;
+  profile.money = NewProfileMoney;
+  StoreCurrentProfile(profile);
+  SaveProfile();
+  Log::Writef("%s starts again with $%d", profile.name.c_str(), int(profile.money));
+  if (Settings().enabled) AppendRestart(RecordPathOf(profile), RecordRestart{RecordTime(), profile.money, 0});
+  return true;
 }

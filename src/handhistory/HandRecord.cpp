@@ -4,6 +4,7 @@
 
 #include "base/ByteStream.h"
 #include "base/CodePage.h"
+#include "handhistory/FinishingPlaces.h"
 #include "profile/StoredGameParams.h"
 #include "handhistory/HandHistoryText.h"
 #include "tablemodel/PlayerHandValue.h"
@@ -315,10 +316,11 @@ std::string HandRecord::Finish(const TableState& table, int64_t handNumber, int6
   return text + body_ + Showdown(table, pots) + Finishes(table) + Summary(table, pots);
 }
 
-// Seats that lost their last chip in the hand share the place below those still in the game, as
-// real files give it; the last seat with chips wins every seat's buy-in.
+// Seats that lost their last chip in the hand take the places below those still in the game, by
+// their stacks at the start of the hand; the last seat with chips wins every seat's buy-in.
 std::string HandRecord::Finishes(const TableState& table) const {
   std::vector<const Seat*> broke;
+  std::vector<int64_t> brokeStacks;
   const Seat* last = nullptr;
   int withChips = 0;
   for (const Seat* seat : InSeatOrder()) {
@@ -329,11 +331,13 @@ std::string HandRecord::Finishes(const TableState& table) const {
       last = seat;
     } else {
       broke.push_back(seat);
+      brokeStacks.push_back(seat->startChips);
     }
   }
   std::string text;
-  const size_t place = seats_.size() - broke.size() + 1;
-  for (const Seat* seat : broke) text += seat->name + " finished the tournament in " + Ordinal(place) + " place\n";
+  const std::vector<int> places = BustPlaces(int(seats_.size() - broke.size()), brokeStacks);
+  for (size_t i = 0; i < broke.size(); ++i)
+    text += broke[i]->name + " finished the tournament in " + Ordinal(size_t(places[i])) + " place\n";
   if (withChips == 1 && !broke.empty())
     text += last->name + " wins the tournament and receives " + Chips(int64_t(StartMoney(params_)) * PlayerCount(params_)) +
             " - congratulations!\n";

@@ -55,6 +55,9 @@ TEST(SimulatorTest, ContinuedGamesKeepTheStrongPlayersNotes) {
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
   EXPECT_GT(report.strongSeats, 0);
   EXPECT_GT(report.resumesAfterAction, report.games);
+  ResetProfileStore();
+}
+
 // The betting judge watches every action: under the card-room rules no seat acts again once its
 // action is closed, no short all-in reopens the betting, nobody bets into opponents who are all
 // all-in, bets have their legal sizes; pot-limit never goes above the pot. Each structure the house

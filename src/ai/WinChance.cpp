@@ -149,7 +149,7 @@ void PlanStud(const OddsSpot& spot, Problem& p, int deadCount) {
 Problem ProblemOf(const OddsSpot& spot) {
   Problem p;
   p.kind = spot.kind == OmahaKind || spot.kind == StudKind ? spot.kind : HoldemKind;
-  p.rule = spot.omahaRule;
+  p.rule = p.kind == OmahaKind ? spot.omahaRule : OmahaHandRule::House;  // the rule plays in Omaha only
   const int ownCards = OwnCardsOf(p.kind);
   uint64_t seen = 0;
   p.player.knownCount = TakeCards(spot.hand, seen, p.player.known, ownCards);

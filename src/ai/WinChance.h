@@ -44,7 +44,7 @@ struct OddsOpponent {
 
 struct OddsSpot {
   GameKind kind = HoldemKind;
-  OmahaHandRule omahaRule = OmahaHandRule::House;
+  OmahaHandRule omahaRule = OmahaHandRule::House;  // read in Omaha only
   std::vector<SpotCard> hand;           // the player's own cards (in Stud his down cards too)
   std::vector<SpotCard> board;          // community cards; in Stud only the one dealt when the deck ran short
   std::vector<OddsOpponent> opponents;  // the live opponents, all-in or not

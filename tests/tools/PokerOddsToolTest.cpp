@@ -65,7 +65,7 @@ TEST(PokerOddsToolTest, ABadSpotIsRefusedWithExitCodeTwo) {
       {"--hand 'Ah Kd' --opponents 1", "--kind"},
       {"--kind holdem --opponents 1", "--hand"},
       {"--kind holdem --hand 'Ah Kd'", "--opponents"},
-      {"--kind holdem --hand 'Ah Kd' --opponents 1 --rule exactly-two", "Omaha only"},
+      {"--kind omaha --hand 'Ah Kd Qs Jc' --opponents 1 --rules casino", "house or card-room"},
       {"--kind holdem --hand 'Ah Kd' --opponents 1 --colour red", "unknown option"},
   };
   for (const Case& c : cases) {

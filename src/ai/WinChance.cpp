@@ -143,7 +143,12 @@ void PlanStud(const OddsSpot& spot, Problem& p, int deadCount) {
   const int finalOwn = p.player.knownCount + own;
   p.player.hidden = own;
   p.boardFuture = community;
-  for (Seat& seat : p.opponents) seat.hidden = std::max(finalOwn - seat.knownCount, 0);
+  // Seven cards a seat with the board; a spot that shows an opponent more (never one of the
+  // table's) counts the first of them.
+  for (Seat& seat : p.opponents) {
+    seat.knownCount = std::min(seat.knownCount, MaxSeatCards - p.boardKnown - community);
+    seat.hidden = std::max(finalOwn - seat.knownCount, 0);
+  }
 }
 
 Problem ProblemOf(const OddsSpot& spot) {

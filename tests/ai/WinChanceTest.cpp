@@ -203,6 +203,34 @@ TEST(WinChanceTest, AStudDeckThatRunsShortDealsACommunityCard) {
   EXPECT_NEAR(WinChanceOf(spot), referenceShared, 0.01);
 }
 
+// Spots no table deals still give a figure from 0 to 1 and never read past a hand: an opponent
+// shown more cards than a seat holds, more cards asked for than are unseen, cards that are no
+// cards or given twice, a deck said to be empty.
+TEST(WinChanceTest, ImpossibleSpotsStillGiveAFigure) {
+  std::vector<OddsSpot> spots;
+  OddsSpot stud = SpotOf({StudKind, OmahaHandRule::House, "Kd Qd 5c 6c 7c 8c", "2s", "", {"9d 9h 9s 9c Ah Ad As"}, 1});
+  spots.push_back(stud);
+  stud.deckLeft = 0;
+  spots.push_back(stud);
+  spots.push_back(SpotOf({StudKind, OmahaHandRule::House, "Ah Kd Qs 2h 3h 4h 5h", "", "",
+                          {"2c 3c 4c 5c", "6c 7c 8c 9c", "Tc Jc Qc Kc", "2d 3d 4d 5d", "6d 7d 8d 9d", "Td Jd Qd Ac",
+                           "6h 7h 8h 9h"},
+                          7}));
+  OddsSpot crowded = SpotOf({OmahaKind, OmahaHandRule::ExactlyTwo, "Ah Kd Qs Jc", "2c 3c 4c", "", {}, 7});
+  for (int rank = 5; rank <= 12; ++rank) crowded.dead.push_back({rank, 1}), crowded.dead.push_back({rank, 0});
+  spots.push_back(crowded);
+  OddsSpot odd = SpotOf({HoldemKind, OmahaHandRule::House, "Ah Ah", "Kd Kd 2c 3c 4c 5c", "", {"Ah"}, 2});
+  odd.hand.push_back({0, 0});
+  odd.hand.push_back({15, 7});
+  spots.push_back(odd);
+  for (const OddsSpot& spot : spots) {
+    const double chance = WinChanceOf(spot);
+    EXPECT_GE(chance, 0.0);
+    EXPECT_LE(chance, 1.0);
+    EXPECT_NE(SpotError(spot), "");
+  }
+}
+
 TEST(WinChanceTest, NoOpponentsIsACertainWin) {
   OddsSpot spot = SpotOf({HoldemKind, OmahaHandRule::House, "7h 2d", "", "", {}, 0});
   EXPECT_EQ(WinChanceOf(spot), 1.0);

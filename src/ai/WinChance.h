@@ -70,8 +70,8 @@ HandValue SeatHandValue(GameKind kind, OmahaHandRule rule, const std::vector<Spo
                         const std::vector<SpotCard>& board);
 
 constexpr int TrialCount = 40000;
-constexpr int64_t ExactWorkLimit = 3000000;   // hand values an exact count may take
-constexpr int64_t SliceWork = 150000;         // hand values (or their equivalent) of one Step
+constexpr int64_t ExactWorkLimit = 4000000;   // hand values (or their equivalent) an exact count may take
+constexpr int64_t SliceWork = 100000;         // hand values (or their equivalent) of one Step
 
 // One count of one spot, done in slices.
 class WinChanceCount {

@@ -211,6 +211,8 @@ void TheGame::StepBetweenHands() {
   HideActionButtons();
   if (lastCommand != "Deal") return;
   table.phase = 1;
+  streetFresh = true;
+  streetOpener = streetAggressor = 0;
   Buttons.SetVisible("Deal", false);
   Buttons.SetEnabled("Deal", false);
 }

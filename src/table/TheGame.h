@@ -110,6 +110,8 @@ class TheGame : public Screen {
   HumanOdds odds;
   // The "Odds" button, right of the player's window; the figure stands under it.
   static constexpr int OddsButtonX = 724, OddsButtonY = 436, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  // "PlayAgain", shown beside "Menu" once the game is over: a new game with the same choices.
+  static constexpr int PlayAgainX = 138;
 
   // End of hands and games.
   void StepShowdown();                     // award, show or throw away cards, back to phase 0
@@ -117,6 +119,12 @@ class TheGame : public Screen {
   // from the last seat to bet or raise on the last street played (the first to act on it when
   // nobody bet), then on in turn order.
   std::vector<size_t> ShowOrder() const;
+  // The last round played: its first seat to act and its last to bet or raise (seat numbers, 0
+  // none); a collection of the bets starts a fresh round with the next action. Not stored: a
+  // game continued at the showdown shows from the first seat in turn order.
+  bool streetFresh = true;
+  int32_t streetOpener = 0;
+  int32_t streetAggressor = 0;
   int32_t AwardPots();                     // highest index of a seat that won chips, 0 for none
   void RemoveBrokeSeats();
   bool CheckGameEnd();                     // records the outcome in `result` and the profile
@@ -173,12 +181,6 @@ class TheGame : public Screen {
   // Who shows at the showdown: true for each seat in `order` that turns its cards over, given
   // the pots before the award.
   std::vector<bool> Showing(const std::vector<size_t>& order) const;
-  // The round in progress: its first seat to act and its last to bet or raise (seat numbers, 0
-  // none); a collection of the bets starts a fresh round with the next action. Not stored: a
-  // game continued at the showdown shows from the first seat in turn order.
-  bool streetFresh = true;
-  int32_t streetOpener = 0;
-  int32_t streetAggressor = 0;
   std::vector<std::pair<int32_t, SeatView>> drawnSeats;
   void RevealOrMuck(const std::vector<size_t>& order, const std::vector<bool>& showing);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);

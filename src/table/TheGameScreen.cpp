@@ -18,9 +18,11 @@ void TheGame::Draw() {
   NoteBetsInPot(chipView.betsAdded);
   // The seats are laid out first: a winner's count starts with the first frame of his win, and
   // the pot counts down in step with it.
-  const bool revealed = ShowdownRevealed(table.players);
+  SeatMoment moment;
+  moment.revealed = ShowdownRevealed(table.players);
+  moment.toAct = Buttons.IsEnabled("Call");  // enabled only while the table waits for the player
   drawnSeats.clear();
-  for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, revealed));
+  for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, moment));
   DrawPot(table, params.kind);
   DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);

@@ -30,6 +30,8 @@ constexpr ColorWord Gold = MakeColor(228, 188, 0);
 constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
+// How far the light of the player's turn reaches beyond his window.
+constexpr float TurnLightReach = 40;
 // Room between the winner's stack and his gain.
 constexpr float WinLineGap = 8;
 
@@ -72,7 +74,12 @@ void Geometry(const Player& seat, SeatView& view) {
   SetProjectionMode(1);
 }
 
-void AddWindow(const Player& seat, SeatView& view) {
+void AddWindow(const Player& seat, SeatView& view, bool toAct) {
+  // The player's turn lights his window as a computer's thinking lights its own.
+  if (seat.IsHuman() && toAct) {
+    view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left - TurnLightReach, view.top - TurnLightReach,
+                                           view.width + 2 * TurnLightReach, view.height + 2 * TurnLightReach, Yellow));
+  }
   if (!seat.IsHuman() && seat.thinking) {
     view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left + view.width / 2 - 127,
                                            view.top + (view.height + 110) / 2 - 126, 256, 256, Yellow));
@@ -240,7 +247,8 @@ int32_t PaidSoFar(Player& seat) { return int32_t(std::lround(double(seat.awarded
 
 int32_t ShownMoney(Player& seat) { return seat.money - seat.awarded + PaidSoFar(seat); }
 
-SeatView LayoutSeat(Player& seat, GameKind kind, bool revealed) {
+SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  const bool revealed = moment.revealed;
   SeatView view;
   if (seat.seat == 0) return view;
   view.visible = true;
@@ -249,7 +257,7 @@ SeatView LayoutSeat(Player& seat, GameKind kind, bool revealed) {
     return view;
   }
   Geometry(seat, view);
-  AddWindow(seat, view);
+  AddWindow(seat, view, moment.toAct);
   AddUnderWindow(seat, view, kind);
   AddMarker(seat, view);
   view.litCards = LitCards(seat, kind, revealed);
@@ -277,4 +285,6 @@ void DrawSeatView(Player& seat, const SeatView& view) {
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);
 }
 
-void DrawSeat(Player& seat, GameKind kind, bool revealed) { DrawSeatView(seat, LayoutSeat(seat, kind, revealed)); }
+void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  DrawSeatView(seat, LayoutSeat(seat, kind, moment));
+}

@@ -8,6 +8,7 @@
 #include "support/ScopedSpeed.h"
 #include "table/HoldemGame.h"
 #include "table/SevenCardStudGame.h"
+#include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
 
@@ -66,6 +67,13 @@ TEST_P(ShowdownRevealTest, NothingOfTheResultShowsBeforeTheCardsThatDecideItAreU
     // Frame by frame from the step that turns the cards until the payout has long been counted.
     std::map<int32_t, SeatSigns> before = Drawn();
     bool crowned = false;
+    // The payout moves chips from the pot panel to the money lines and creates none.
+    auto onTheTable = [&] {
+      int64_t chips = PotFigure(game->table);
+      for (Player& seat : game->table.players) chips += ShownMoney(seat);
+      return chips;
+    };
+    const int64_t chips = onTheTable();
     for (int frame = 0; frame < 60 * 10; ++frame) {
       clock.Advance(1.0 / 60);
       game->Update();
@@ -86,9 +94,12 @@ TEST_P(ShowdownRevealTest, NothingOfTheResultShowsBeforeTheCardsThatDecideItAreU
           crowned = true;
         }
       }
+      EXPECT_EQ(onTheTable(), chips) << "frame " << frame << ": the pot and the money lines count by the same chips";
       before = now;
       if (HasFailure()) return;
     }
+    EXPECT_EQ(PotFigure(game->table), 0) << "the whole pot is paid out";
+    for (Player& seat : game->table.players) EXPECT_EQ(ShownMoney(seat), seat.money) << "seat " << seat.seat;
     showdowns += crowned;
   }
   EXPECT_GT(showdowns, 0) << "the hands reached a showdown with a winner";
@@ -101,6 +112,40 @@ INSTANTIATE_TEST_SUITE_P(Showdown, ShowdownRevealTest,
                            const GameKind kind = std::get<0>(info.param);
                            return std::string(kind == HoldemKind ? "Holdem" : kind == OmahaKind ? "Omaha" : "Stud") +
                                   GameSpeedName(std::get<1>(info.param));
+                         });
+
+// The panel's figure is the whole pot: the blinds or antes in front of the seats count from the
+// moment they are posted, so it never reads "$0" while chips are out.
+class PotFigureTest : public TableTest, public ::testing::WithParamInterface<GameKind> {};
+
+TEST_P(PotFigureTest, ThePotCountsTheBetsInFrontOfTheSeats) {
+  MakeTable(GetParam(), 4);
+  DealHand();
+  TableState& table = game->table;
+  int32_t bets = 0;
+  for (const Player& seat : table.players) bets += seat.bet;
+  ASSERT_GT(bets, 0) << "the forced bets are out";
+  EXPECT_EQ(PotFigure(table), table.pot.total + bets);
+  if (GetParam() != StudKind) {
+    EXPECT_EQ(PotFigure(table), table.stake / 2 + table.stake) << "the two blinds";
+  }
+  const PotView view = LayoutPot(table.pot, table.stake, GetParam(), PotFigure(table));
+  EXPECT_EQ(view.texts.front().text, "$" + std::to_string(table.pot.total + bets));
+  // Collecting the bets into the middle changes nothing of the figure.
+  const int32_t before = PotFigure(table);
+  ASSERT_TRUE(RunUntil([&] { return table.pot.total > 0 && !table.bettingOpen; }));
+  bets = 0;
+  for (const Player& seat : table.players) bets += seat.bet;
+  EXPECT_EQ(bets, 0);
+  EXPECT_GE(PotFigure(table), before);
+  EXPECT_EQ(PotFigure(table), table.pot.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pot, PotFigureTest, ::testing::Values(HoldemKind, OmahaKind, StudKind),
+                         [](const auto& info) {
+                           return std::string(info.param == HoldemKind  ? "Holdem"
+                                              : info.param == OmahaKind ? "Omaha"
+                                                                        : "Stud");
                          });
 
 }  // namespace

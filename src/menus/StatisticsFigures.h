@@ -13,7 +13,8 @@ struct Tally {
   int wins = 0;
 };
 
-// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies.
+// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies
+// nor the longest game; their hands are among the hands played.
 struct PlayerFigures {
   Tally overall;
   int abandoned = 0;

@@ -11,6 +11,7 @@
 //
 // Each operation works on the process-wide store unless given another one (tests do).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,20 @@ struct ProfileStore {
   TableState savedTable;     // the table at the last SaveGameInProgress
   GameParams params;
   Profile currentProfile;    // a copy of profiles[currentIndex]; all zero while the list is empty
+  // Files of the game's own that belong to the game in progress, by the end of their name
+  // ("notes" for "<name>.notes"), as text. While a game is saved they are written in the same
+  // commit as the profile file, so they always belong to the table beside them; LoadProfile reads
+  // back those of GameSideFiles. An empty text is not written.
+  std::map<std::string, std::string> gameFiles;
   // The record still to write (profile/PendingRecord.h): the hand in progress as the hand history
   // stores it ("" between hands), and the texts the hand history and the games record are to get.
   std::string handInProgress;
   std::vector<PendingAppend> pending;
 };
+
+// The files of a game in progress that LoadProfile reads into gameFiles: the strong players'
+// notes on the table ("notes", ai/TableNotes.h).
+inline const char* const GameSideFiles[] = {"notes"};
 
 // The store of the running program; it lives for the whole run.
 ProfileStore& TheProfileStore();

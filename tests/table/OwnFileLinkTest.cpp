@@ -17,7 +17,7 @@
 #include "settings/PlayerSettings.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
-#include "table/SimulatedHuman.h"
+#include "simulation/SimulatedHuman.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"

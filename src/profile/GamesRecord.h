@@ -13,7 +13,8 @@
 // it (the space before it excluded). Lines of earlier versions end after the money (tournament 0,
 // chips 0) and still read. Lines starting with '#' and blank lines are comments; a new file begins
 // with one naming the fields. A game is one line: a later line of the same tournament number (not
-// 0) repeats it and is left out with a warning.
+// 0), or an older line without a number the same word for word, repeats it and is left out with
+// a warning.
 //
 // Reading keeps every line that reads whole and whose check matches; any other line is skipped
 // with one warning, and the lines after it still count. A last line without its line feed is
@@ -51,7 +52,7 @@ struct FinishedGame {
 struct GamesRecord {
   std::vector<FinishedGame> games;  // in file order: the oldest first
   int skippedLines = 0;             // lines that did not read, a torn last line included
-  int repeatedLines = 0;            // lines of a game already read (its tournament number)
+  int repeatedLines = 0;            // lines of a game already read, left out
 };
 
 // The comment line that begins a new record.

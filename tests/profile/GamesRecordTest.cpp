@@ -176,11 +176,11 @@ TEST(GamesRecordTest, AGameIsOneLineHoweverOftenItWasWritten) {
   later.endTime += 60;  // the same game again, ended a minute later
   ASSERT_TRUE(WriteTestFile("Ann.games", GameLine(won) + old + GameLine(abandoned) + GameLine(later) + old));
   const GamesRecord record = ReadGamesRecord("Ann.games");
-  ASSERT_EQ(record.games.size(), 4u) << "a line of an earlier version has no number and counts each time";
+  ASSERT_EQ(record.games.size(), 3u);
   EXPECT_EQ(record.games[0], won);
-  EXPECT_EQ(record.games[1].tournament, 0);
+  EXPECT_EQ(record.games[1].tournament, 0) << "a line of an earlier version still reads";
   EXPECT_EQ(record.games[2], abandoned);
-  EXPECT_EQ(record.repeatedLines, 1);
+  EXPECT_EQ(record.repeatedLines, 2) << "the later game of one tournament and the older line word for word";
   EXPECT_EQ(record.skippedLines, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "base/ByteStream.h"
@@ -21,6 +22,10 @@ int64_t SystemSeconds() { return int64_t(std::time(nullptr)); }
 
 constexpr int64_t NumbersTaken = 100;  // numbers reserved with one write of the file
 constexpr const char* NumbersFileName = "numbers.ini";
+// A number is the folder's installation part times SequenceEnd plus its place in the folder's
+// sequence: at most eighteen digits, as trackers store them.
+constexpr int64_t InstallationParts = 100000;
+constexpr int64_t SequenceEnd = 10000000000000;  // 10^13 ms: the year 2286
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code error;
@@ -35,8 +40,8 @@ int64_t StoredNext(const KeyValueFile& file, const std::string& path) {
   if (!text) return 0;
   long long next = 0;
   char rest = 0;
-  // Far above any time in milliseconds the file cannot be right, and the sum below could overflow.
-  if (std::sscanf(text->c_str(), "%lld %c", &next, &rest) != 1 || next < 0 || next > (1LL << 60)) {
+  // Far above any time in milliseconds the file cannot be right, and the number would overflow.
+  if (std::sscanf(text->c_str(), "%lld %c", &next, &rest) != 1 || next < 0 || next >= SequenceEnd) {
     Log::Warningf("The hand numbers in %s are damaged; they go on from the time", path.c_str());
     return 0;
   }
@@ -56,6 +61,27 @@ int64_t StoredTournament(const std::string& path) {
   if (text && !tournament)
     Log::Warningf("The tournament number in %s is not one the game gives; the game goes on as a new one", path.c_str());
   return tournament;
+}
+
+// The folder's installation part, 0 to InstallationParts - 1; -1 for a missing or damaged one
+// (a damaged one with a log line). Earlier versions numbered as if their part were 0.
+int64_t StoredInstallation(const KeyValueFile& file, const std::string& path) {
+  const std::optional<std::string> text = file.Get("installation");
+  if (!text) return -1;
+  long long part = 0;
+  char rest = 0;
+  if (std::sscanf(text->c_str(), "%lld %c", &part, &rest) != 1 || part < 0 || part >= InstallationParts) {
+    Log::Warningf("The installation part of the hand numbers in %s is damaged; a new one is drawn", path.c_str());
+    return -1;
+  }
+  return part;
+}
+
+// Drawn from the system's entropy, not from the game's generator: two copies started in the same
+// millisecond must not draw the same part. Never 0, the part of the earlier versions' numbers.
+int64_t NewInstallation() {
+  std::random_device entropy;
+  return int64_t(std::uniform_int_distribution<int64_t>(1, InstallationParts - 1)(entropy));
 }
 
 }  // namespace
@@ -81,23 +107,29 @@ int64_t HandHistory::TakeNumber() {
   if (path != numbersPath_) {
     numbersPath_ = path;
     nextNumber_ = reservedUpTo_ = 0;
+    installation_ = -1;
   }
   if (nextNumber_ >= reservedUpTo_) Reserve();
-  return nextNumber_++;
+  return installation_ * SequenceEnd + nextNumber_++;
 }
 
-// The next hundred numbers from the file, or from the time when it lags behind (a missing file, a
-// folder copied from elsewhere); the file keeps the first number after them.
+// The next hundred places of the sequence from the file, or from the time when it lags behind (a
+// missing file, a folder copied from elsewhere); the file keeps the first place after them, and the
+// folder's installation part, drawn once.
 void HandHistory::Reserve() {
   KeyValueFile file;
   file.Load(numbersPath_);
   const int64_t fromTime = std::max<int64_t>(Now(), 0) * 1000;
   nextNumber_ = std::max({nextNumber_, StoredNext(file, numbersPath_), fromTime, int64_t(1)});
   reservedUpTo_ = nextNumber_ + NumbersTaken;
+  if (installation_ < 0) installation_ = StoredInstallation(file, numbersPath_);
+  if (installation_ < 0) installation_ = NewInstallation();
   if (!file.Get("next"))
-    file = KeyValueFile::Parse("# Hand and tournament numbers of this folder's hand histories: every number below\n"
+    file = KeyValueFile::Parse("# Hand and tournament numbers of this folder's hand histories: a number is the\n"
+                               "# installation part times 10^13 plus its place in the sequence; every place below\n"
                                "# next has been handed out.\n");
   file.Set("next", std::to_string(reservedUpTo_));
+  file.Set("installation", std::to_string(installation_));
   std::error_code error;
   std::filesystem::create_directories(Folder(), error);
   if (!file.Save(numbersPath_)) Log::Warningf("Cannot write the hand numbers to %s", numbersPath_.c_str());
@@ -226,6 +258,10 @@ void HandHistory::PotShare(const std::vector<int32_t>& eligible, int32_t seat, i
   if (!hand_) return;
   hand_->PotShare(eligible, seat, chips);
   Publish();
+}
+
+void HandHistory::ShowOrder(const std::vector<int32_t>& seats) {
+  if (hand_) hand_->ShowOrder(seats);
 }
 
 void HandHistory::HandEnded(const TableState& table) {

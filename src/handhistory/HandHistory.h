@@ -6,13 +6,17 @@
 // (ProfilePaths.h), the day in local time.
 //
 // Numbers. Hand numbers and tournament numbers come from one sequence per folder, kept in
-// "numbers.ini" there ("next = <n>": every number below n has been handed out), so they never
-// repeat across the folder's profiles or across runs. A number is at least the wall-clock time in
-// milliseconds when it was reserved, so folders of other machines (and a folder started afresh)
-// give numbers of their own, and at thirteen digits they lie far above those of the card room's
-// own hands (twelve digits). Numbers are reserved a hundred at a time (one write per hundred), so
-// a new run may leave a gap. The folder has one writer: it lies beside the profiles' folder, which
-// one running copy of the game holds locked.
+// "numbers.ini" there ("next = <n>": every place below n has been handed out), so they never
+// repeat across the folder's profiles or across runs. A place is at least the wall-clock time in
+// milliseconds when it was reserved, so a folder started afresh goes on above its old numbers. A
+// number is the folder's installation part ("installation = <k>", 1 to 99999 drawn at random
+// once) times 10^13 plus its place, so copies running at the same moment in other folders or on
+// other machines give numbers of their own: eighteen digits at most, as trackers store them, and
+// far above those of the card room's own hands (twelve digits). Earlier versions numbered with a
+// part of 0 (the thirteen-digit place alone); a folder that holds their file keeps its places
+// and draws a part. Places are reserved a hundred at a time (one write per hundred), so a new run
+// may leave a gap. The folder has one writer: it lies beside the profiles' folder, which one
+// running copy of the game holds locked.
 //
 // A game's tournament number is taken when the game starts and kept in "<profile>.hands" beside
 // the day files ("tournament = <n>"), so a game continued in a later run stays one tournament.
@@ -67,6 +71,7 @@ class HandHistory {
   void Acted(const Player& seat);
   void BetsCollected();
   void PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips);
+  void ShowOrder(const std::vector<int32_t>& seats);
   // The hand is over: its text is appended to the file of the day it started on.
   void HandEnded(const TableState& table);
 
@@ -98,8 +103,9 @@ class HandHistory {
   std::string profile_;
   std::string profilePath_;        // absolute: the profile's file that holds tournament_
   std::string numbersPath_;        // absolute: the numbers below belong to this file
-  int64_t nextNumber_ = 0;
-  int64_t reservedUpTo_ = 0;       // numbers below it may be handed out
+  int64_t nextNumber_ = 0;         // the next place of the sequence
+  int64_t reservedUpTo_ = 0;       // places below it may be handed out
+  int64_t installation_ = -1;      // the folder's part of every number; -1 not read yet
   int64_t tournament_ = 0;         // the game at the table; 0 none yet
   std::optional<HandRecord> hand_;
   int64_t handNumber_ = 0;         // of hand_

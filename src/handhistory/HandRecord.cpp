@@ -4,6 +4,7 @@
 
 #include "base/ByteStream.h"
 #include "base/CodePage.h"
+#include "handhistory/FinishingPlaces.h"
 #include "profile/StoredGameParams.h"
 #include "handhistory/HandHistoryText.h"
 #include "tablemodel/PlayerHandValue.h"
@@ -286,6 +287,13 @@ std::vector<HandRecord::PotTotal> HandRecord::Pots() const {
 // raised on the last street anyone acted on.
 std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
   std::vector<int32_t> order;
+  if (!showOrder_.empty()) {
+    for (int32_t seat : showOrder_) {
+      const Player* player = PlayerAt(table, seat);
+      if (player && !player->folded && Find(seat)) order.push_back(seat);
+    }
+    return order;
+  }
   for (const Player& player : table.players)
     if (!player.folded && Find(player.seat)) order.push_back(player.seat);
   auto first = std::find(order.begin(), order.end(), aggressor_);
@@ -315,10 +323,11 @@ std::string HandRecord::Finish(const TableState& table, int64_t handNumber, int6
   return text + body_ + Showdown(table, pots) + Finishes(table) + Summary(table, pots);
 }
 
-// Seats that lost their last chip in the hand share the place below those still in the game, as
-// real files give it; the last seat with chips wins every seat's buy-in.
+// Seats that lost their last chip in the hand take the places below those still in the game, by
+// their stacks at the start of the hand; the last seat with chips wins every seat's buy-in.
 std::string HandRecord::Finishes(const TableState& table) const {
   std::vector<const Seat*> broke;
+  std::vector<int64_t> brokeStacks;
   const Seat* last = nullptr;
   int withChips = 0;
   for (const Seat* seat : InSeatOrder()) {
@@ -329,11 +338,13 @@ std::string HandRecord::Finishes(const TableState& table) const {
       last = seat;
     } else {
       broke.push_back(seat);
+      brokeStacks.push_back(seat->startChips);
     }
   }
   std::string text;
-  const size_t place = seats_.size() - broke.size() + 1;
-  for (const Seat* seat : broke) text += seat->name + " finished the tournament in " + Ordinal(place) + " place\n";
+  const std::vector<int> places = BustPlaces(int(seats_.size() - broke.size()), brokeStacks);
+  for (size_t i = 0; i < broke.size(); ++i)
+    text += broke[i]->name + " finished the tournament in " + Ordinal(size_t(places[i])) + " place\n";
   if (withChips == 1 && !broke.empty())
     text += last->name + " wins the tournament and receives " + Chips(int64_t(StartMoney(params_)) * PlayerCount(params_)) +
             " - congratulations!\n";
@@ -347,9 +358,9 @@ std::vector<const HandRecord::Seat*> HandRecord::InSeatOrder() const {
   return inSeatOrder;
 }
 
-// With more than one seat left: the shows (or mucks) pot by pot from the narrowest side pot to the
-// main pot, each followed by its collections. With one seat left: its collection and whether it
-// showed.
+// With more than one seat left: the shows (or mucks) in the order the table turned the hands
+// over, then the collections pot by pot from the narrowest side pot to the main pot. With one
+// seat left: its collection and whether it showed.
 std::string HandRecord::Showdown(const TableState& table, const std::vector<PotTotal>& pots) const {
   auto potName = [&](size_t i) -> std::string {
     if (pots.size() == 1) return "pot";
@@ -372,25 +383,17 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
     return text;
   }
   text += "*** SHOW DOWN ***\n";
-  std::vector<int32_t> revealed;
   HandValue best = 0;  // the best hand shown so far, which the kickers of the next are told against
-  auto reveal = [&](int32_t seat) {
-    if (std::find(revealed.begin(), revealed.end(), seat) != revealed.end()) return;
-    revealed.push_back(seat);
+  for (int32_t seat : order) {
     const Player* player = PlayerAt(table, seat);
     if (!Shown(*player)) {
       text += Find(seat)->name + ": mucks hand\n";
-      return;
+      continue;
     }
     text += Shows(*player, best);
     best = std::max(best, PlayerHandValue(*player, params_.kind));
-  };
-  for (size_t i = pots.size(); i-- > 0;) {
-    for (int32_t seat : order)
-      if (std::find(pots[i].eligible.begin(), pots[i].eligible.end(), seat) != pots[i].eligible.end()) reveal(seat);
-    collect(i);
   }
-  for (int32_t seat : order) reveal(seat);
+  for (size_t i = pots.size(); i-- > 0;) collect(i);
   return text;
 }
 

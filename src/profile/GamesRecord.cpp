@@ -99,6 +99,8 @@ std::optional<int64_t> ParseTournament(const std::string& word) {
   return value;
 }
 
+bool AppendRecordLine(const std::string& path, const std::string& line);
+
 }  // namespace
 
 std::string GameLine(const FinishedGame& game) {
@@ -147,6 +149,29 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   return game;
 }
 
+std::string RestartLine(const RecordRestart& restart) {
+  const std::string body = Format("%s restart %d", TimeText(restart.time).c_str(), int(restart.money));
+  return body + Format(" %08x\n", Fnv1a(body));
+}
+
+std::optional<RecordRestart> ParseRestartLine(const std::string& line) {
+  const size_t lastSpace = line.rfind(' ');
+  if (lastSpace == std::string::npos) return std::nullopt;
+  const std::string body = line.substr(0, lastSpace);
+  if (line.substr(lastSpace + 1) != Format("%08x", Fnv1a(body))) return std::nullopt;
+  std::vector<std::string> words;
+  std::istringstream in(body);
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.size() != 3 || words[1] != "restart") return std::nullopt;
+  const std::optional<int64_t> time = ParseTime(words[0]);
+  const std::optional<int64_t> money = ParseNumber(words[2], 1, INT32_MAX);
+  if (!time || !money) return std::nullopt;
+  RecordRestart restart;
+  restart.time = *time;
+  restart.money = int32_t(*money);
+  return restart;
+}
+
 GamesRecord ParseGamesRecord(const std::string& text) {
   GamesRecord record;
   std::set<int64_t> tournaments;
@@ -173,6 +198,9 @@ GamesRecord ParseGamesRecord(const std::string& text) {
         continue;
       }
       record.games.push_back(*game);
+    } else if (std::optional<RecordRestart> restart = ParseRestartLine(line)) {
+      restart->afterGames = int32_t(record.games.size());
+      record.restarts.push_back(*restart);
     } else {
       Log::Warningf("Games record: line %zu does not read and is left out", lineNumber);
       ++record.skippedLines;
@@ -206,10 +234,18 @@ GamesRecord ReadGamesRecord(const std::string& path) {
   return record;
 }
 
-bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
+bool AppendFinishedGame(const std::string& path, const FinishedGame& game) { return AppendRecordLine(path, GameLine(game)); }
+
+bool AppendRestart(const std::string& path, const RecordRestart& restart) {
+  return AppendRecordLine(path, RestartLine(restart));
+}
+
+namespace {
+
+bool AppendRecordLine(const std::string& path, const std::string& line) {
   if (path.empty()) return false;
   bool created = false;
-  const std::string text = FileExists(path) ? GameLine(game) : Header + GameLine(game);
+  const std::string text = FileExists(path) ? line : Header + line;
   const OwnFile result = AppendToOwnFile(path, text, created);
   if (result == OwnFile::NotAFile) Log::Warningf("Games record %s is not a plain file; it is not followed", path.c_str());
   if (result != OwnFile::Read) {
@@ -218,6 +254,8 @@ bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
   }
   return true;
 }
+
+}  // namespace
 
 std::string GamesRecordPathOf(const std::string& profileName) {
   return ProfileDirectory() + "/" + GamesRecordFileName(profileName);

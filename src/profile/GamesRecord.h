@@ -16,6 +16,11 @@
 // 0), or an older line without a number the same word for word, repeats it and is left out with
 // a warning.
 //
+// A bankrupt profile that starts again adds a line of its own between the games:
+//   2026-12-22T18:05:40Z restart 5000 0c41d2aa
+// the time in UTC, the word "restart", the money it starts again with, and the same check. The
+// games after it are the profile's next run.
+//
 // Reading keeps every line that reads whole and whose check matches; any other line is skipped
 // with one warning, and the lines after it still count. A last line without its line feed is
 // what a write cut short leaves: it is dropped (with a warning) too.
@@ -49,10 +54,20 @@ struct FinishedGame {
   bool operator==(const FinishedGame&) const = default;
 };
 
+// A fresh start of a bankrupt profile.
+struct RecordRestart {
+  int64_t time = 0;        // seconds since 1970 (UTC)
+  int32_t money = 0;       // the money it started again with, above 0
+  int32_t afterGames = 0;  // the games of the record before it (when read; not written)
+
+  bool operator==(const RecordRestart&) const = default;
+};
+
 struct GamesRecord {
-  std::vector<FinishedGame> games;  // in file order: the oldest first
-  int skippedLines = 0;             // lines that did not read, a torn last line included
-  int repeatedLines = 0;            // lines of a game already read, left out
+  std::vector<FinishedGame> games;      // in file order: the oldest first
+  std::vector<RecordRestart> restarts;  // in file order
+  int skippedLines = 0;                 // lines that did not read, a torn last line included
+  int repeatedLines = 0;                // lines of a game already read, left out
 };
 
 // The comment line that begins a new record.
@@ -64,6 +79,11 @@ std::string GameLine(const FinishedGame& game);
 // out of its range or the check does not match.
 std::optional<FinishedGame> ParseGameLine(const std::string& line);
 
+// A restart line, its line feed included; and one read back (std::nullopt when it does not read
+// whole or its check does not match; `afterGames` is left 0).
+std::string RestartLine(const RecordRestart& restart);
+std::optional<RecordRestart> ParseRestartLine(const std::string& line);
+
 // The games of a record's text, with a warning for every line that does not read.
 GamesRecord ParseGamesRecord(const std::string& text);
 // The record at `path`; an empty one when the file does not exist or cannot be read. A link or
@@ -73,6 +93,9 @@ GamesRecord ReadGamesRecord(const std::string& path);
 // Appends the game to the record at `path` (the file is made when missing). False, with one log
 // line, when it cannot be written; the lines already there are untouched either way.
 bool AppendFinishedGame(const std::string& path, const FinishedGame& game);
+
+// Appends a restart, as AppendFinishedGame appends a game.
+bool AppendRestart(const std::string& path, const RecordRestart& restart);
 
 // The record's file of a profile: "Data/Profiles/<name>.games" (see ProfilePaths.h).
 std::string GamesRecordPathOf(const std::string& profileName);

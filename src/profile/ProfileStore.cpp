@@ -227,16 +227,16 @@ void LoadProfile(ProfileStore& store) {
   std::vector<uint8_t> round;
   if (store.savedGame && ReadGameFile(RoundChipsPath(name), round, MaxRoundBytes))
     ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
-  if (store.savedGame) {
-    for (const char* suffix : GameSideFiles) {
-      std::vector<uint8_t> text;
-      if (ReadWholeFile(GameSideFilePath(name, suffix), text)) store.gameFiles[suffix] = std::string(text.begin(), text.end());
-    }
-    ReadRulesBeside(store);
-  }
   ReadPending(store);
   if (!store.savedGame || !HasGameToContinue(store)) store.handInProgress.clear();
   WritePendingOf(store);
+  ReadRulesBeside(store);
+  if (!store.savedGame) return;
+  for (const char* suffix : GameSideFiles) {
+    std::vector<uint8_t> text;
+    if (ReadWholeFile(GameSideFilePath(store.currentProfile.name, suffix), text))
+      store.gameFiles[suffix] = std::string(text.begin(), text.end());
+  }
 }
 
 void AddToRecord(PendingAppend append, ProfileStore& store) {
@@ -272,13 +272,8 @@ void SaveProfile(ProfileStore& store) {
       std::vector<uint8_t> previous;
       ReadWholeFile(roundPath, previous);
       AddIfChanged(roundPath, RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end())), files);
-      for (const auto& [suffix, text] : store.gameFiles) {
-        const std::string sidePath = GameSideFilePath(store.currentProfile.name, suffix);
-        std::vector<uint8_t> old;
-        if (text.empty() || (ReadWholeFile(sidePath, old) && old == std::vector<uint8_t>(text.begin(), text.end())))
-          continue;
-        files.push_back({sidePath, {text.begin(), text.end()}});
-      }
+      for (const auto& [suffix, text] : store.gameFiles)
+        if (!text.empty()) AddIfChanged(GameSideFilePath(store.currentProfile.name, suffix), text, files);
     }
     AddRules(store, files);
     // The record still to write belongs to this very table and this profile's counts.

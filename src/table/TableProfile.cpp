@@ -64,6 +64,25 @@ int64_t RecordTime() {
   return int64_t(std::time(nullptr));
 }
 
+// The record of the profile's games: its own beside the profile file, or the one in the folder
+// asked for.
+std::string RecordPathOf(const Profile& profile) {
+  const std::string& folder = Settings().folder;
+  if (folder.empty()) return GamesRecordPathOf(profile.name);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder + "/" + GamesRecordFileName(profile.name);
+}
+
+// A line for the record, kept with the profile's next save until it is written.
+void AddLineToRecord(const Profile& profile, const std::string& line) {
+  PendingAppend append;
+  append.file = RecordPathOf(profile);
+  append.text = line;
+  append.mark = line.substr(0, line.size() - 1);
+  AddToRecord(std::move(append));
+}
+
 void AddToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands, int64_t tournament,
                       int32_t chipsLeft, bool abandoned = false) {
   FinishedGame game;
@@ -78,16 +97,7 @@ void AddToGamesRecord(const Profile& profile, bool won, const GameParams& params
   game.won = won;
   game.hands = hands;
   game.moneyAfter = profile.money;
-  const std::string& folder = Settings().folder;
-  if (!folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-  }
-  PendingAppend append;
-  append.file = folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name);
-  append.text = GameLine(game);
-  append.mark = append.text.substr(0, append.text.size() - 1);
-  AddToRecord(std::move(append));
+  AddLineToRecord(profile, GameLine(game));
 }
 
 }  // namespace
@@ -138,4 +148,17 @@ void RecordGivenUpGame(int64_t tournament) {
     AddToGamesRecord(store.currentProfile, false, store.params, HandsPlayed(store.savedTable, store.params), tournament,
                      chips, true);
   SaveProfile();
+}
+
+bool StartAgainAfterBankruptcy() {
+  ProfileStore& store = TheProfileStore();
+  Profile profile = store.currentProfile;
+  if (store.profiles.empty() || profile.money >= BankruptBelow || store.savedGame) return false;
+  profile.money = NewProfileMoney;
+  StoreCurrentProfile(profile);
+  // The restart's line is committed with the new money, so the record never misses it.
+  if (Settings().enabled) AddLineToRecord(profile, RestartLine(RecordRestart{RecordTime(), profile.money, 0}));
+  SaveProfile();
+  Log::Writef("%s starts again with $%d", profile.name.c_str(), int(profile.money));
+  return true;
 }

@@ -34,6 +34,12 @@ void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t
 // its table, in the same commit that clears it. Nothing without a game to continue.
 void RecordGivenUpGame(int64_t tournament);
 
+// A bankrupt profile (money below BankruptBelow, no game in progress) starts again: its money
+// becomes that of a new profile, its statistics stay, the profile is written at once and the
+// restart is appended to its games record, where the next games are a new run. False, changing
+// nothing, for a profile that is not bankrupt, or without any profile.
+bool StartAgainAfterBankruptcy();
+
 // Hands dealt so far in the game at `table`, from its stake and the hands since the last doubling.
 int32_t HandsPlayed(const TableState& table, const GameParams& params);
 

@@ -293,7 +293,7 @@ int StartUp() {
   // resets when its last client leaves, which is just when the copy before this one has gone: a
   // relaunched copy gives the display a few seconds to come back.
   bool videoUp = PlatformInitVideo();
-  for (int attempt = 0; !videoUp && relaunched && attempt < 20; ++attempt) {
+  for (int attempt = 0; !videoUp && relaunched && attempt < 20 && !StopSignalCaught(); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     videoUp = PlatformInitVideo();
   }

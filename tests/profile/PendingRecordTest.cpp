@@ -67,6 +67,21 @@ TEST(PendingRecordTest, ATextReadBackFromDiskIsWrittenOnlyWhenTheFileLacksIt) {
   EXPECT_EQ(ReadTestFile("HH1 Ann.txt"), "Hand #1\nbody\n\n\nHand #2\nbody\n\n\nHand #3\nbody\n\n\n");
 }
 
+TEST(PendingRecordTest, ATextCutShortAtTheEndOfTheFileIsWrittenAgainWhole) {
+  ScopedTempDir dir;
+  const std::string whole = "Hand #2\nbody\n\n\n";
+  for (size_t cut = 1; cut < whole.size(); ++cut) {
+    ASSERT_TRUE(WriteTestFile("HH1 Ann.txt", "Hand #1\nbody\n\n\n" + whole.substr(0, cut)));
+    std::vector<PendingAppend> appends = {Append("HH1 Ann.txt", "Hand #2", whole)};
+    appends[0].fromDisk = true;
+    ASSERT_TRUE(WritePending(appends));
+    // Cut inside the mark, the start is a line of no text's: it is ended and the text follows.
+    const std::string expected = cut < 7 ? "Hand #1\nbody\n\n\n" + whole.substr(0, cut) + "\n" + whole
+                                         : "Hand #1\nbody\n\n\n" + whole;
+    EXPECT_EQ(ReadTestFile("HH1 Ann.txt"), expected) << "cut after " << cut;
+  }
+}
+
 TEST(PendingRecordTest, AFailedWriteKeepsItAndEveryTextAfterIt) {
   ScopedTempDir dir;
   std::vector<PendingAppend> appends = {Append("HH1 Ann.txt", "Hand #1", "Hand #1\n\n\n"),

@@ -948,3 +948,30 @@ TEST(HandHistoryTextTest, GameNamesAndStakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tournament number in the profile's file that the game never gives (too many digits for a
+// number, or too few to be one of this folder's) starts a new tournament.
+TEST(HandHistoryTournamentTest, ANumberOutOfItsRangeStartsANewTournament) {
+  for (const char* stored : {"99999999999999999999999", "5", "-1783166400123", "12345678901234567890", "17831x"}) {
+    ScopedTempDir dir;
+    std::filesystem::create_directories("hh");
+    ASSERT_TRUE(WriteTestFile("hh/Ann.hands", std::string("tournament = ") + stored + "\n"));
+    HandHistory history;
+    history.SetFolder("hh");
+    history.TableOpened(TableState(), true, "Ann");
+    EXPECT_GE(history.Tournament(), 1000000000000LL) << stored;
+    EXPECT_LE(history.Tournament(), 999999999999999999LL) << stored;
+  }
+  ScopedTempDir dir;
+  std::filesystem::create_directories("hh");
+  ASSERT_TRUE(WriteTestFile("hh/Ann.hands", "tournament = 1783166400123\n"));
+  HandHistory history;
+  history.SetFolder("hh");
+  history.TableOpened(TableState(), true, "Ann");
+  EXPECT_EQ(history.Tournament(), 1783166400123LL) << "a number of its own goes on";
+  ResetProfileStore();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "settings/PlayerSettings.h"
 
 #include "base/KeyValueFile.h"
+#include "base/Notices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,21 @@ TEST(PlayerSettingsTest, FailedSaveSaysSoAndLeavesTheOldFile) {
   BlockNextTemporary("settings.ini");
   EXPECT_FALSE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"), "speed = fast\n");
+}
+
+// A settings file far larger than any the game writes is set aside unread (the player told), and
+// the next save writes a fresh one beside the copy.
+TEST(PlayerSettingsTest, AnOversizedFileIsSetAsideUnreadAndKept) {
+  ScopedTempDir dir;
+  ClearNotices();
+  const std::string huge = "speed = fast\n" + std::string(2 << 20, '#') + "\n";
+  ASSERT_TRUE(WriteTestFile("settings.ini", huge));
+  LoadSettings();
+  EXPECT_EQ(CurrentSettings().speed, GameSpeed::Normal);
+  ASSERT_EQ(PendingNotices().size(), 1u);
+  EXPECT_EQ(PendingNotices()[0].copy, "settings.ini.bak");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadTestFile("settings.ini.bak"), huge);
+  EXPECT_LT(ReadTestFile("settings.ini").size(), 1000u);
+  ClearNotices();
 }

@@ -97,6 +97,9 @@ void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
   const float bottom = view.top + view.height;
   if (CardsUp(seat)) {
     std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    // A name wider than the window goes on two lines after its comma.
+    const size_t comma = hand.find(", ");
+    if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
     std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);

@@ -150,6 +150,28 @@ TEST_F(SeatDisplayTest, ThePayoutCountsAfterTheChipsHaveSlidOver) {
   }
 }
 
+// The shown hand's name under the window, on two lines after its comma when one is too wide.
+TEST_F(SeatDisplayTest, ALongHandNameGoesOnTwoLines) {
+  for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
+           {"FullHouse", "Full house"}, {"FULLOF", "full of"}, {"FOURSOVER", "fours"}, {"EIGHTSUNDER", "eights"},
+           {"HandTopped", "%1, %2 high"}, {"Flush", "Flush"}, {"NINETOP", "nine"}})
+    TheTextTable().Insert(key, 14, text);
+  auto card = [](int32_t rank, int32_t suit) {
+    Card c;
+    c.rank = rank;
+    c.suit = suit;
+    c.faceUp = true;
+    return c;
+  };
+  seat.cardsShown = true;
+  seat.cards = {card(4, 0), card(4, 1)};
+  seat.boardCards = {card(4, 2), card(8, 0), card(8, 1), card(13, 3), card(2, 2)};
+  EXPECT_NE(FindText(LayoutSeat(seat, HoldemKind), "Full house,\nfours full of eights"), nullptr);
+  seat.cards = {card(9, 0), card(7, 0)};
+  seat.boardCards = {card(5, 0), card(4, 0), card(2, 0), card(13, 3), card(12, 2)};
+  EXPECT_NE(FindText(LayoutSeat(seat, HoldemKind), "Flush, nine high"), nullptr) << "a short one stays on one line";
+}
+
 // The player's turn lights his window; nothing else waits on him.
 TEST_F(SeatDisplayTest, ThePlayersWindowIsLitOnHisTurn) {
   seat.seat = HumanSeat;

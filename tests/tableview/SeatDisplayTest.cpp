@@ -3,6 +3,9 @@
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "cards/BestFive.h"
+#include "cards/HandTestSupport.h"
+#include "gfx/BitmapFont.h"
+#include "support/TempDir.h"
 #include "tableview/ChipStacks.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
@@ -150,28 +153,6 @@ TEST_F(SeatDisplayTest, ThePayoutCountsAfterTheChipsHaveSlidOver) {
   }
 }
 
-// The shown hand's name under the window, on two lines after its comma when one is too wide.
-TEST_F(SeatDisplayTest, ALongHandNameGoesOnTwoLines) {
-  for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-           {"FullHouse", "Full house"}, {"FULLOF", "full of"}, {"FOURSOVER", "fours"}, {"EIGHTSUNDER", "eights"},
-           {"HandTopped", "%1, %2 high"}, {"Flush", "Flush"}, {"NINETOP", "nine"}})
-    TheTextTable().Insert(key, 14, text);
-  auto card = [](int32_t rank, int32_t suit) {
-    Card c;
-    c.rank = rank;
-    c.suit = suit;
-    c.faceUp = true;
-    return c;
-  };
-  seat.cardsShown = true;
-  seat.cards = {card(4, 0), card(4, 1)};
-  seat.boardCards = {card(4, 2), card(8, 0), card(8, 1), card(13, 3), card(2, 2)};
-  EXPECT_NE(FindText(LayoutSeat(seat, HoldemKind), "Full house,\nfours full of eights"), nullptr);
-  seat.cards = {card(9, 0), card(7, 0)};
-  seat.boardCards = {card(5, 0), card(4, 0), card(2, 0), card(13, 3), card(12, 2)};
-  EXPECT_NE(FindText(LayoutSeat(seat, HoldemKind), "Flush, nine high"), nullptr) << "a short one stays on one line";
-}
-
 // The player's turn lights his window; nothing else waits on him.
 TEST_F(SeatDisplayTest, ThePlayersWindowIsLitOnHisTurn) {
   seat.seat = HumanSeat;
@@ -292,3 +273,48 @@ TEST_F(SeatDisplayTest, TheWinnersCrownWaitsUntilEveryShownCardIsUp) {
 }
 
 }  // namespace
+
+// With the game's fonts and texts: the longest hand names, in both languages, stay within the
+// window of a computer seat, on two lines after the comma where one line is too wide.
+TEST(HandNameLineTest, EveryLineOfAShownHandsNameFitsTheWindow) {
+  ScopedTempDir dir;
+  dir.LinkBuildData();
+  ASSERT_TRUE(LoadFonts());
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  struct Hand {
+    const char* own;
+    const char* board;
+  } hands[] = {
+      {"Qs Qh", "Qd 7s 7h Kd 2c"},  // full house, queens full of sevens
+      {"8s 8h", "8d 4s 4h Kd 2c"},  // full house, eights full of fours
+      {"Qs Js", "Ts 9s 8s 2d 3c"},  // straight flush, queen high
+      {"Ks Kh", "8d 8s 4h Qd 2c"},  // two pair, kings and eights
+      {"7s 7h", "7d Ks 4h Qd 2c"},  // three of a kind, sevens
+  };
+  for (const char* language : {"ENG", "RUS"}) {
+    TheTextTable().Clear();
+    TheTextTable().Load(std::string("Data/Text/") + language + "/text.dat");
+    for (const Hand& hand : hands) {
+      Player seat;
+      seat.seat = 5;
+      seat.cardsShown = true;
+      seat.cards = cardtest::ParseCards(hand.own);
+      seat.boardCards = cardtest::ParseCards(hand.board);
+      for (Card& card : seat.cards) card.faceUp = true;
+      SeatView view = LayoutSeat(seat, HoldemKind);
+      const SeatItem* name = nullptr;
+      for (const SeatItem& item : view.beforeCards)
+        if (item.kind == SeatItem::Text && item.y > view.top + view.height && item.size == 14) name = &item;
+      ASSERT_NE(name, nullptr) << language << " " << hand.own;
+      for (size_t start = 0; start <= name->text.size();) {
+        const size_t end = std::min(name->text.find('\n', start), name->text.size());
+        const std::string line = name->text.substr(start, end - start);
+        EXPECT_LE(MeasureText(line, 14), view.width) << language << ": \"" << line << "\"";
+        start = end + 1;
+      }
+    }
+  }
+  TheTextTable().Clear();
+}
+

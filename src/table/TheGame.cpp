@@ -75,7 +75,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
+TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds) {
   LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});

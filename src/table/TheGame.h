@@ -111,7 +111,7 @@ class TheGame : public Screen {
   // drawn now, nullopt when it is off or the player is not in a hand.
   void ToggleOdds();
   bool OddsShown() const { return showOdds; }
-  std::optional<float> ShownOdds();
+  std::optional<double> ShownOdds();
   void DrawOdds();
   HumanOdds odds;
   // The "Odds" button, right of the player's window; the figure stands under it.

@@ -182,8 +182,6 @@ class TheGame : public Screen {
   void FinishHumanAction(int32_t highest);
   void NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits);
   void NoteStreetAction(int32_t code, int32_t highest);
-  void IntoPot(int32_t seat, int32_t amount);
-  void NoteBetsInPot(int32_t added);
   // Who shows at the showdown: true for each seat in `order` that turns its cards over, given
   // the pots before the award.
   std::vector<bool> Showing(const std::vector<size_t>& order) const;

@@ -82,22 +82,12 @@ void TheGame::CollectBets() {
   table.round = RoundRecord();
   for (Player& seat : table.players) {
     chips.Collect(seat.seat, seat.bet);
-    IntoPot(seat.seat, seat.bet);
+    table.pot.Collect(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
   saveDue = true;
   streetFresh = true;
-}
-
-// The pot panel counts the bets as part of the pot already: moving them into the middle adds
-// nothing to its figure, so its "+$" label stays as it was.
-void TheGame::IntoPot(int32_t seat, int32_t amount) {
-  const int32_t label = table.pot.recentlyAdded;
-  const Timer labelTimer = table.pot.addTimer;
-  table.pot.Add(seat, amount);
-  table.pot.recentlyAdded = label;
-  table.pot.addTimer = labelTimer;
 }
 
 void TheGame::GrowStake() {
@@ -182,7 +172,7 @@ void TheGame::FinishHumanAction(int32_t highest) {
                               index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) IntoPot(seat.seat, betBefore);
+  if (seat.folded) table.pot.Collect(seat.seat, betBefore);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   NoteBetOrRaise(code, highest, limits);
   ++table.current;
@@ -202,7 +192,7 @@ void TheGame::ComputerTurn(int32_t highest) {
                                       InHandCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) IntoPot(seat.seat, betBefore);
+  if (seat.folded) table.pot.Collect(seat.seat, betBefore);
   NoteBetOrRaise(code, highest, limits);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   ++table.current;

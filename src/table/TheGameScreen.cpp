@@ -15,7 +15,7 @@ void TheGame::Draw() {
   SetProjectionMode(1);
   DrawTableBase();
   const ChipView chipView = chips.Layout(table);
-  NoteBetsInPot(chipView.betsAdded);
+  NoteBetsAdded(table.pot, chipView.betsAdded);
   // The seats are laid out first: a winner's count starts with the first frame of his win, and
   // the pot counts down in step with it.
   SeatMoment moment;
@@ -35,15 +35,6 @@ void TheGame::Draw() {
   SetColor(OpaqueWhite);
   Buttons.Draw();
   DrawDoubleStepLabels();
-}
-
-// The panel's "+$" label hops for the chips that come into the bets, which its figure counts.
-void TheGame::NoteBetsInPot(int32_t added) {
-  if (added <= 0) return;
-  Pot& pot = table.pot;
-  const bool running = pot.recentlyAdded > 0 && pot.addTimer.Elapsed() < 1.0;
-  pot.recentlyAdded = (running ? pot.recentlyAdded : 0) + added;
-  pot.addTimer.Start(1.0);
 }
 
 void TheGame::DrawTableBase() {

@@ -74,6 +74,10 @@ constexpr int SpeedGap = 12;
 constexpr int SpeedValueWidth = 190;
 constexpr int SpeedValueHeight = 26;
 
+// The switch of the question before a free fold, under the game speed: its box, then its label.
+constexpr int FoldQuestionRowY = 722;
+constexpr int FoldQuestionBoxGap = 10;
+
 size_t SpeedIndex(GameSpeed speed) {
   for (size_t i = 0; i < std::size(SpeedChoices); ++i)
     if (SpeedChoices[i].speed == speed) return i;
@@ -103,6 +107,9 @@ OptionsMenu::OptionsMenu() {
   Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
                     SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
                     int(TheTextTable().GetNumber(speedKey)), CaptionColor, CaptionHoverColor, "");
+  foldQuestionBoxX = SpeedRowCentre - (25 + FoldQuestionBoxGap + KeyTextWidth("OptionsFoldQuestion")) / 2;
+  Buttons.AddButton("FoldQuestion", foldQuestionBoxX, FoldQuestionRowY, 25, 25, 25, 25, "", 0, CaptionColor,
+                    CaptionHoverColor, "");
   if (AudioDeviceMissing()) {
     Buttons.SetEnabled("Sound", false);
     Buttons.SetEnabled("Music", false);
@@ -167,6 +174,12 @@ int OptionsMenu::Update() {
     SetCurrentSettings(settings);
     SaveSettings();
     Buttons.SetCaption("Speed", TheTextTable().GetText(next.key));
+  }
+  if (pressed == "FoldQuestion") {
+    PlayerSettings settings = CurrentSettings();
+    settings.askBeforeFreeFold = !settings.askBeforeFreeFold;
+    SetCurrentSettings(settings);
+    SaveSettings();
   }
   if (!pressed.empty()) {
     TheProfileStore().params.cardSetIndex = selected - 1;
@@ -236,6 +249,7 @@ void OptionsMenu::Draw() {
   SetColor(OpaqueWhite);
   if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
   DrawSpeedRow();
+  DrawFoldQuestionRow();
   if (AudioDeviceMissing()) DrawAudioUnavailable();
   DrawLanguageRow();
   Buttons.Draw();
@@ -290,6 +304,15 @@ void OptionsMenu::DrawAudioUnavailable() {
 int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
   Buttons.RouteMouse(message);
   return 0;
+}
+
+void OptionsMenu::DrawFoldQuestionRow() {
+  SetColor(OpaqueWhite);
+  DrawTextByKey("OptionsFoldQuestion", float(foldQuestionBoxX + 25 + FoldQuestionBoxGap), FoldQuestionRowY,
+                AlignLeft);
+  DrawFramedQuad(float(foldQuestionBoxX), FoldQuestionRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  if (CurrentSettings().askBeforeFreeFold) DrawImage(float(foldQuestionBoxX), FoldQuestionRowY - 7, 25, 32, "Check");
 }
 
 void OptionsMenu::DrawSpeedRow() {

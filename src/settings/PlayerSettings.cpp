@@ -74,6 +74,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<GameSpeed>(file, "speed", GameSpeedFromName, settings.speed);
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
+  ReadValue<bool>(file, "foldquestion", FlagFromName, settings.askBeforeFreeFold);
   return settings;
 }
 
@@ -82,6 +83,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("speed", GameSpeedName(settings.speed));
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
+  file.Set("foldquestion", settings.askBeforeFreeFold ? "on" : "off");
 }
 
 void LoadSettings() {

@@ -6,6 +6,7 @@
 //   speed     = normal | fast | fastest   the pace of the table
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
+//   foldquestion = on | off               a fold when checking is free asks first
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -21,6 +22,7 @@ struct PlayerSettings {
   GameSpeed speed = GameSpeed::Normal;
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
+  bool askBeforeFreeFold = true;
 };
 
 class KeyValueFile;

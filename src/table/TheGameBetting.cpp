@@ -3,6 +3,7 @@
 #include "ai/TableOpponents.h"
 #include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
+#include "settings/PlayerSettings.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
@@ -128,9 +129,15 @@ bool TheGame::HumanTurn(int32_t highest) {
   Player& seat = table.players[size_t(table.current)];
   if (!seat.IsHuman()) return false;
   hurry = false;
-  if (raiseAmount == 0) raiseAmount = 2 * highest;
+  if (raiseAmount == 0) raiseAmount = LegalRaiseTotals().minimum;
+  if (foldQuestion) {
+    AnswerFoldQuestion(highest);
+    return true;
+  }
   ShowActionButtons(highest, seat.bet, table.stake);
-  if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
+  if (lastCommand == "Fold" && highest <= seat.bet && CurrentSettings().askBeforeFreeFold)
+    AskFoldQuestion();
+  else if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
     FinishHumanAction(highest);
   else
     ApplyRaiseCommand();
@@ -191,45 +198,25 @@ void TheGame::ApplyRaiseCommand() {
   if (lastCommand == "RaisePlus2") RaiseDouble();
   if (lastCommand == "RaiseMinus2") RaiseHalf();
   if (lastCommand == "Allin") RaiseAllIn();
+  if (lastCommand == "RaiseMin") RaiseToMinimum();
+  if (lastCommand == "RaiseHalfPot") RaiseByPotShare(1, 2);
+  if (lastCommand == "RaiseThreeQuartersPot") RaiseByPotShare(3, 4);
+  if (lastCommand == "RaisePot") RaiseByPotShare(1, 1);
+}
+
+TheGame::RaiseRange TheGame::LegalRaiseTotals() const {
+  if (table.current < 0 || table.current >= int32_t(table.players.size())) return {};
+  const Player& seat = table.players[size_t(table.current)];
+  const int64_t stack = int64_t(seat.money) + seat.bet;
+  const int32_t highest = HighestBet();
+  // The house rules: a raise doubles the highest bet, an opening bet is at least one stake.
+  const int64_t smallest = highest > 0 ? 2 * int64_t(highest) : int64_t(table.stake);
+  const int64_t largest = HasRaiseControls() ? stack : smallest;
+  return {int32_t(std::min(smallest, stack)), int32_t(std::min(largest, stack))};
 }
 
 void TheGame::ClampRaiseAmount() {
-  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
-  const Player& seat = table.players[size_t(table.current)];
-  const int32_t stack = seat.money + seat.bet;
-  if (seat.money < raiseAmount - seat.bet) raiseAmount = stack;
-  const int32_t highest = HighestBet();
-  raiseAmount = std::max(raiseAmount, highest > 0 ? 2 * highest : std::min(table.stake, stack));
-}
-
-void TheGame::RaiseMore() {
-  if (params.betType != 1) return;
-  raiseAmount += InitialStake(params);
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseLess() {
-  if (params.betType != 1) return;
-  raiseAmount -= InitialStake(params);
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseDouble() {
-  if (params.betType != 1) return;
-  raiseAmount *= 2;
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseHalf() {
-  if (params.betType != 1) return;
-  raiseAmount /= 2;
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseAllIn() {
-  if (params.betType != 1) return;
-  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
-  const Player& seat = table.players[size_t(table.current)];
-  raiseAmount = seat.money + seat.bet;
-  ClampRaiseAmount();
+  const RaiseRange range = LegalRaiseTotals();
+  if (range.maximum <= 0) return;
+  raiseAmount = std::clamp(raiseAmount, range.minimum, range.maximum);
 }

@@ -18,20 +18,24 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
   EXPECT_EQ(s.speed, GameSpeed::Normal);
   EXPECT_FALSE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(s.askBeforeFreeFold) << "a free fold asks first until the player turns it off";
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\n");
+  PlayerSettings s =
+      Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nfoldquestion = off\n");
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
+  EXPECT_FALSE(s.askBeforeFreeFold);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\n");
+  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nfoldquestion = never\n");
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(bad.askBeforeFreeFold);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -46,7 +50,7 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nfoldquestion = on\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "table/TableProfile.h"
+#include "table/TheGame.h"
+
+namespace {
+
+// Typed totals beyond this many digits are not read: the largest stack has fewer.
+constexpr size_t MostTypedDigits = 9;
+
+int64_t DownToStep(int64_t amount, int64_t step) { return step > 0 ? amount / step * step : amount; }
+
+}  // namespace
+
+int32_t TheGame::RaiseStep() const { return std::max(1, InitialStake(params)); }
+
+// Every command starts from the chosen total and clamps the result, so a typed amount ends as
+// soon as another control is used.
+void TheGame::RaiseMore() { RaiseBySteps(1); }
+
+void TheGame::RaiseLess() { RaiseBySteps(-1); }
+
+void TheGame::RaiseBySteps(int32_t notches) {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  raiseAmount = int32_t(std::clamp<int64_t>(int64_t(raiseAmount) + int64_t(notches) * RaiseStep(), 0, INT32_MAX));
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseDouble() {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  raiseAmount = int32_t(std::min<int64_t>(DownToStep(2 * int64_t(raiseAmount), RaiseStep()), INT32_MAX));
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseHalf() {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  raiseAmount = int32_t(DownToStep(raiseAmount / 2, RaiseStep()));
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseAllIn() {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  raiseAmount = LegalRaiseTotals().maximum;
+}
+
+void TheGame::RaiseToMinimum() {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  raiseAmount = LegalRaiseTotals().minimum;
+}
+
+int32_t TheGame::PotAfterCall() const {
+  int64_t pot = table.pot.total;
+  for (const Player& seat : table.players) pot += seat.bet;
+  if (table.current >= 0 && table.current < int32_t(table.players.size())) {
+    const Player& seat = table.players[size_t(table.current)];
+    pot += std::max(0, HighestBet() - seat.bet);
+  }
+  return int32_t(std::min<int64_t>(pot, INT32_MAX));
+}
+
+void TheGame::RaiseByPotShare(int32_t numerator, int32_t denominator) {
+  if (!HasRaiseControls() || denominator <= 0) return;
+  typedRaise.clear();
+  const int64_t total = int64_t(HighestBet()) + int64_t(PotAfterCall()) * numerator / denominator;
+  raiseAmount = int32_t(std::min<int64_t>(total, INT32_MAX));
+  ClampRaiseAmount();
+}
+
+void TheGame::RaiseFromSlider(int x) {
+  if (!HasRaiseControls()) return;
+  typedRaise.clear();
+  const RaiseRange range = LegalRaiseTotals();
+  // The knob's centre runs over the track less half a knob at each end; past them the range's ends.
+  constexpr int Inset = 7;
+  const int64_t span = std::max(1, SliderWidth - 2 * Inset);
+  const int64_t along = std::clamp<int64_t>(x - (SliderX + Inset), 0, span);
+  if (along >= span) {
+    raiseAmount = range.maximum;
+    return;
+  }
+  const int64_t total = range.minimum + (int64_t(range.maximum) - range.minimum) * along / span;
+  raiseAmount = along == 0 ? range.minimum : int32_t(DownToStep(total, RaiseStep()));
+  ClampRaiseAmount();
+}
+
+void TheGame::TypeRaiseDigit(char digit) {
+  if (!HasRaiseControls() || digit < '0' || digit > '9') return;
+  if (typedRaise.size() >= MostTypedDigits) return;
+  if (typedRaise == "0") typedRaise.clear();
+  typedRaise += digit;
+  raiseAmount = std::stoi(typedRaise);
+  ClampRaiseAmount();
+}
+
+void TheGame::EraseRaiseDigit() {
+  if (!HasRaiseControls()) return;
+  // Backspace on the shown total starts typing from its digits.
+  if (typedRaise.empty()) typedRaise = std::to_string(raiseAmount);
+  typedRaise.pop_back();
+  raiseAmount = typedRaise.empty() ? 0 : std::stoi(typedRaise);
+  ClampRaiseAmount();
+  if (typedRaise.empty()) raiseAmount = LegalRaiseTotals().minimum;
+}

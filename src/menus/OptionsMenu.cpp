@@ -69,14 +69,16 @@ constexpr SpeedChoice SpeedChoices[] = {{GameSpeed::Normal, "OptionsSpeedNormal"
                                         {GameSpeed::Fast, "OptionsSpeedFast"},
                                         {GameSpeed::Fastest, "OptionsSpeedFastest"}};
 constexpr int SpeedRowY = 682;
-constexpr int SpeedRowCentre = 367;
+constexpr int SpeedRowCentre = 300;
 constexpr int SpeedGap = 12;
 constexpr int SpeedValueWidth = 190;
 constexpr int SpeedValueHeight = 26;
 
-// The switch of the question before a free fold, under the game speed: its box, then its label.
-constexpr int FoldQuestionRowY = 722;
-constexpr int FoldQuestionBoxGap = 10;
+// The switch of the question before a free fold, on the speed's row right of it: its box, then
+// its label.
+constexpr int FoldQuestionRowY = SpeedRowY;
+constexpr int FoldQuestionBoxX = SpeedRowCentre + SpeedGap / 2 + SpeedValueWidth + 18;
+constexpr int FoldQuestionBoxGap = 8;
 
 size_t SpeedIndex(GameSpeed speed) {
   for (size_t i = 0; i < std::size(SpeedChoices); ++i)
@@ -107,8 +109,7 @@ OptionsMenu::OptionsMenu() {
   Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
                     SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
                     int(TheTextTable().GetNumber(speedKey)), CaptionColor, CaptionHoverColor, "");
-  foldQuestionBoxX = SpeedRowCentre - (25 + FoldQuestionBoxGap + KeyTextWidth("OptionsFoldQuestion")) / 2;
-  Buttons.AddButton("FoldQuestion", foldQuestionBoxX, FoldQuestionRowY, 25, 25, 25, 25, "", 0, CaptionColor,
+  Buttons.AddButton("FoldQuestion", FoldQuestionBoxX, FoldQuestionRowY, 25, 25, 25, 25, "", 0, CaptionColor,
                     CaptionHoverColor, "");
   if (AudioDeviceMissing()) {
     Buttons.SetEnabled("Sound", false);
@@ -308,11 +309,12 @@ int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
 
 void OptionsMenu::DrawFoldQuestionRow() {
   SetColor(OpaqueWhite);
-  DrawTextByKey("OptionsFoldQuestion", float(foldQuestionBoxX + 25 + FoldQuestionBoxGap), FoldQuestionRowY,
-                AlignLeft);
-  DrawFramedQuad(float(foldQuestionBoxX), FoldQuestionRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  const float size = TheTextTable().GetNumber("OptionsFoldQuestion");
+  DrawText(TheTextTable().GetText("OptionsFoldQuestion"), float(FoldQuestionBoxX + 25 + FoldQuestionBoxGap),
+           FoldQuestionRowY + (25 - size) / 2, size, AlignLeft, true);
+  DrawFramedQuad(float(FoldQuestionBoxX), FoldQuestionRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
-  if (CurrentSettings().askBeforeFreeFold) DrawImage(float(foldQuestionBoxX), FoldQuestionRowY - 7, 25, 32, "Check");
+  if (CurrentSettings().askBeforeFreeFold) DrawImage(float(FoldQuestionBoxX), FoldQuestionRowY - 7, 25, 32, "Check");
 }
 
 void OptionsMenu::DrawSpeedRow() {

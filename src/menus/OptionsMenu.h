@@ -65,6 +65,5 @@ class OptionsMenu : public Screen {
   int soundBoxX = 0;
   int musicBoxX = 0;
   int windowedBoxX = 0;
-  int foldQuestionBoxX = 0;
   int languageBoxX[2] = {0, 0};  // Russian, English
 };

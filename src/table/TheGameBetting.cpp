@@ -134,13 +134,14 @@ bool TheGame::HumanTurn(int32_t highest) {
     AnswerFoldQuestion(highest);
     return true;
   }
+  const bool acts = lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call";
+  // A raise control changes the total before the captions name it, so they never lag a frame.
+  if (!acts) ApplyRaiseCommand();
   ShowActionButtons(highest, seat.bet, table.stake);
   if (lastCommand == "Fold" && highest <= seat.bet && CurrentSettings().askBeforeFreeFold)
     AskFoldQuestion();
-  else if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
+  else if (acts)
     FinishHumanAction(highest);
-  else
-    ApplyRaiseCommand();
   return true;
 }
 

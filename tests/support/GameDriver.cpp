@@ -125,6 +125,75 @@ void GameDriver::Click(int logicalX, int logicalY) {
   SDL_PushEvent(&e);
 }
 
+void GameDriver::MouseDown(int logicalX, int logicalY) {
+  MoveMouse(logicalX, logicalY);
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::DragTo(int logicalX, int logicalY) {
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::MouseUp(int logicalX, int logicalY) {
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::Wheel(int logicalX, int logicalY, int notches) {
+  MoveMouse(logicalX, logicalY);
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = notches;
+  e.wheel.preciseY = float(notches);
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::KeyDown(SDL_Keycode key, bool repeat) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::KeyUp(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&e);
+}
+
 void GameDriver::PressKey(SDL_Keycode key, bool right) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;

@@ -12,6 +12,7 @@
 #include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
+#include "ui/SteppedPulse.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ void ProfileMenu::DrawNames() {
   for (int i = 0; i < static_cast<int>(profiles.size()) && i < MaxProfiles; ++i) {
     float y = 140.0f + 41.0f * i;
     if (i == selection) {
-      float s = 1.0f + 0.2f * static_cast<float>(std::sin(3.0 * pulseTimer.Elapsed()));
+      // The highlight is 350 pixels across: six pixels a step keep its redraws to about fifteen a second.
+      const float s = SteppedPulse(3.0 * pulseTimer.Elapsed(), 0.8f, 1.2f, PulseStepForPixels(6, 350));
       SetColor(MakeColor(100, 100, 255, 255));
       DrawImage(505 - 175 * s, y + 20 - 20 * s, 350 * s, 40 * s, "ListGradient");
       SetColor(MakeColor(255, 200, 40, 255));

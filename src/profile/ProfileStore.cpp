@@ -14,6 +14,7 @@
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/RoundChips.h"
+#include "profile/TableRulesFile.h"
 
 namespace {
 
@@ -98,6 +99,34 @@ ProfileStore& TheProfileStore() {
 
 void ResetProfileStore(ProfileStore& store) { store = ProfileStore(); }
 
+namespace {
+
+// The rules of the profile's game go beside its file, in the same commit: what the stored
+// parameters cannot hold, and the saved game's betting round.
+void AddRules(const ProfileStore& store, std::vector<FileReplacement>& files) {
+  const std::string path = TableRulesPath(store.currentProfile.name);
+  std::vector<uint8_t> previous;
+  const bool exists = ReadWholeFile(path, previous);
+  // A profile of the house rules that never had the file needs none.
+  if (!exists && store.params.rules == TableRules::House && store.params.betType != PotLimitBetting) return;
+  const std::string text =
+      TableRulesText(store.params, store.savedGame ? &store.savedTable : nullptr, std::string(previous.begin(), previous.end()));
+  if (text.size() != previous.size() || !std::equal(text.begin(), text.end(), previous.begin()))
+    files.push_back({path, {text.begin(), text.end()}});
+}
+
+void ReadRulesBeside(ProfileStore& store) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(TableRulesPath(store.currentProfile.name), bytes)) {
+    if (HasGameToContinue(store))
+      Log::Warning("The saved game has no rules record beside it; it continues by the house rules");
+    return;
+  }
+  ReadTableRules(std::string(bytes.begin(), bytes.end()), store.params, store.savedGame ? &store.savedTable : nullptr);
+}
+
+}  // namespace
+
 void ReadProfileList(ProfileStore& store) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(ProfileListPath(), bytes)) {
@@ -130,6 +159,13 @@ void LoadProfile(ProfileStore& store) {
   std::vector<uint8_t> round;
   if (store.savedGame && ReadWholeFile(RoundChipsPath(store.currentProfile.name), round))
     ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
+  if (!store.savedGame) return;
+  for (const char* suffix : GameSideFiles) {
+    std::vector<uint8_t> text;
+    if (ReadWholeFile(GameSideFilePath(store.currentProfile.name, suffix), text))
+      store.gameFiles[suffix] = std::string(text.begin(), text.end());
+  }
+  ReadRulesBeside(store);
 }
 
 bool LastSaveFailed() { return SaveFailed; }
@@ -160,7 +196,15 @@ void SaveProfile(const ProfileStore& store) {
       const std::string round = RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end()));
       if (round.size() != previous.size() || !std::equal(round.begin(), round.end(), previous.begin()))
         files.push_back({roundPath, {round.begin(), round.end()}});
+      for (const auto& [suffix, text] : store.gameFiles) {
+        const std::string sidePath = GameSideFilePath(store.currentProfile.name, suffix);
+        std::vector<uint8_t> old;
+        if (text.empty() || (ReadWholeFile(sidePath, old) && old == std::vector<uint8_t>(text.begin(), text.end())))
+          continue;
+        files.push_back({sidePath, {text.begin(), text.end()}});
+      }
     }
+    AddRules(store, files);
   }
   Commit(files);
 }
@@ -198,6 +242,7 @@ bool CreateProfile(const std::string& name, ProfileStore& store) {
   store.currentProfile = profile;
   store.savedGame = false;
   store.savedTable = TableState();
+  store.gameFiles.clear();
   store.params = GameParams();
   SaveProfile(store);
   return true;
@@ -212,5 +257,8 @@ void DeleteProfile(int index, ProfileStore& store) {
   if (!path.empty()) std::remove(path.c_str());
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
   if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
+  for (const char* suffix : GameSideFiles)
+    if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
+  if (!path.empty()) std::remove(TableRulesPath(store.profiles[size_t(index)].name).c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

@@ -11,6 +11,7 @@
 //
 // Each operation works on the process-wide store unless given another one (tests do).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,16 @@ struct ProfileStore {
   TableState savedTable;     // the table at the last SaveGameInProgress
   GameParams params;
   Profile currentProfile;    // a copy of profiles[currentIndex]; all zero while the list is empty
+  // Files of the game's own that belong to the game in progress, by the end of their name
+  // ("notes" for "<name>.notes"), as text. While a game is saved they are written in the same
+  // commit as the profile file, so they always belong to the table beside them; LoadProfile reads
+  // back those of GameSideFiles. An empty text is not written.
+  std::map<std::string, std::string> gameFiles;
 };
+
+// The files of a game in progress that LoadProfile reads into gameFiles: the strong players'
+// notes on the table ("notes", ai/TableNotes.h).
+inline const char* const GameSideFiles[] = {"notes"};
 
 // The store of the running program; it lives for the whole run.
 ProfileStore& TheProfileStore();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ai/TableNotes.h"
 #include "base/Log.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
@@ -34,7 +35,11 @@ bool ChargeStartMoney(int32_t amount) {
   return true;
 }
 
-void SaveTableInProgress(const TableState& table) { SaveGameInProgress(table); }
+void SaveTableInProgress(const TableState& table) {
+  // The strong players' reads are committed with the table they were taken at.
+  TheProfileStore().gameFiles["notes"] = TableNotesText(TheTableOpponents());
+  SaveGameInProgress(table);
+}
 
 void ForgetFinishedGame() {
   TheProfileStore().savedGame = false;

@@ -25,6 +25,7 @@
 #include "ui/Screen.h"
 
 struct SeatNames;
+struct RaiseLimits;
 
 class TheGame : public Screen {
  public:
@@ -61,25 +62,29 @@ class TheGame : public Screen {
   bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
   void ComputerTurn(int32_t highest);
   void StepBetting();                      // once per frame, after the hand flow step
-  // The smallest and the largest total the seat to act may bet or raise to now. In a limit game
-  // both are the round's fixed amount; in no-limit the largest is the seat's whole stack (money
-  // and bet). Neither is above the stack: a seat that cannot pay the smallest raise may go all-in,
-  // so minimum <= maximum always. {0, 0} when no seat is to act.
+  // The smallest and the largest total the seat to act may bet or raise to now, under the table's
+  // rules and structure (tablemodel/BettingRules.h, LegalRaise): in a limit game both are the
+  // round's fixed amount; in no-limit the largest is the seat's whole stack (money and bet).
+  // Neither is above the stack: a seat that cannot pay the smallest raise may go all-in, so
+  // minimum <= maximum always. {0, 0} when no seat is to act or no raise is offered.
   struct RaiseRange {
     int32_t minimum = 0;
     int32_t maximum = 0;
   };
   RaiseRange LegalRaiseTotals() const;
-  // Keeps raiseAmount inside LegalRaiseTotals.
+  // Keeps raiseAmount inside LegalRaiseTotals (nothing when no raise is offered).
   void ClampRaiseAmount();
+  // The sizes of bets come from the legal totals rather than the house doubling: card-room rules,
+  // or pot-limit betting.
+  bool RuledSizes() const;
   void GrowStake();                        // the start of every hand: the stake doubles on schedule
   int32_t ActiveCount() const;             // seats neither folded nor all-in
   int32_t InHandCount() const;             // seats not folded, all-in or not
 
-  // The human's raise-amount commands: in no-limit games only, each keeping the total inside the
+  // The human's raise-amount commands: in no-limit and pot-limit games only, each keeping the total inside the
   // legal range afterwards. One step is the game's initial stake; halving and doubling land on
   // whole steps (the range's ends aside).
-  bool HasRaiseControls() const { return params.betType != 0; }
+  bool HasRaiseControls() const { return params.betType != LimitBetting; }
   void RaiseMore();
   void RaiseLess();
   void RaiseDouble();
@@ -195,7 +200,7 @@ class TheGame : public Screen {
   bool draggingSlider = false;
   std::string typedRaise;
   LoneKey keys;
-  void NoteBetOrRaise(int32_t code, int32_t highest);
+  void NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits);
   void RevealOrMuck(int32_t lastWinner);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);
   std::vector<HandValue> PotValues(const std::vector<int32_t>& contributors) const;

@@ -4,6 +4,7 @@
 #include "gfx/Draw.h"
 #include "gfx/TextDrawing.h"
 #include "table/TheGame.h"
+#include "tablemodel/BettingRules.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 
@@ -93,7 +94,9 @@ void TheGame::HideActionButtons() {
 // The Raise button names the total the seat will have bet: "Bet $X" when nobody has bet, "All-in
 // $X" when it is the whole stack, else "Raise to $X". Call names the chips it adds.
 void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
-  const bool canRaise = HasRaiseControls() || table.raises < 4;
+  // The house rules' limit allows four bets and raises a round; the card room's also none when
+  // every opponent is all-in (tablemodel/BettingRules.h).
+  const bool canRaise = LegalRaise(table, table.current, params).mayRaise;
   if (canRaise)
     Buttons.SetColors("Raise", TextColor, HoverColor);
   else
@@ -107,7 +110,9 @@ void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
                            ? &table.players[size_t(table.current)]
                            : nullptr;
   const int64_t stack = seat ? int64_t(seat->money) + seat->bet : int64_t(raiseAmount) + 1;
-  if (stack <= raiseAmount)
+  if (!canRaise)
+    Buttons.SetCaption("Raise", TheTextTable().GetText("RaiseButton"));
+  else if (stack <= raiseAmount)
     Buttons.SetCaption("Raise", WithAmount("AllinButton", int32_t(stack)));
   else if (highest == 0)
     Buttons.SetCaption("Raise", WithAmount("MakeBetButton", raiseAmount));

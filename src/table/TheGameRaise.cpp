@@ -2,6 +2,7 @@
 
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
+#include "tablemodel/BettingRules.h"
 
 namespace {
 
@@ -54,13 +55,8 @@ void TheGame::RaiseToMinimum() {
 }
 
 int32_t TheGame::PotAfterCall() const {
-  int64_t pot = table.pot.total;
-  for (const Player& seat : table.players) pot += seat.bet;
-  if (table.current >= 0 && table.current < int32_t(table.players.size())) {
-    const Player& seat = table.players[size_t(table.current)];
-    pot += std::max(0, HighestBet() - seat.bet);
-  }
-  return int32_t(std::min<int64_t>(pot, INT32_MAX));
+  const int64_t middle = PotLimitTotal(table, table.current) - HighestBet();
+  return int32_t(std::clamp<int64_t>(middle, 0, INT32_MAX));
 }
 
 void TheGame::RaiseByPotShare(int32_t numerator, int32_t denominator) {

@@ -22,15 +22,18 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s =
-      Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nfoldquestion = off\n");
+  PlayerSettings s = Decoded(
+      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n");
+  EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
   EXPECT_FALSE(s.askBeforeFreeFold);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nfoldquestion = never\n");
+  PlayerSettings bad =
+      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n");
+  EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
@@ -47,10 +50,12 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   EXPECT_EQ(s.speed, GameSpeed::Fast);
   s.language = 0;
   s.opponents = OpponentLevel::Strong;
+  s.rules = RulesChoice::CardRoom;
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nfoldquestion = on\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n"
+            "foldquestion = on\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

@@ -58,6 +58,8 @@ std::string GameSideFilePath(const std::string& name, const std::string& suffix)
 
 std::string TableRulesPath(const std::string& name) { return GameSideFilePath(name, "rules"); }
 
+std::string PendingRecordPath(const std::string& name) { return GameSideFilePath(name, "pending"); }
+
 std::string ProfileBackupPath(const std::string& name, unsigned n) {
   std::string path = ProfileFilePath(name);
   if (path.empty()) return path;

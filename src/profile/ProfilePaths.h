@@ -33,6 +33,8 @@ std::string RoundChipsPath(const std::string& name);
 std::string GameSideFilePath(const std::string& name, const std::string& suffix);
 // "<name>.rules" (profile/TableRulesFile.h), "" as above.
 std::string TableRulesPath(const std::string& name);
+// "<name>.pending": the record still to write (profile/PendingRecord.h).
+std::string PendingRecordPath(const std::string& name);
 std::string ProfileBackupPath(const std::string& name, unsigned n);
 
 // The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory"

@@ -110,7 +110,7 @@ class TheGame : public Screen {
 
   // Where the controls lie (logical units): the presets' row above the slider's row.
   static constexpr int SliderX = 726, SliderY = 664, SliderWidth = 208, SliderHeight = 32;
-  static constexpr int FieldX = 566, FieldY = 664, FieldWidth = 72, FieldHeight = 32;
+  static constexpr int FieldX = 554, FieldY = 664, FieldWidth = 84, FieldHeight = 32;
   bool RaiseControlsShown();
   bool OverSlider(int x, int y) const;
   bool OverField(int x, int y) const;

@@ -64,7 +64,7 @@ void TheGame::CreateRaiseControls() {
     x += PresetWidth + PresetGap;
   }
   const int rowY = SliderY;
-  Buttons.AddButton("RaiseMinus2", FieldX + FieldWidth + 4, rowY, StepButtonWidth, SliderHeight, 0, 0, HalveCaption,
+  Buttons.AddButton("RaiseMinus2", PresetLeft, rowY, StepButtonWidth, SliderHeight, 0, 0, HalveCaption,
                     20, AmountText, CaptionHoverColor, "ShortButton");
   // The arrows: "RaiseMinus" is the picture mirrored (a negative width) with a hit box of its own.
   Buttons.AddButton("RaiseMinus", SliderX - 38, rowY, -32, 32, 32, 32, "", 35, CaptionColor, CaptionHoverColor,

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Typed totals beyond this many digits are not read: the largest stack has fewer.
-constexpr size_t MostTypedDigits = 9;
+// Typed totals beyond this many digits are not read: every chip of the largest table (eight
+// stacks of 10000) has five.
+constexpr size_t MostTypedDigits = 6;
 
 int64_t DownToStep(int64_t amount, int64_t step) { return step > 0 ? amount / step * step : amount; }
 

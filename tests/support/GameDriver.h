@@ -46,9 +46,6 @@ class GameDriver {
   // The wheel turned by `notches` (positive away from the player) with the mouse at the point.
   void Wheel(int logicalX, int logicalY, int notches);
   void PressKey(SDL_Keycode key, bool right = false);
-  // One half of a key press; a held key's repeats with `repeat`.
-  void KeyDown(SDL_Keycode key, bool repeat = false);
-  void KeyUp(SDL_Keycode key);
   void Type(const std::string& utf8);
   void CloseWindow();
 

@@ -83,7 +83,8 @@ class TheGame : public Screen {
   int32_t ActiveCount() const;             // seats neither folded nor all-in
   int32_t InHandCount() const;             // seats not folded, all-in or not
 
-  // The human's raise-amount commands: in no-limit and pot-limit games only, each keeping the total inside the
+  // The human's raise-amount commands: in no-limit and pot-limit games only and on his turn (a
+  // key pressed while another seat acts changes nothing), each keeping the total inside the
   // legal range afterwards. One step is the game's initial stake; halving and doubling land on
   // whole steps (the range's ends aside).
   bool HasRaiseControls() const { return params.betType != LimitBetting; }
@@ -212,6 +213,7 @@ class TheGame : public Screen {
   void HandleKey(uint32_t message, MessageParam wParam, MessageLong lParam);
   void HandleRaiseMouse(uint32_t message, MessageParam wParam);
   int32_t RaiseStep() const;
+  bool RaiseCommandsApply() const;
   bool foldQuestion = false;
   bool draggingSlider = false;
   std::string typedRaise;

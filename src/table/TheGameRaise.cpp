@@ -14,6 +14,11 @@ int64_t DownToStep(int64_t amount, int64_t step) { return step > 0 ? amount / st
 
 }  // namespace
 
+bool TheGame::RaiseCommandsApply() const {
+  if (!HasRaiseControls() || table.current < 0 || table.current >= int32_t(table.players.size())) return false;
+  return table.players[size_t(table.current)].IsHuman();
+}
+
 int32_t TheGame::RaiseStep() const { return std::max(1, InitialStake(params)); }
 
 // Every command starts from the chosen total and clamps the result, so a typed amount ends as
@@ -23,34 +28,34 @@ void TheGame::RaiseMore() { RaiseBySteps(1); }
 void TheGame::RaiseLess() { RaiseBySteps(-1); }
 
 void TheGame::RaiseBySteps(int32_t notches) {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   raiseAmount = int32_t(std::clamp<int64_t>(int64_t(raiseAmount) + int64_t(notches) * RaiseStep(), 0, INT32_MAX));
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseDouble() {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   raiseAmount = int32_t(std::min<int64_t>(DownToStep(2 * int64_t(raiseAmount), RaiseStep()), INT32_MAX));
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseHalf() {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   raiseAmount = int32_t(DownToStep(raiseAmount / 2, RaiseStep()));
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseAllIn() {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   raiseAmount = LegalRaiseTotals().maximum;
 }
 
 void TheGame::RaiseToMinimum() {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   raiseAmount = LegalRaiseTotals().minimum;
 }
@@ -61,7 +66,7 @@ int32_t TheGame::PotAfterCall() const {
 }
 
 void TheGame::RaiseByPotShare(int32_t numerator, int32_t denominator) {
-  if (!HasRaiseControls() || denominator <= 0) return;
+  if (!RaiseCommandsApply() || denominator <= 0) return;
   typedRaise.clear();
   const int64_t total = int64_t(HighestBet()) + int64_t(PotAfterCall()) * numerator / denominator;
   raiseAmount = int32_t(std::min<int64_t>(total, INT32_MAX));
@@ -69,7 +74,7 @@ void TheGame::RaiseByPotShare(int32_t numerator, int32_t denominator) {
 }
 
 void TheGame::RaiseFromSlider(int x) {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   typedRaise.clear();
   const RaiseRange range = LegalRaiseTotals();
   // The knob's centre runs over the track less half a knob at each end; past them the range's ends.
@@ -86,7 +91,7 @@ void TheGame::RaiseFromSlider(int x) {
 }
 
 void TheGame::TypeRaiseDigit(char digit) {
-  if (!HasRaiseControls() || digit < '0' || digit > '9') return;
+  if (!RaiseCommandsApply() || digit < '0' || digit > '9') return;
   if (typedRaise.size() >= MostTypedDigits) return;
   if (typedRaise == "0") typedRaise.clear();
   typedRaise += digit;
@@ -95,7 +100,7 @@ void TheGame::TypeRaiseDigit(char digit) {
 }
 
 void TheGame::EraseRaiseDigit() {
-  if (!HasRaiseControls()) return;
+  if (!RaiseCommandsApply()) return;
   // Backspace on the shown total starts typing from its digits.
   if (typedRaise.empty()) typedRaise = std::to_string(raiseAmount);
   typedRaise.pop_back();

@@ -158,4 +158,31 @@ TEST_F(TableRenderTest, TheRaiseControlsLieApartAndTheKnobFollowsTheTotal) {
   EXPECT_GT(pixelsNear(right, knobColor), 50) << "the knob at all-in";
 }
 
+// A fold with checking free: the question stands over the middle of the table, its line written
+// and both answers drawn, and the action buttons are gone until it is answered.
+TEST_F(TableRenderTest, TheQuestionBeforeAFreeFoldIsDrawn) {
+  TheGame& game = MakeTable(HoldemKind);
+  for (size_t i = 0; i < game.table.players.size(); ++i)
+    if (game.table.players[i].IsHuman()) game.table.current = int32_t(i);
+  for (Player& seat : game.table.players) seat.bet = 0;
+  game.lastCommand = "Fold";
+  ASSERT_TRUE(game.HumanTurn(0));
+  ASSERT_TRUE(game.FoldQuestionOpen());
+  Render(game);
+  auto bright = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += ColorNear(window.Pixel(x, y), 0xffffffff, 40);
+    return n;
+  };
+  EXPECT_GT(bright(230, 294, 794, 330), 200) << "the question's line";
+  for (const char* answer : {"FoldYes", "FoldNo"}) {
+    const ScreenButton& b = game.Buttons.Button(answer);
+    EXPECT_TRUE(b.visible && !b.disabled) << answer;
+    EXPECT_FALSE(b.caption.empty()) << answer;
+  }
+  EXPECT_FALSE(game.Buttons.Button("Fold").visible);
+  EXPECT_FALSE(game.Buttons.Button("Call").visible);
+}
+
 }  // namespace

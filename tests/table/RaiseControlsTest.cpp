@@ -66,6 +66,20 @@ TEST_F(RaiseControlsTest, TheRangeIsTwiceTheHighestBetToTheStack) {
   }
 }
 
+TEST_F(RaiseControlsTest, TheRaiseKeysWaitForThePlayersTurn) {
+  HumanFaces(20, 0, 0, 1000);
+  game->raiseAmount = 0;
+  // A computer seat to act: its stack is no measure of the player's raise.
+  game->table.current = (game->table.current + 1) % int32_t(game->table.players.size());
+  for (uint32_t key : {VKey::Shift, VKey::Up, VKey::Right}) {
+    Message(Msg::KeyDown, key, 1);
+    Message(Msg::KeyUp, key, 1);
+  }
+  Type("250");
+  EXPECT_EQ(game->raiseAmount, 0);
+  EXPECT_EQ(game->TypedRaise(), "");
+}
+
 TEST_F(RaiseControlsTest, PotPresetsAreSharesOfThePotAfterCalling) {
   // Facing 40 with 10 in and 100 in the middle: the bets are 50, the call 30, so the pot after
   // calling is 180.

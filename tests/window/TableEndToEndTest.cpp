@@ -32,16 +32,27 @@ int32_t ComputersStayIn(Player& player, int32_t highest, int32_t stake, int32_t 
   return PlayerAct(player, highest, stake, potTotal, isHuman, code, activeCount, hurried, table, index, params);
 }
 
-// Computer seats that stay in, except against the player's all-in, which they leave to him: the
-// player keeps his stack hand after hand however often he goes all-in.
+// The raises of a round beyond its forced bets (a Stud bring-in counts as one).
+int32_t RaisesBeyondForcedBets(const TableState& table, const GameParams& params) {
+  return table.raises - (params.kind == StudKind && table.phase <= 3 ? 1 : 0);
+}
+
+// Computer seats that raise the forced bets once and otherwise stay in, except against the
+// player's all-in, which they leave to him: the player keeps his stack hand after hand however
+// often he goes all-in, and meets bets, raises and free checks.
 int32_t ComputersLeaveAnAllIn(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman,
                               int32_t code, int32_t activeCount, bool hurried, TableState& table, int32_t index,
                               const GameParams& params) {
   if (!isHuman) {
     bool humanAllIn = false;
     for (const Player& seat : table.players) humanAllIn = humanAllIn || (seat.IsHuman() && seat.action == ActionAllIn);
-    const int32_t choice = humanAllIn && highest > player.bet ? ActionFold : ActionCall;
-    return PlayerAct(player, highest, stake, 0, true, choice, 0, false, table, index, params);
+    const bool raiseTheForcedBets = highest > 0 && RaisesBeyondForcedBets(table, params) <= 0;
+    const int32_t choice = humanAllIn && highest > player.bet ? ActionFold
+                           : raiseTheForcedBets               ? ActionRaise
+                                                              : ActionCall;
+    // Played as the player's buttons would: a raise names its total, twice the highest bet.
+    const int32_t total = choice == ActionRaise ? 2 * highest : highest;
+    return PlayerAct(player, total, stake, 0, true, choice, 0, false, table, index, params);
   }
   return PlayerAct(player, highest, stake, potTotal, isHuman, code, activeCount, hurried, table, index, params);
 }
@@ -290,11 +301,16 @@ TEST_F(TableEndToEndTest, EveryRaiseControlPutsItsTotalInTheHandHistory) {
 
 // Real key events from the X server (sent with xdotool through the XTest extension, as a keyboard
 // would send them): Shift then right Control, tapped one after the other or with Shift held, go
-// all-in and never fold, in every game, with checking free and facing a bet.
+// all-in and never fold, in every game, with checking free, facing a bet and facing a raise.
 class RaiseKeysEndToEndTest : public TableEndToEndTest, public ::testing::WithParamInterface<GameKind> {
  protected:
   static bool Xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  // No key stays held on the server for the next test, whatever this one left.
+  void TearDown() override {
+    Xdotool("keyup Shift_L Control_L Control_R");
+    TableEndToEndTest::TearDown();
   }
   // The keys, a few frames between each, as a player's fingers would leave them.
   void Send(const std::vector<std::string>& steps) {
@@ -318,30 +334,37 @@ TEST_P(RaiseKeysEndToEndTest, ShiftThenRightControlGoesAllInAndNeverFolds) {
   // arrives a frame ahead of it, as it may from a real keyboard.
   const std::vector<std::string> split = {"keydown Shift_L",   "keyup Shift_L",   "keydown Control_L",
                                           "keydown Control_R", "keyup Control_R", "keyup Control_L"};
+  enum Situation { Free, FacingABet, FacingARaise };
+  const char* const situationNames[] = {"checking free", "facing a bet", "facing a raise"};
   struct Need {
-    bool free;
+    Situation situation;
     const std::vector<std::string>* keys;
     bool done = false;
-  } needs[] = {{true, &tapped}, {true, &held}, {true, &split}, {false, &tapped}, {false, &held}, {false, &split}};
+  };
+  std::vector<Need> needs;
+  for (Situation situation : {Free, FacingABet, FacingARaise})
+    for (const auto* keys : {&tapped, &held, &split}) needs.push_back({situation, keys});
   int hands = 0;
   auto allDone = [&] {
     for (const Need& need : needs)
       if (!need.done) return false;
     return true;
   };
-  for (; hands < 16 && !allDone(); ++hands) {
+  for (; hands < 30 && !allDone(); ++hands) {
     Deal();
     bool sent = false;
     ASSERT_TRUE(RunUntil([&] {
       if (Shown("Call") && !sent) {
-        const bool free = Table()->HighestBet() <= Human().bet;
+        const Situation situation = Table()->HighestBet() <= Human().bet ? Free
+                                    : RaisesBeyondForcedBets(Table()->table, Table()->Params()) > 0 ? FacingARaise
+                                                                                                   : FacingABet;
         Need* need = nullptr;
         for (Need& n : needs)
-          if (!n.done && n.free == free && !need) need = &n;
+          if (!n.done && n.situation == situation && !need) need = &n;
         if (need) {
           Send(*need->keys);
-          EXPECT_FALSE(Human().folded) << (free ? "checking free" : "facing a bet");
-          EXPECT_EQ(Human().action, ActionAllIn) << (free ? "checking free" : "facing a bet");
+          EXPECT_FALSE(Human().folded) << situationNames[situation];
+          EXPECT_EQ(Human().action, ActionAllIn) << situationNames[situation];
           need->done = sent = true;
         } else {
           ClickButton("Call");
@@ -352,13 +375,15 @@ TEST_P(RaiseKeysEndToEndTest, ShiftThenRightControlGoesAllInAndNeverFolds) {
       return Table()->table.phase == 0 && Shown("Deal");
     }));
   }
-  EXPECT_TRUE(allDone()) << "both situations came up within " << hands << " hands";
+  for (const Need& need : needs)
+    EXPECT_TRUE(need.done) << situationNames[need.situation] << " did not come up for every sequence in " << hands
+                           << " hands";
   int allIns = 0;
   for (const HeroHand& hand : HeroHands()) {
     EXPECT_FALSE(hand.folded) << "the hand history has the player fold";
     allIns += hand.allIn;
   }
-  EXPECT_EQ(allIns, int(std::size(needs))) << "each sequence went all-in in the hand history";
+  EXPECT_EQ(allIns, int(needs.size())) << "each sequence went all-in in the hand history";
   EXPECT_EQ(ChipsOnTable(), startTotal);
 }
 

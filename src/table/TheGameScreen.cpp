@@ -5,6 +5,7 @@
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "platform/Messages.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -18,8 +19,8 @@ void TheGame::Draw() {
   const ChipView chipView = chips.Layout(table);
   DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);
-  for (Player& seat : table.players) DrawSeat(seat, params.kind);
-  DrawBoardCards(table.board, table.players, params.kind);
+  for (Player& seat : table.players) DrawSeat(seat, params.kind, OmahaRuleOf(params));
+  DrawBoardCards(table.board, table.players, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);

@@ -51,7 +51,7 @@ int32_t TheGame::AwardPots() {
 std::vector<HandValue> TheGame::PotValues(const std::vector<int32_t>& contributors) const {
   std::vector<HandValue> values;
   for (const Player& seat : table.players) {
-    HandValue v = PlayerHandValue(seat, params.kind);
+    HandValue v = PlayerHandValue(seat, params.kind, OmahaRuleOf(params));
     if (v == 0 && !seat.folded) v = 1;
     if (seat.folded && v != 0) v = 0;
     if (std::find(contributors.begin(), contributors.end(), seat.seat) == contributors.end()) v = 0;

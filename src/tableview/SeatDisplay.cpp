@@ -84,11 +84,11 @@ void AddWindow(const Player& seat, SeatView& view) {
   view.beforeCards.push_back(TextItem(seat.name, float(view.cx), view.top + 5, 17, OpaqueWhite));
 }
 
-void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
+void AddUnderWindow(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
   TextTable& texts = TheTextTable();
   const float bottom = view.top + view.height;
   if (seat.cardsShown && seat.cardsTimer.Expired()) {
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
     std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);
@@ -227,7 +227,7 @@ const char* ActionWordKey(int32_t action) {
   }
 }
 
-SeatView LayoutSeat(Player& seat, GameKind kind) {
+SeatView LayoutSeat(Player& seat, GameKind kind, OmahaHandRule rule) {
   SeatView view;
   if (seat.seat == 0) return view;
   view.visible = true;
@@ -237,9 +237,9 @@ SeatView LayoutSeat(Player& seat, GameKind kind) {
   }
   Geometry(seat, view);
   AddWindow(seat, view);
-  AddUnderWindow(seat, view, kind);
+  AddUnderWindow(seat, view, kind, rule);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind);
+  view.litCards = LitCards(seat, kind, rule);
   if (WinShown(seat))
     AddWinnerLine(seat, view);
   else
@@ -264,4 +264,4 @@ void DrawSeatView(Player& seat, const SeatView& view) {
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);
 }
 
-void DrawSeat(Player& seat, GameKind kind) { DrawSeatView(seat, LayoutSeat(seat, kind)); }
+void DrawSeat(Player& seat, GameKind kind, OmahaHandRule rule) { DrawSeatView(seat, LayoutSeat(seat, kind, rule)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "gfx/ColorWord.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
@@ -37,12 +38,12 @@ struct SeatView {
 // What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the
 // "getmoney.wav" or "fold.wav" played once per hand), the winner's `winTimer` (started once) and
 // the marker frame.
-SeatView LayoutSeat(Player& seat, GameKind kind);
+SeatView LayoutSeat(Player& seat, GameKind kind, OmahaHandRule rule = OmahaHandRule::PairWithBoard);
 
 void DrawSeatView(Player& seat, const SeatView& view);
 
 // LayoutSeat and DrawSeatView.
-void DrawSeat(Player& seat, GameKind kind);
+void DrawSeat(Player& seat, GameKind kind, OmahaHandRule rule = OmahaHandRule::PairWithBoard);
 
 // How long the winner's figure takes to count up to his gain, at the normal pace (TablePace
 // scales it); it starts when the figure first shows.

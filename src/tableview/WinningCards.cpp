@@ -71,24 +71,24 @@ bool ShownCardsSettled(const Player& seat) {
 
 bool WinShown(Player& seat) { return seat.winner && seat.showdownTimer.Expired() && ShownCardsSettled(seat); }
 
-HandMask LitCards(Player& seat, GameKind kind) {
+HandMask LitCards(Player& seat, GameKind kind, OmahaHandRule rule) {
   if (seat.seat == BoardSeat || !seat.cardsShown || seat.folded || seat.mucked || seat.cards.empty()) return {};
   if (!seat.cardsTimer.Expired() || !ShownCardsSettled(seat)) return {};
   if (seat.cards.size() + seat.boardCards.size() < 5) return {};
-  return BestFiveCards(seat.cards, seat.boardCards, kind == OmahaKind);
+  return BestFiveCards(seat.cards, seat.boardCards, kind == OmahaKind, rule);
 }
 
-HandMask LitBoardCards(std::vector<Player>& players, GameKind kind) {
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind, OmahaHandRule rule) {
   HandMask lit;
   for (Player& seat : players) {
     if (!seat.winner) continue;
-    HandMask hand = LitCards(seat, kind);
+    HandMask hand = LitCards(seat, kind, rule);
     for (const Card& card : seat.boardCards)
       if (InMask(hand, card)) lit.Add(card);
   }
   return lit;
 }
 
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind) {
-  DrawLitCards(board.cards, LitBoardCards(players, kind));
+void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind, OmahaHandRule rule) {
+  DrawLitCards(board.cards, LitBoardCards(players, kind, rule));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 
@@ -20,12 +21,13 @@ bool ShownCardsSettled(const Player& seat);
 bool WinShown(Player& seat);
 // The five cards the seat's hand is lit with now (own cards and copies of the board it holds);
 // an empty mask while its hand is not lit (cards not shown, still turning, fewer than five).
-HandMask LitCards(Player& seat, GameKind kind);
+HandMask LitCards(Player& seat, GameKind kind, OmahaHandRule rule = OmahaHandRule::PairWithBoard);
 // The board cards of the winners' lit hands.
-HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind, OmahaHandRule rule = OmahaHandRule::PairWithBoard);
 
 // Draws a list of cards with the ones in `lit` lifted and the others dimmed; as DrawCardList when
 // `lit` is empty.
 void DrawLitCards(const std::vector<Card>& cards, const HandMask& lit);
 // The board's cards, lit and dimmed for the winners' hands.
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind);
+void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind,
+                    OmahaHandRule rule = OmahaHandRule::PairWithBoard);

@@ -155,7 +155,7 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
 
   const bool twoAndThree = omaha && CardRoomRules(params);
   const HandMask own = MaskOf(omaha ? BestOmahaPair(player.cards, player.boardCards,
-                                                    twoAndThree ? OmahaHandRule::TwoAndThree : OmahaHandRule::PairWithBoard)
+                                                    twoAndThree ? OmahaHandRule::ExactlyTwo : OmahaHandRule::House)
                                     : player.cards);
   const HandMask dealtBoard = MaskOf(player.boardCards);
   const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());

@@ -15,7 +15,7 @@
 // the five of the best pair and the board that have it (a board that plays by itself).
 // By the card-room rule the five are two own and three board cards.
 HandMask BestFiveCards(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
-                       OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+                       OmahaHandRule rule = OmahaHandRule::House);
 
 // True when the card is one of the mask's.
 inline bool InMask(const HandMask& mask, const Card& card) {

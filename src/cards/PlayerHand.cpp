@@ -47,7 +47,7 @@ std::vector<Card> BestOmahaPair(const std::vector<Card>& own, const std::vector<
     HandMask mask = boardMask;
     mask.Add(own[pair[0]]);
     mask.Add(own[pair[1]]);
-    if (rule == OmahaHandRule::TwoAndThree) mask = PairWithThree(own[pair[0]], own[pair[1]], board);
+    if (rule == OmahaHandRule::ExactlyTwo) mask = PairWithThree(own[pair[0]], own[pair[1]], board);
     HandValue value = EvaluateHand(mask);
     if (value > bestValue) {
       bestValue = value;
@@ -59,7 +59,7 @@ std::vector<Card> BestOmahaPair(const std::vector<Card>& own, const std::vector<
 }
 
 HandMask PlayerHandMask(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha, OmahaHandRule rule) {
-  if (omaha && rule == OmahaHandRule::TwoAndThree) {
+  if (omaha && rule == OmahaHandRule::ExactlyTwo) {
     const std::vector<Card> pair = BestOmahaPair(own, board, rule);
     if (pair.size() == 2) return PairWithThree(pair[0], pair[1], board);
   }

@@ -11,10 +11,7 @@
 #include "cards/Card.h"
 #include "cards/HandMask.h"
 #include "cards/HandValue.h"
-
-// How an Omaha hand is made: the house rule (the best five of one pair of own cards and the whole
-// board) or the card room's (exactly two own cards and three board cards).
-enum class OmahaHandRule { PairWithBoard, TwoAndThree };
+#include "cards/OmahaHandRule.h"
 
 // The two own cards that give the best value with every board card. Of the first four own cards
 // the pairs are tried in the order (0,1), (0,2), (0,3), (1,2), (1,3), (2,3), and only a strictly
@@ -22,15 +19,15 @@ enum class OmahaHandRule { PairWithBoard, TwoAndThree };
 // tried; with fewer than two the result is empty.
 // By the card-room rule a pair's value is that of its best five with three board cards.
 std::vector<Card> BestOmahaPair(const std::vector<Card>& own, const std::vector<Card>& board,
-                                OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+                                OmahaHandRule rule = OmahaHandRule::House);
 
 // The cards that count: in Omaha the best pair and the board (by the card-room rule, once three
 // board cards are out, the five of the best pair and three board cards), otherwise own cards and
 // board.
 HandMask PlayerHandMask(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
-                        OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+                        OmahaHandRule rule = OmahaHandRule::House);
 
 HandValue HandValueOf(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
-                      OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+                      OmahaHandRule rule = OmahaHandRule::House);
 std::string DescribeHandOf(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
-                           OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+                           OmahaHandRule rule = OmahaHandRule::House);

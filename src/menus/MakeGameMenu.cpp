@@ -10,21 +10,28 @@
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "settings/PlayerSettings.h"
+#include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
+#include "ui/SteppedPulse.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
 constexpr ColorWord SelectedColor = MakeColor(239, 217, 28, 255);
 constexpr ColorWord ChoiceHoverColor = MakeColor(255, 255, 255, 100);
+constexpr ColorWord GreyedChoiceColor = MakeColor(120, 120, 120, 170);  // more than the money pays for
 
 struct RowLabel {
   const char* key;
   float y;
 };
+// Between the title and the variants' pictures.
+constexpr float BankrollNoteY = 100;
+
 constexpr RowLabel RowLabels[] = {{"NewGameOptionsBetType", 240},
                                   {"NewGameOptionsStartmoney", 321},
                                   {"NewGameOptionsStartBet", 402},
@@ -110,6 +117,14 @@ MakeGameMenu::MakeGameMenu() {
 
   params = copy;
   AddOpponentButtons();
+
+  bool refused = false;
+  for (const auto& [name, button] : Buttons.buttons) refused = refused || button.disabled;
+  if (refused) {
+    bankrollNote = texts.GetText("NewGameBankrollNote");
+    const size_t mark = bankrollNote.find("%MONEY%");
+    if (mark != std::string::npos) bankrollNote.replace(mark, 7, Format("%i", money));
+  }
 }
 
 // The opponents' level for the next game, right of "Start": "Opponents0" classic, "Opponents1"
@@ -158,6 +173,8 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
     std::string name = Format(nameFormat, i);
     if (value == i)
       Buttons.SetColors(name, SelectedColor, SelectedColor);
+    else if (!Buttons.IsEnabled(name))
+      Buttons.SetColors(name, GreyedChoiceColor, GreyedChoiceColor);
     else
       Buttons.SetColors(name, OpaqueWhite, ChoiceHoverColor);
     if (pressed == name) value = i;
@@ -166,7 +183,12 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
 
 void MakeGameMenu::StartNewGame() {
   ProfileStore& store = TheProfileStore();
-  // The old game in progress is given up on disk before the new parameters are stored.
+  // The old game in progress is given up on disk, and recorded as such, before the new parameters
+  // are stored.
+  if (HasGameToContinue(store)) {
+    RecordGivenUpGame(TheHandHistory().TournamentOf(store.currentProfile.name));
+    TheHandHistory().DropHand();
+  }
   store.savedGame = false;
   SaveProfile();
   Requests().startTable = true;
@@ -215,7 +237,8 @@ void MakeGameMenu::DrawVariants() {
   const double t = pulseTimer.Elapsed();
   for (int k = 0; k < 3; ++k) {
     if (k == params.kind) {
-      float s = 0.95f + 0.05f * float(std::sin(4 * t));
+      // Two pixels of the 256-pixel picture a step: about sixteen redraws a second of its box.
+      const float s = SteppedPulse(4 * t, 0.90f, 1.0f, PulseStepForPixels(2, 256));
       variants.SetScale(s, s, s);
       SetColor(OpaqueWhite);
     } else {
@@ -233,6 +256,8 @@ void MakeGameMenu::Draw() {
   DrawTextByKey("NewGameFull", 368, 61, AlignCenter);
   SetColor(OpaqueWhite);
   DrawTextByKey("NewGameFull", 367, 60, AlignCenter);
+  if (!bankrollNote.empty())
+    DrawText(bankrollNote, 367, BankrollNoteY, float(TheTextTable().GetNumber("NewGameBankrollNote")), AlignCenter, true);
   DrawVariants();
   DrawGameParamRows();
   SetColor(SelectedColor);

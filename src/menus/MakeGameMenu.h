@@ -16,7 +16,8 @@
 //   "Rules0", "Rules1"                the rules: house, card room (settings.ini's rules,
 //                                     stored when "Start" is pressed, and the game's rules)
 // What the profile's money cannot pay for is disabled once, at construction: a start money above
-// the money, a bet size (from 50 on) above a hundredth of it. While the profile has a game to
+// the money, a bet size (from 50 on) above a hundredth of it. Those choices are drawn greyed, and a
+// line under the title says why (BankrollNote). While the profile has a game to
 // continue, "Start" first asks in a NewGameDialog (which then gets all input) whether to give that
 // game and its chips up; "NO" keeps them and stays on the panel.
 #include <cstdint>
@@ -53,6 +54,9 @@ class MakeGameMenu : public Screen {
   NewGameDialog* Dialog() { return dialog.get(); }
   int32_t OpponentChoice() const { return opponents; }   // 0 classic, 1 strong
   int32_t RulesIndex() const { return rules; }            // 0 house, 1 card room
+  // The line on the choices the money cannot pay for, with the money in it; empty when it pays
+  // for every choice.
+  const std::string& BankrollNote() const { return bankrollNote; }
 
  private:
   void AddBetTypeButton(int index, const char* key, int centreX);
@@ -71,4 +75,5 @@ class MakeGameMenu : public Screen {
   std::unique_ptr<NewGameDialog> dialog;  // shown while not null
   int32_t opponents = 0;
   int32_t rules = 0;
+  std::string bankrollNote;
 };

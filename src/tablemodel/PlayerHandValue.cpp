@@ -8,5 +8,5 @@ HandValue PlayerHandValue(const Player& seat, GameKind kind, OmahaHandRule rule)
 }
 
 OmahaHandRule OmahaRuleOf(const GameParams& params) {
-  return CardRoomRules(params) ? OmahaHandRule::TwoAndThree : OmahaHandRule::PairWithBoard;
+  return CardRoomRules(params) ? OmahaHandRule::ExactlyTwo : OmahaHandRule::House;
 }

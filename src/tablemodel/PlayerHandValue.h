@@ -8,7 +8,7 @@
 #include "tablemodel/Player.h"
 
 // Larger is better; 0 for a seat without cards. An Omaha hand is made by `rule`.
-HandValue PlayerHandValue(const Player& seat, GameKind kind, OmahaHandRule rule = OmahaHandRule::PairWithBoard);
+HandValue PlayerHandValue(const Player& seat, GameKind kind, OmahaHandRule rule = OmahaHandRule::House);
 
 // The Omaha hand rule of the game's rules: the card room's exactly two and three, or the house's.
 OmahaHandRule OmahaRuleOf(const GameParams& params);

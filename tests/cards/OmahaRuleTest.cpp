@@ -44,15 +44,15 @@ TEST_P(OmahaRules, TheCardRoomRuleTakesExactlyTwoOwnAndThreeBoardCards) {
   const RuleCase& c = GetParam();
   const std::vector<Card> own = ParseCards(c.own), board = ParseCards(c.board);
   EXPECT_EQ(CategoryOf(HandValueOf(own, board, true)), c.house);
-  const HandValue value = HandValueOf(own, board, true, OmahaHandRule::TwoAndThree);
+  const HandValue value = HandValueOf(own, board, true, OmahaHandRule::ExactlyTwo);
   EXPECT_EQ(CategoryOf(value), c.cardRoom);
   EXPECT_EQ(value, JudgedTwoAndThree(own, board));
   // The lit cards are two own and three board cards worth the hand.
-  const HandMask lit = BestFiveCards(own, board, true, OmahaHandRule::TwoAndThree);
+  const HandMask lit = BestFiveCards(own, board, true, OmahaHandRule::ExactlyTwo);
   EXPECT_EQ(lit.count, 5);
   EXPECT_EQ(std::popcount(lit.bits & MaskOf(c.own).bits), 2);
   EXPECT_EQ(EvaluateHand(lit), value);
-  EXPECT_EQ(DescribeHandOf(own, board, true, OmahaHandRule::TwoAndThree), DescribeHand(lit));
+  EXPECT_EQ(DescribeHandOf(own, board, true, OmahaHandRule::ExactlyTwo), DescribeHand(lit));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,7 +29,7 @@
 
 #include "base/Log.h"
 #include "settings/PlayerSettings.h"
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 namespace {
 

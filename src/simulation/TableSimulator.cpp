@@ -1,4 +1,4 @@
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,18 +7,19 @@
 
 #include "base/ByteStream.h"
 #include "base/Clock.h"
+#include "ai/TableNotes.h"
 #include "base/Random.h"
-#include "cards/TablePace.h"
 #include "cards/HandMask.h"
+#include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "profile/RoundChips.h"
 #include "profile/SavedTable.h"
 #include "profile/TableRulesFile.h"
+#include "simulation/TableInvariants.h"
 #include "table/TableActions.h"
-#include "table/TableInvariants.h"
-#include "table/TableProfile.h"
 #include "table/TableOpponentsFile.h"
+#include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"
@@ -107,12 +108,14 @@ class TableResumer {
       return "the rules record is refused";
     store.params = fresh.params;
     store.savedTable = std::move(fresh.savedTable);
+    const std::string readsBefore = ComputerReads(game->table);
     std::unique_ptr<Screen> next = MakeTableScreen(store.params.kind);
     TheGame* resumed = next ? static_cast<TheGame*>(next.get()) : nullptr;
     if (!resumed) return "no table for the saved game kind";
     const std::string difference = FirstStoredDifference(resumed->table, game->table);
     if (!difference.empty()) return "the resumed table differs in " + difference;
     if (!SameRoundChips(resumed->table, game->table)) return "the resumed table differs in the round's folded chips";
+    if (ComputerReads(resumed->table) != readsBefore) return "the resumed table's computer players differ from the live ones";
     if (!(resumed->table.round == game->table.round)) return "the resumed table differs in the rules' betting round";
     if (!(resumed->Params() == game->Params())) return "the resumed table plays by other parameters";
     ++report_.resumes;
@@ -129,6 +132,16 @@ class TableResumer {
   }
 
  private:
+  // Everything the computer players bring to the next decision: the level and style of each seat
+  // at the table, what they remember of each other, and the strong players' generator.
+  static std::string ComputerReads(const TableState& table) {
+    const TableOpponents& opponents = TheTableOpponents();
+    std::string reads = TableNotesText(opponents);
+    for (const Player& seat : table.players)
+      if (opponents.IsStrong(seat.seat)) reads += StrongStyleName(opponents.Record(seat.seat).style) + std::to_string(seat.seat);
+    return reads;
+  }
+
   // The save the collection wrote, as the next start of the game would read it.
   static std::string CheckSaveReadsBack(const ProfileStore& store) {
     ByteWriter out;

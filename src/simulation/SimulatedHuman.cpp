@@ -1,4 +1,4 @@
-#include "table/SimulatedHuman.h"
+#include "simulation/SimulatedHuman.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
-#include "table/TableSimulator.h"
 
 namespace {
 
@@ -39,6 +39,22 @@ TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEverySavePlayOnUnchanged) {
   EXPECT_GT(report.resumesAfterAction, report.games);
   EXPECT_GT(report.resumesAfterDeal, report.games);
   EXPECT_GT(report.resumesAfterCollection, report.games);
+  ResetProfileStore();
+}
+
+// Continued at every save, strong players go on with the notes they had taken of the others and
+// their own generator where it was, so a continued game plays against the read the player left.
+TEST(SimulatorTest, ContinuedGamesKeepTheStrongPlayersNotes) {
+  ScopedTempDir dir(MemoryTempParent());
+  SimulationSetup setup;
+  setup.opponents = OpponentMix::Mixed;
+  SetSimulationSetup(setup);
+  const int64_t games = Games(18, 6);
+  const SimulationReport report = SimulateResumedGames(games, 11);
+  SetSimulationSetup(SimulationSetup{});
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  EXPECT_GT(report.strongSeats, 0);
+  EXPECT_GT(report.resumesAfterAction, report.games);
   ResetProfileStore();
 }
 

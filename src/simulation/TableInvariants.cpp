@@ -1,4 +1,4 @@
-#include "table/TableInvariants.h"
+#include "simulation/TableInvariants.h"
 
 #include <algorithm>
 

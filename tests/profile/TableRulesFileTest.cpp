@@ -60,7 +60,7 @@ TEST(TableRulesFile, PotLimitIsNoLimitInTheProfileFileAndPotLimitBesideIt) {
   noLimit.betType = NoLimitBetting;
   ByteWriter expected;
   WriteGameParams(expected, noLimit);
-  EXPECT_EQ(out.Data(), expected.Data()) << "the profile file holds what the document's game can play";
+  EXPECT_EQ(out.Data(), expected.Data()) << "the profile file holds a betting every version of the game can play";
   GameParams read;
   ByteReader in(out.Data());
   ReadGameParams(in, read);

@@ -6,6 +6,7 @@
 #include "gfx/TextDrawing.h"
 #include "platform/AppWindow.h"
 #include "platform/Messages.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -22,6 +23,7 @@ void TheGame::Draw() {
   SeatMoment moment;
   moment.revealed = ShowdownRevealed(table.players);
   moment.toAct = Buttons.IsEnabled("Call");  // enabled only while the table waits for the player
+  moment.omahaRule = OmahaRuleOf(params);
   drawnSeats.clear();
   for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, moment));
   DrawPot(table, params.kind);
@@ -29,7 +31,7 @@ void TheGame::Draw() {
   DrawCardList(table.deck.cards);
   for (size_t i = 0; i < table.players.size() && i < drawnSeats.size(); ++i)
     DrawSeatView(table.players[i], drawnSeats[i].second);
-  DrawBoardCards(table.board, table.players, params.kind);
+  DrawBoardCards(table.board, table.players, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);

@@ -99,11 +99,10 @@ int32_t TheGame::AwardPots() {
 // without a valued hand counts 1, so it beats the folded ones. A pot none of whose contributors is
 // still in the hand goes to the best hand still in it.
 std::vector<HandValue> TheGame::PotValues(const std::vector<int32_t>& contributors) const {
-<<<<<<< HEAD
   auto valuesAmong = [&](auto contributed) {
     std::vector<HandValue> values;
     for (const Player& seat : table.players) {
-      HandValue v = PlayerHandValue(seat, params.kind);
+      HandValue v = PlayerHandValue(seat, params.kind, OmahaRuleOf(params));
       if (v == 0 && !seat.folded) v = 1;
       if (seat.folded || !contributed(seat)) v = 0;
       values.push_back(v);
@@ -115,16 +114,6 @@ std::vector<HandValue> TheGame::PotValues(const std::vector<int32_t>& contributo
   });
   if (std::all_of(values.begin(), values.end(), [](HandValue v) { return v == 0; }))
     values = valuesAmong([](const Player&) { return true; });
-=======
-  std::vector<HandValue> values;
-  for (const Player& seat : table.players) {
-    HandValue v = PlayerHandValue(seat, params.kind, OmahaRuleOf(params));
-    if (v == 0 && !seat.folded) v = 1;
-    if (seat.folded && v != 0) v = 0;
-    if (std::find(contributors.begin(), contributors.end(), seat.seat) == contributors.end()) v = 0;
-    values.push_back(v);
-  }
->>>>>>> issue-31-rules
   return values;
 }
 

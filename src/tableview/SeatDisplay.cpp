@@ -96,14 +96,10 @@ void AddUnderWindow(Player& seat, SeatView& view, GameKind kind, OmahaHandRule r
   TextTable& texts = TheTextTable();
   const float bottom = view.top + view.height;
   if (CardsUp(seat)) {
-<<<<<<< HEAD
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
     // A name wider than the window goes on two lines after its comma.
     const size_t comma = hand.find(", ");
     if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
-=======
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
->>>>>>> issue-31-rules
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
     std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);

@@ -84,6 +84,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
   ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
   ReadValue<bool>(file, "foldquestion", FlagFromName, settings.askBeforeFreeFold);
+  ReadValue<bool>(file, "notes", FlagFromName, settings.showNotes);
   return settings;
 }
 
@@ -94,6 +95,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("opponents", OpponentLevelName(settings.opponents));
   file.Set("rules", RulesChoiceName(settings.rules));
   file.Set("foldquestion", settings.askBeforeFreeFold ? "on" : "off");
+  file.Set("notes", settings.showNotes ? "on" : "off");
 }
 
 void LoadSettings() {

@@ -8,6 +8,7 @@
 //   opponents = classic | strong          the computer players' level for the next game
 //   rules     = house | card-room         the rules of the next game
 //   foldquestion = on | off               a fold when checking is free asks first
+//   notes     = on | off                  the computer players' notes shown in the opponents' windows
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -27,6 +28,7 @@ struct PlayerSettings {
   OpponentLevel opponents = OpponentLevel::Classic;
   RulesChoice rules = RulesChoice::House;
   bool askBeforeFreeFold = true;
+  bool showNotes = false;
 };
 
 class KeyValueFile;

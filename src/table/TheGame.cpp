@@ -74,7 +74,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds) {
+TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds), showNotes(CurrentSettings().showNotes) {
   LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -109,6 +109,8 @@ void TheGame::CreateButtons() {
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
   CreateRaiseControls();
   keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
+  keyed("Notes", NotesButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "NotesButton", CaptionColor,
+        "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
   // Beside "Menu" once the game is over: the next game with the same choices.
@@ -176,6 +178,7 @@ bool TheGame::BeginFrame() {
   if (unpaid) return false;
   lastCommand = Buttons.TakePressed();
   if (lastCommand == "Odds") ToggleOdds();
+  if (lastCommand == "Notes") ToggleNotes();
   if (lastCommand == "Menu" || lastCommand == "Help") {
     LeaveTable(lastCommand == "Menu");
     return false;

@@ -24,22 +24,26 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
   PlayerSettings s = Decoded(
-      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n");
+      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n"
+      "notes = on\n");
   EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
   EXPECT_FALSE(s.askBeforeFreeFold);
+  EXPECT_TRUE(s.showNotes);
 
   PlayerSettings bad =
-      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n");
+      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n"
+              "notes = some\n");
   EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
   EXPECT_TRUE(bad.askBeforeFreeFold);
+  EXPECT_FALSE(bad.showNotes);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -56,7 +60,7 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
             "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n"
-            "foldquestion = on\n");
+            "foldquestion = on\nnotes = off\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

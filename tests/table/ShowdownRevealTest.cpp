@@ -188,3 +188,42 @@ INSTANTIATE_TEST_SUITE_P(Pot, PotFigureTest, ::testing::Values(HoldemKind, Omaha
                          });
 
 }  // namespace
+
+namespace {
+
+bool EveryShownCardUp(const TableState& table) {
+  return std::all_of(table.players.begin(), table.players.end(), [](const Player& seat) { return CardsUpAndStill(seat); });
+}
+
+// The hand that ends the game: both stacks all-in with the blinds. The game's outcome ("WIN" or
+// "LOSE", its sound) waits for the cards too.
+class GameEndRevealTest : public TableTest, public ::testing::WithParamInterface<GameSpeed> {};
+
+TEST_P(GameEndRevealTest, TheOutcomeOfTheGameWaitsForTheCards) {
+  ScopedSpeed pace(GetParam());
+  MakeTable(HoldemKind, 2);
+  for (Player& seat : game->table.players) seat.money = game->table.stake;
+  DealHand();
+  ASSERT_TRUE(RunUntil([&] { return game->table.phase == game->ShowdownPhase() && !game->table.bettingOpen; }));
+  bool turned = false;
+  for (int frame = 0; frame < 60 * 20 && game->table.result == GameRunning; ++frame) {
+    clock.Advance(1.0 / 60);
+    game->Update();
+    turned = turned || std::any_of(game->table.players.begin(), game->table.players.end(),
+                                   [](const Player& seat) { return seat.cardsShown; });
+    if (game->table.result != GameRunning) {
+      EXPECT_TRUE(EveryShownCardUp(game->table)) << "frame " << frame << ": the outcome before the cards";
+      EXPECT_EQ(sounds.Count("win.wav") + sounds.Count("lose.wav"), 1);
+    } else {
+      EXPECT_EQ(sounds.Count("win.wav") + sounds.Count("lose.wav"), 0) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_NE(game->table.result, GameRunning) << "one stack took the other";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showdown, GameEndRevealTest,
+                         ::testing::Values(GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest),
+                         [](const auto& info) { return std::string(GameSpeedName(info.param)); });
+
+}  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The pot panel at the right of the table: the word "Pot", the amount (running down while it is
+// The pot panel at the right of the table: the word "Pot", the amount (counting down while it is
 // paid out), the golden "+$" label that hops once when chips come in, and the stake line with the
 // blind markers (or the ante in Seven Card Stud).
 #include <string>

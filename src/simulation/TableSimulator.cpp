@@ -39,6 +39,10 @@ void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
     buttons.Press("Deal");
     return;
   }
+  if (buttons.IsEnabled("FoldYes")) {
+    buttons.Press(choice() % 2 ? "FoldYes" : "FoldNo");
+    return;
+  }
   if (!buttons.IsEnabled("Call")) return;
   const unsigned roll = choice() % 100;
   if (roll < 12)

@@ -92,11 +92,11 @@ void AddWindow(const Player& seat, SeatView& view, bool toAct) {
   view.beforeCards.push_back(TextItem(seat.name, float(view.cx), view.top + 5, 17, OpaqueWhite));
 }
 
-void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
+void AddUnderWindow(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
   TextTable& texts = TheTextTable();
   const float bottom = view.top + view.height;
   if (CardsUp(seat)) {
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
     // A name wider than the window goes on two lines after its comma.
     const size_t comma = hand.find(", ");
     if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
@@ -261,9 +261,9 @@ SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   }
   Geometry(seat, view);
   AddWindow(seat, view, moment.toAct);
-  AddUnderWindow(seat, view, kind);
+  AddUnderWindow(seat, view, kind, moment.omahaRule);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind, revealed);
+  view.litCards = LitCards(seat, kind, revealed, moment.omahaRule);
   if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
   else

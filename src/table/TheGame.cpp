@@ -16,6 +16,7 @@
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
 #include "tablemodel/TablePlaces.h"
+#include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
@@ -208,6 +209,9 @@ void TheGame::LeaveTable(bool toMenu) {
 }
 
 void TheGame::StepBetweenHands() {
+  // The last hand's cards come up first: neither the game's outcome nor the next deal is offered
+  // while the showdown still has a card to turn.
+  if (!ShowdownRevealed(table.players)) return;
   if (CheckGameEnd()) {
     table.phase = GameOverPhase();
     Buttons.SetVisible("PlayAgain", true);

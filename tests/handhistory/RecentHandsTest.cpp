@@ -37,11 +37,13 @@ struct DayOfPlay {
   int32_t betType;
 };
 // The oldest first: Hold'em limit, then Stud no limit, then Omaha limit.
+constexpr int64_t MinHandsADay = 8;
 constexpr DayOfPlay Days[] = {{Day1, HoldemKind, 0}, {Day2, StudKind, 1}, {Day3, OmahaKind, 0}};
 
 class RecentHandsTest : public ::testing::Test {
  protected:
-  // One game a day, played once for the whole suite into a folder that each test copies.
+  // A day of play for each game, played once for the whole suite into a folder that each test
+  // copies.
   static void SetUpTestSuite() {
     played = std::make_unique<ScopedTempDir>(MemoryTempParent());
     const std::string folder = played->Path() + "/history";
@@ -54,9 +56,12 @@ class RecentHandsTest : public ::testing::Test {
       setup.betType = day.betType;
       setup.players = 3;
       SetSimulationSetup(setup);
-      const SimulationReport report = SimulateGames(1, 11);
-      for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-      handsByKind[day.kind] = report.hands;
+      // Games until the day has hands enough for the tests, however short a game's luck makes it.
+      for (uint32_t seed = 11; handsByKind[day.kind] < MinHandsADay; ++seed) {
+        const SimulationReport report = SimulateGames(1, seed);
+        for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+        handsByKind[day.kind] += report.hands;
+      }
     }
     SetSimulationSetup(SimulationSetup());
     TheHandHistory().SetWallClock(nullptr);

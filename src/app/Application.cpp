@@ -181,6 +181,25 @@ void AgeNotices() {
 
 void NoteDamagedPictures();
 
+// While a save or a text of the record could not be written, it is tried again every few seconds
+// on any screen, so that it is written once the disk has room again even if the player does
+// nothing that saves.
+constexpr double RetrySeconds = 5.0;
+
+void RetryFailedWrites() {
+  static Timer timer;
+  static bool waiting = false;
+  if (!LastSaveFailed() && !RecordUnwritten()) {
+    waiting = false;
+    return;
+  }
+  if (!waiting) timer.Start(RetrySeconds);
+  waiting = true;
+  if (!timer.Expired()) return;
+  timer.Start(RetrySeconds);
+  SaveProfile();
+}
+
 // The line that stays at the top of every screen while the game cannot be saved or its record
 // written, and for a while after a file had to be set aside.
 void DrawTopLine() {
@@ -404,6 +423,7 @@ void RunFrame() {
   }
   if (!skipToFrameEnd) {
     if (CurrentScreen) CurrentScreen->Update();
+    RetryFailedWrites();
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
     DrawTopLine();

@@ -469,7 +469,8 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
   // drawable at the next projection switch), so it is a change that needs the next frame drawn,
   // even on a screen where nothing else moved. Screens ignore it.
   // The press is placed too: a click need not follow a move to the same point.
-  if (message == Msg::MouseMove || message == Msg::LeftButtonDown) {
+  if (message == Msg::MouseMove || message == Msg::LeftButtonDown || message == Msg::LeftButtonUp ||
+      message == Msg::MouseWheel) {
     int clientWidth = 0, clientHeight = 0;
     PlatformGetWindowSize(clientWidth, clientHeight);
     MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);

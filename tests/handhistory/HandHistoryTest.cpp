@@ -194,6 +194,7 @@ class HistoryTest : public TableTest {
   void PressForTheHuman() {
     ButtonPanel& buttons = game->Buttons;
     if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible) buttons.Press("Deal");
+    if (buttons.IsEnabled("FoldYes")) buttons.Press("FoldYes");  // the script meant the fold
     if (!buttons.IsEnabled("Call") || script.empty() || script.front().name != "Hero") return;
     const std::string& action = script.front().action;
     if (action.rfind("raise to ", 0) == 0) game->raiseAmount = std::stoi(action.substr(9));

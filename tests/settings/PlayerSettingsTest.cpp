@@ -19,22 +19,27 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
   EXPECT_EQ(s.speed, GameSpeed::Normal);
   EXPECT_FALSE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(s.askBeforeFreeFold) << "a free fold asks first until the player turns it off";
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\n");
+  PlayerSettings s = Decoded(
+      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n");
   EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
+  EXPECT_FALSE(s.askBeforeFreeFold);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\n");
+  PlayerSettings bad =
+      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n");
   EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(bad.askBeforeFreeFold);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -50,7 +55,8 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n"
+            "foldquestion = on\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

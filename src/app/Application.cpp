@@ -152,6 +152,15 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
   return text;
 }
 
+// A file as the line names it: its folder and its name ("Profiles/Ann.games"), which say where it
+// is without a long path.
+std::string ShortPath(const std::string& path) {
+  const size_t last = path.rfind('/');
+  if (last == std::string::npos || last == 0) return path;
+  const size_t before = path.rfind('/', last - 1);
+  return before == std::string::npos ? path : path.substr(before + 1);
+}
+
 // The line at the top of every screen: what the player must know of his files, the most urgent
 // first; "" when all is well. Paths are shown as the texts are written, in the game's code page.
 std::string TopLineKeyAndText(std::string& key) {
@@ -164,8 +173,8 @@ std::string TopLineKeyAndText(std::string& key) {
   const Notice& notice = notices.front();
   key = notice.key;
   std::string text = TheTextTable().GetText(notice.key);
-  text = Replaced(text, "%FILE%", Utf8ToCp1251(notice.file));
-  return Replaced(text, "%COPY%", Utf8ToCp1251(notice.copy.empty() ? notice.file : notice.copy));
+  text = Replaced(text, "%FILE%", Utf8ToCp1251(ShortPath(notice.file)));
+  return Replaced(text, "%COPY%", Utf8ToCp1251(ShortPath(notice.copy.empty() ? notice.file : notice.copy)));
 }
 
 // A notice is dismissed once it has stood its time; the failures of saving stay while they last.
@@ -180,6 +189,25 @@ void AgeNotices() {
 }
 
 void NoteDamagedPictures();
+
+// While a save or a text of the record could not be written, it is tried again every few seconds
+// on any screen, so that it is written once the disk has room again even if the player does
+// nothing that saves.
+constexpr double RetrySeconds = 5.0;
+
+void RetryFailedWrites() {
+  static Timer timer;
+  static bool waiting = false;
+  if (!LastSaveFailed() && !RecordUnwritten()) {
+    waiting = false;
+    return;
+  }
+  if (!waiting) timer.Start(RetrySeconds);
+  waiting = true;
+  if (!timer.Expired()) return;
+  timer.Start(RetrySeconds);
+  SaveProfile();
+}
 
 // The line that stays at the top of every screen while the game cannot be saved or its record
 // written, and for a while after a file had to be set aside.
@@ -404,6 +432,7 @@ void RunFrame() {
   }
   if (!skipToFrameEnd) {
     if (CurrentScreen) CurrentScreen->Update();
+    RetryFailedWrites();
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
     DrawTopLine();

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/Utf8Path.h"
+
 namespace {
 
 std::string Lower(std::string text) {
@@ -14,10 +16,10 @@ std::string Lower(std::string text) {
 std::string DataRootOf(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path path = fs::weakly_canonical(fs::absolute(dir, error), error);
+  fs::path path = fs::weakly_canonical(fs::absolute(PathOf(dir), error), error);
   if (error || !fs::is_directory(path, error)) return {};
-  if (fs::is_directory(path / "Data", error)) return path.string();
-  if (path.filename() == "Data" && path.has_parent_path()) return path.parent_path().string();
+  if (fs::is_directory(path / "Data", error)) return Utf8Of(path);
+  if (path.filename() == "Data" && path.has_parent_path()) return Utf8Of(path.parent_path());
   return {};
 }
 

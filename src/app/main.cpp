@@ -11,6 +11,12 @@
 #include "settings/GameOptions.h"
 #include "ui/ScreenRequests.h"
 
+#if defined(_WIN32)
+// SDL's entry point for Windows (SDL2main: the command line as UTF-8) calls the program's main,
+// renamed by SDL's flags, as a C function.
+extern "C" int main(int argc, char** argv);
+#endif
+
 namespace {
 
 std::string ProgramName(const char* argv0) {
@@ -21,12 +27,9 @@ std::string ProgramName(const char* argv0) {
 
 // Data from the build folder or the install, the writable files beside the program or under XDG.
 void EnterFolders(const CommandLine& line) {
-  FolderInputs inputs;
-  inputs.executableFolder = ExecutableFolder();
+  FolderInputs inputs = SystemFolderInputs();
   inputs.installedDataFromBin = POKER_INSTALL_DATA_FROM_BIN;
   inputs.programName = POKER_PROGRAM_NAME;
-  inputs.xdgDataHome = std::getenv("XDG_DATA_HOME");
-  inputs.home = HomeFolder();
   inputs.dataOverride = line.dataRoot;
   if (inputs.executableFolder.empty()) return;
   EnterGameFolders(ChooseGameFolders(inputs));

@@ -1,33 +1,13 @@
 #include "base/Files.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "base/Utf8Path.h"
 
 namespace {
-
-bool WriteAndFlush(const std::string& path, const std::vector<uint8_t>& bytes) {
-  // O_EXCL: a name that exists already belongs to someone else.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += size_t(n);
-  }
-  bool ok = written == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
-}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -63,65 +43,32 @@ bool ParseMarker(const std::string& text, const std::string& folder,
 }
 
 bool RemoveTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return false;
   std::vector<std::string> stale;
-  while (dirent* entry = ::readdir(dir))
-    if (IsTemporaryName(entry->d_name)) stale.push_back(folder + "/" + entry->d_name);
-  ::closedir(dir);
-  for (const std::string& path : stale) std::remove(path.c_str());
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(PathOf(folder), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = Utf8Of(it->path().filename());
+    if (IsTemporaryName(name)) stale.push_back(folder + "/" + name);
+  }
+  for (const std::string& path : stale) RemoveFile(path);
   return !stale.empty();
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // The pictures are megabytes: one buffer of the size the file has, filled in place, rather
-  // than a buffer grown (copied, its fresh pages faulted in) again and again. The byte beyond it
-  // lets the read that finds the end tell a file that grew meanwhile; a file of no stated size
-  // (a pipe, a file under /proc) is read on in steps.
-  struct stat st;
-  size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? size_t(st.st_size) : 0;
-  out.resize(std::max<size_t>(expected + 1, 4096));
-  size_t size = 0;
-  bool ok = true;
-  for (;;) {
-    if (size == out.size()) out.resize(out.size() * 2);
-    ssize_t n = ::read(fd, out.data() + size, out.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    size += size_t(n);
-  }
-  ::close(fd);
-  out.resize(ok ? size : 0);
-  return ok;
-}
-
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::string temp = TemporaryNameFor(path);
-  if (!WriteAndFlush(temp, bytes)) return false;
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
+  if (!WriteNewFileDurably(temp, bytes)) return false;
+  if (!MoveFileOver(temp, path)) {
+    RemoveFile(temp);
     return false;
   }
   SyncFolder(FolderOf(path));
   return true;
 }
 
-bool FileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 std::string TemporaryNameFor(const std::string& path) {
   static unsigned counter = 0;
-  return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+  return path + ".tmp." + std::to_string(CurrentProcessId()) + "." + std::to_string(++counter);
 }
 
 bool IsTemporaryName(const std::string& fileName) {
@@ -135,14 +82,6 @@ bool IsTemporaryName(const std::string& fileName) {
   return name.substr(middle - 4, 4) == ".tmp";
 }
 
-bool SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -154,11 +93,11 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
   std::vector<std::string> temps;
   std::string marker;
   auto removeTemps = [&temps] {
-    for (const std::string& temp : temps) std::remove(temp.c_str());
+    for (const std::string& temp : temps) RemoveFile(temp);
   };
   for (const FileReplacement& file : files) {
     std::string temp = TemporaryNameFor(file.path);
-    if (!WriteAndFlush(temp, file.bytes)) {
+    if (!WriteNewFileDurably(temp, file.bytes)) {
       removeTemps();
       return false;
     }
@@ -172,10 +111,10 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
   // From here on the new contents count: a crash is finished by the next start.
   bool ok = true;
   for (size_t i = 0; i < files.size(); ++i)
-    if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
+    if (!MoveFileOver(temps[i], files[i].path)) ok = false;
   if (!ok) return false;
   SyncFolder(FolderOf(markerPath));
-  std::remove(markerPath.c_str());
+  RemoveFile(markerPath);
   return true;
 }
 
@@ -187,11 +126,11 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
     std::vector<std::pair<std::string, std::string>> renames;
     if (ParseMarker(std::string(bytes.begin(), bytes.end()), folder, renames)) {
       for (const auto& [temp, target] : renames)
-        if (FileExists(temp)) std::rename(temp.c_str(), target.c_str());
+        if (FileExists(temp)) MoveFileOver(temp, target);
       finished = true;
     }
     SyncFolder(folder);
-    std::remove(markerPath.c_str());
+    RemoveFile(markerPath);
     removed = true;
   }
   if (RemoveTemporaries(folder)) removed = true;

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reading and crash-safe replacement of files.
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,3 +47,32 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
 // file (IsTemporaryName) left in the marker's folder. Returns true when a commit was finished.
 // Call only while no other process writes that folder.
 bool FinishInterruptedCommit(const std::string& markerPath);
+
+// The system's own calls behind the functions above (Files_posix.cpp, Files_win32.cpp). Paths are
+// UTF-8 (base/Utf8Path.h).
+
+// Creates `path`, which must not exist yet (a name that exists belongs to another writer), writes
+// `bytes` and flushes them to disk. On failure what was made is removed and false returned.
+bool WriteNewFileDurably(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Renames `from` to `to` in one step, replacing a file `to` that exists (written through to disk
+// where the system offers it). False, with both left as they were, when it cannot.
+bool MoveFileOver(const std::string& from, const std::string& to);
+
+// Removes a file; false when there was none or it cannot be removed.
+bool RemoveFile(const std::string& path);
+
+// std::fopen of a UTF-8 path, always in binary mode: the bytes written are the bytes stored, with
+// LF line ends on every system. `mode` as fopen's, without "b".
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+// This process's id (in temporary names).
+unsigned long CurrentProcessId();
+
+// Appends to the end of `path` (created when missing) and flushes it to disk. `bytesFor` is given
+// the file's size and its last byte (0 for an empty file) and returns what to append.
+// CannotOpen when the file cannot be opened, CannotWrite when not all of it was written and
+// flushed.
+enum class AppendResult { Written, CannotOpen, CannotWrite };
+AppendResult AppendFileDurably(const std::string& path,
+                               const std::function<std::string(uint64_t size, char lastByte)>& bytesFor);

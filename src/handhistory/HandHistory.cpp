@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/CalendarTime.h"
+#include "base/Files.h"
 #include "base/KeyValueFile.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "profile/ProfilePaths.h"
 
 namespace {
@@ -19,8 +22,8 @@ constexpr const char* NumbersFileName = "numbers.ini";
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(PathOf(path), error);
+  return error ? path : Utf8Of(absolute.lexically_normal());
 }
 
 // The stored number; 0 for a missing file, and for a damaged one (with a log line): the time then
@@ -52,7 +55,7 @@ int64_t HandHistory::Now() const { return clock_ ? clock_() : SystemSeconds(); }
 std::string HandHistory::DayFilePath(const std::string& profileName, int64_t unixSeconds) const {
   const std::time_t when = std::time_t(unixSeconds);
   std::tm local{};
-  localtime_r(&when, &local);
+  LocalTimeOf(when, local);
   return Folder() + "/" + HandHistoryFileName(profileName, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
@@ -79,7 +82,7 @@ void HandHistory::Reserve() {
                                "# next has been handed out.\n");
   file.Set("next", std::to_string(reservedUpTo_));
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  std::filesystem::create_directories(PathOf(Folder()), error);
   if (!file.Save(numbersPath_)) Log::Warningf("Cannot write the hand numbers to %s", numbersPath_.c_str());
 }
 
@@ -90,7 +93,7 @@ void HandHistory::StartTournament() {
   file.Load(profilePath_);
   file.Set("tournament", std::to_string(tournament_));
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  std::filesystem::create_directories(PathOf(Folder()), error);
   if (!file.Save(profilePath_)) Log::Warningf("Cannot write the tournament number to %s", profilePath_.c_str());
 }
 
@@ -155,8 +158,8 @@ void HandHistory::HandEnded(const TableState& table) {
 
 void HandHistory::Append(const std::string& path, const std::string& text) {
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
-  std::FILE* file = std::fopen(path.c_str(), "ab");
+  std::filesystem::create_directories(PathOf(Folder()), error);
+  std::FILE* file = OpenFile(path, "a");
   bool ok = file != nullptr;
   if (ok) ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
   if (file) ok = std::fclose(file) == 0 && ok;

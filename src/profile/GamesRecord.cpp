@@ -1,14 +1,10 @@
 #include "profile/GamesRecord.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "base/CalendarTime.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -36,7 +32,7 @@ uint32_t Fnv1a(const std::string& text) {
 std::string TimeText(int64_t seconds) {
   std::time_t t = std::time_t(seconds);
   std::tm utc{};
-  if (!gmtime_r(&t, &utc)) return "1970-01-01T00:00:00Z";
+  if (!UtcTimeOf(t, utc)) return "1970-01-01T00:00:00Z";
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                 utc.tm_hour, utc.tm_min, utc.tm_sec);
@@ -59,7 +55,7 @@ std::optional<int64_t> ParseTime(const std::string& text) {
   if (utc.tm_mon > 11 || utc.tm_mday < 1 || utc.tm_mday > 31 || utc.tm_hour > 23 || utc.tm_min > 59 ||
       utc.tm_sec > 60)
     return std::nullopt;
-  return int64_t(timegm(&utc));
+  return int64_t(TimeOfUtc(utc));
 }
 
 int IndexOf(const std::string& word, const char* const* names, int count) {
@@ -84,17 +80,6 @@ std::string LineBody(const FinishedGame& game) {
   return Format("%s %s %s %d %d %s %d %d", TimeText(game.endTime).c_str(), KindNames[kind],
                 BetNames[game.betType == 1 ? 1 : 0], int(game.seats), int(game.startMoney),
                 game.won ? "won" : "lost", int(game.hands), int(game.moneyAfter));
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -169,28 +154,22 @@ GamesRecord ReadGamesRecord(const std::string& path) {
 
 bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
   if (path.empty()) return false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Warningf("Games record %s cannot be opened: %s", path.c_str(), std::strerror(errno));
+  bool fresh = false;
+  const AppendResult result = AppendFileDurably(path, [&](uint64_t size, char last) {
+    fresh = size == 0;
+    // A torn last line gets its own line feed, so the new line never continues it.
+    std::string bytes = fresh ? Header : last != '\n' ? "\n" : "";
+    return bytes + GameLine(game);
+  });
+  if (result == AppendResult::CannotOpen) {
+    Log::Warningf("Games record %s cannot be opened", path.c_str());
     return false;
   }
-  struct stat info {};
-  std::string bytes;
-  if (::fstat(fd, &info) == 0 && info.st_size == 0) {
-    bytes = Header;
-  } else {
-    // A torn last line gets its own line feed, so the new line never continues it.
-    char last = '\n';
-    if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes = "\n";
-  }
-  bytes += GameLine(game);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written) {
+  if (result == AppendResult::CannotWrite) {
     Log::Warningf("Games record %s could not be written", path.c_str());
     return false;
   }
-  if (bytes[0] == '#') SyncFolder(FolderOf(path));
+  if (fresh) SyncFolder(FolderOf(path));
   return true;
 }
 
@@ -201,6 +180,6 @@ std::string GamesRecordPathOf(const std::string& profileName) {
 void SetAsideGamesRecord(const std::string& profileName) {
   const std::string path = GamesRecordPathOf(profileName);
   if (!FileExists(path)) return;
-  if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0)
+  if (!MoveFileOver(path, path + ".bak"))
     Log::Warningf("Games record %s could not be set aside", path.c_str());
 }

@@ -11,6 +11,7 @@
 #include "base/ByteStream.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/RoundChips.h"
@@ -136,7 +137,7 @@ bool LastSaveFailed() { return SaveFailed; }
 
 void SaveProfile(const ProfileStore& store) {
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory(), error);
+  std::filesystem::create_directories(PathOf(ProfileDirectory()), error);
   std::vector<FileReplacement> files;
   AddList(store, files);
   std::string path = store.profiles.empty() ? std::string() : ProfileFilePath(store.currentProfile.name);
@@ -209,8 +210,8 @@ void DeleteProfile(int index, ProfileStore& store) {
     return;
   }
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);
-  if (!path.empty()) std::remove(path.c_str());
+  if (!path.empty()) RemoveFile(path);
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
-  if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
+  if (!path.empty()) RemoveFile(RoundChipsPath(store.profiles[size_t(index)].name));
   store.profiles.erase(store.profiles.begin() + index);
 }

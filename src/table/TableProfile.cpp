@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
@@ -72,7 +73,7 @@ void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& par
   const std::string& folder = Settings().folder;
   if (!folder.empty()) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(PathOf(folder), error);
   }
   AppendFinishedGame(folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name),
                      game);

@@ -18,7 +18,7 @@ bool IsFolder(const std::string& path) {
 std::string UserDataFolder(const FolderInputs& in) {
   if (in.dataBesideIsInstalled) return in.userFolder;
   // The XDG rule: a relative value is invalid and ignored.
-  if (in.xdgDataHome && in.xdgDataHome[0] == '/') return in.xdgDataHome;
+  if (in.xdgDataHome && in.xdgDataHome[0] != '\0' && PathOf(in.xdgDataHome).is_absolute()) return in.xdgDataHome;
   if (in.home && in.home[0] != '\0') return std::string(in.home) + "/.local/share";
   return {};
 }

@@ -14,7 +14,11 @@
 std::string SystemTempFolder() {
   std::error_code ec;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  return ec ? std::string("/tmp") : Utf8Of(temp);
+  if (ec) return "/tmp";
+  // Without the separator that ends Windows' form of it.
+  std::string folder = Utf8Of(temp);
+  while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] != ':') folder.pop_back();
+  return folder;
 }
 
 ScopedTempDir::ScopedTempDir() : ScopedTempDir(SystemTempFolder()) {}

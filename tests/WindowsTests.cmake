@@ -45,3 +45,10 @@ add_custom_command(TARGET poker_windows_tests POST_BUILD
 set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME windows_unit_tests COMMAND poker_windows_tests)
 set_tests_properties(windows_unit_tests PROPERTIES ENVIRONMENT "${wine_environment}" TIMEOUT 600)
+
+# The installed package, played under a virtual X server (the installer must have been made:
+# `cpack` in this folder, as scripts/windows.sh does). Pictures go to Testing/Temporary.
+add_test(NAME windows_installed_package
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/windows/InstalledPackageTest.sh" "${CMAKE_BINARY_DIR}"
+          "${POKER_LINUX_DATA}/.." "${CMAKE_BINARY_DIR}/Testing/Temporary")
+set_tests_properties(windows_installed_package PROPERTIES TIMEOUT 600)

@@ -1,0 +1,79 @@
+#!/bin/sh
+# Inside the virtual X server (see InstalledPackageTest.sh): the first-start dialog of the Linux
+# build and of the Windows program, a profile, a hand, and a close of the window.
+# Usage: PlayInstalledPackage.sh <poker.exe> <user folder> <Linux build folder> <work folder>
+set -eu
+program=$1
+user=$2
+linux=$3
+work=$4
+wine=/usr/lib/wine/wine64
+fail() { echo "windows package test: $*" >&2; exit 1; }
+
+window_of() {
+  timeout 60 xdotool search --sync --onlyvisible --name '^Poker$' | head -n 1
+}
+
+# The same moment in the Linux build's window, for the picture to compare with: its program in a
+# folder of its own beside the build's data, so that its profiles are its own.
+mkdir -p "$work/linux/Data"
+cp "$linux/poker" "$work/linux/"
+for folder in Dat Graphics Music Sounds Text; do ln -s "$linux/Data/$folder" "$work/linux/Data/$folder"; done
+(cd "$work" && env SDL_VIDEODRIVER=x11 "$work/linux/poker" --language rus > "$work/linux.out" 2>&1) &
+linux_pid=$!
+window=$(window_of) || fail "no window of the Linux build"
+sleep 3
+xwd -silent -id "$window" > "$work/first-start-linux.xwd"
+kill -TERM "$linux_pid"
+wait "$linux_pid" || true
+sleep 1
+
+"$wine" "$program" > "$work/windows.out" 2>&1 &
+pid=$!
+window=$(window_of) || fail "no window"
+sleep 3
+xwd -silent -id "$window" > "$work/first-start-windows.xwd"
+
+list=$user/Data/Profiles/list.dat
+attempt=0
+while [ ! -f "$list" ]; do
+  attempt=$((attempt + 1))
+  [ "$attempt" -le 5 ] || fail "the profile was not written to $list"
+  xdotool mousemove --window "$window" 512 300
+  xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 60 "$(printf '\320\242\320\265\321\201\321\202')"
+  xdotool mousemove --window "$window" 334 412 click 1
+  wait=0
+  while [ ! -f "$list" ] && [ "$wait" -lt 10 ]; do
+    sleep 0.5
+    wait=$((wait + 1))
+  done
+done
+
+# The new profile opens the new game panel: "Start" (its centre at 367, 675).
+sleep 1
+xdotool mousemove --window "$window" 367 675 click 1
+sleep 2
+xwd -silent -id "$window" > "$work/table-windows.xwd"
+# Space deals, and calls in the player's turn, until a hand is written.
+presses=0
+until ls "$user/Data/HandHistory/"HH*.txt > /dev/null 2>&1; do
+  presses=$((presses + 1))
+  [ "$presses" -le 300 ] || fail "no hand was written after $presses presses of Space"
+  xdotool key space
+  sleep 0.3
+done
+
+# A close of the window, as the system's close button asks for it.
+"$wine" taskkill /im poker.exe > /dev/null 2>&1 || true
+tries=0
+while kill -0 "$pid" 2> /dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 40 ] || fail "the program did not end after the close"
+  sleep 0.5
+done
+
+# The two first-start pictures: at most a small share of differing bytes (the text cursor blinks).
+size=$(wc -c < "$work/first-start-linux.xwd")
+differing=$(cmp -l "$work/first-start-linux.xwd" "$work/first-start-windows.xwd" 2> /dev/null | wc -l)
+[ "$differing" -le $((size / 100)) ] || fail "the first-start dialog differs from the Linux build's in $differing of $size bytes"

@@ -11,10 +11,10 @@ function(poker_target_options target)
     target_compile_options(${target} PRIVATE -fstack-protector-strong
                            $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
     if(WIN32)
-      # MinGW's canaries and checked functions live in libssp; a PE file has no ELF relocation
-      # hardening (the toolchain file links the runtime in).
+      # MinGW's canaries and checked functions live in libssp (linked in, as the whole runtime is
+      # by the toolchain file); a PE file has no ELF relocation hardening.
       target_link_options(${target} PRIVATE -fstack-protector-strong)
-      target_link_libraries(${target} PRIVATE -Wl,-Bstatic ssp -Wl,-Bdynamic)
+      target_link_libraries(${target} PRIVATE ssp)
     else()
       target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
     endif()

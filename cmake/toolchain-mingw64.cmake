@@ -30,8 +30,6 @@ if(POKER_WINDOWS_PREFIX)
 endif()
 # MinGW's own printf family, which knows %zu and %lld (libstdc++ asks for it too).
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
-# The compiler's runtime is linked in, so that the package holds no DLL of the compiler's: the
-# thread library goes in whole, before the compiler's own libraries would ask for its DLL.
-set(CMAKE_CXX_STANDARD_LIBRARIES
-    "-static-libgcc -static-libstdc++ -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
-set(CMAKE_C_STANDARD_LIBRARIES "-static-libgcc -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
+# The compiler's runtime (libgcc, libstdc++, the thread library) is linked in, so that the package
+# holds no DLL of the compiler's; SDL comes in through its import libraries, named by full path.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -13,7 +13,7 @@ source_dir=$(pwd)
 run_tests=0
 [ "${1:-}" = "--test" ] && run_tests=1
 
-jobs=$(nproc)
+jobs=${POKER_JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 cache="${POKER_WINDOWS_CACHE:-$HOME/.cache/poker-win}"
 prefix="$cache/prefix"
@@ -22,7 +22,7 @@ win_build="${POKER_WINDOWS_BUILD:-build-windows}"
 host=x86_64-w64-mingw32
 
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-          nsis wine64 zip dpkg-dev googletest cmake ninja-build xvfb xauth)
+          nsis wine64 zip dpkg-dev googletest cmake ninja-build xvfb xauth xdotool x11-apps locales)
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

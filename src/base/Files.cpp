@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -8,6 +9,8 @@
 #include "base/Utf8Path.h"
 
 namespace {
+
+WriteFault Fault = nullptr;
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -56,6 +59,7 @@ bool RemoveTemporaries(const std::string& folder) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (IsNotAPlainFile(path) && SetAside(path).empty()) return false;
   std::string temp = TemporaryNameFor(path);
   if (!WriteNewFileDurably(temp, bytes)) return false;
   if (!MoveFileOver(temp, path)) {
@@ -90,6 +94,12 @@ std::string FolderOf(const std::string& path) {
 
 bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::string& markerPath) {
   if (files.size() == 1) return WriteFileAtomic(files[0].path, files[0].bytes);
+  // A folder (or anything but a file) in a file's place would refuse every rename and leave the
+  // temporaries behind at each save: it is moved aside first.
+  for (const FileReplacement& file : files) {
+    if (!IsNotAPlainFile(file.path)) continue;
+    if (SetAside(file.path).empty()) return false;
+  }
   std::vector<std::string> temps;
   std::string marker;
   auto removeTemps = [&temps] {
@@ -136,4 +146,12 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
   if (RemoveTemporaries(folder)) removed = true;
   if (removed) SyncFolder(folder);
   return finished;
+}
+
+void SetWriteFaultForTesting(WriteFault fault) { Fault = fault; }
+
+bool WriteFaultFor(const std::string& path) {
+  if (!Fault || !Fault(path)) return false;
+  errno = ENOSPC;
+  return true;
 }

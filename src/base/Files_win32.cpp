@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/WideText.h"
 
 namespace {
@@ -26,6 +27,7 @@ bool WriteAll(HANDLE file, const uint8_t* bytes, size_t size) {
 }  // namespace
 
 bool WriteNewFileDurably(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (WriteFaultFor(path)) return false;
   const std::wstring name = WindowsPath(path);
   HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -85,24 +87,125 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 
 unsigned long CurrentProcessId() { return GetCurrentProcessId(); }
 
-AppendResult AppendFileDurably(const std::string& path,
-                               const std::function<std::string(uint64_t size, char lastByte)>& bytesFor) {
-  HANDLE file = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, ShareAll, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return AppendResult::CannotOpen;
-  LARGE_INTEGER length{};
-  const uint64_t size = GetFileSizeEx(file, &length) ? uint64_t(length.QuadPart) : 0;
-  char last = 0;
-  if (size > 0) {
-    OVERLAPPED at{};
-    at.Offset = DWORD((size - 1) & 0xFFFFFFFFu);
-    at.OffsetHigh = DWORD((size - 1) >> 32);
-    DWORD n = 0;
-    if (!ReadFile(file, &last, 1, &n, &at) || n != 1) last = 0;
+namespace {
+
+// A link (a reparse point) or a folder is never opened as one of the game's own files.
+bool PlainFileAttributes(DWORD attributes) {
+  return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+}
+
+}  // namespace
+
+OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+  out.clear();
+  const std::wstring name = WindowsPath(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OwnFile::Missing : OwnFile::Failed;
   }
-  const std::string bytes = bytesFor(size, last);
-  const bool written =
-      WriteAll(file, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) && FlushFileBuffers(file);
+  if (!PlainFileAttributes(attributes)) return OwnFile::NotAFile;
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return OwnFile::Failed;
+  LARGE_INTEGER size{};
+  OwnFile result = OwnFile::Read;
+  if (!GetFileSizeEx(file, &size))
+    result = OwnFile::Failed;
+  else if (uint64_t(size.QuadPart) > maxBytes)
+    result = OwnFile::TooLarge;
+  if (result == OwnFile::Read) {
+    out.resize(size_t(size.QuadPart) + 1);
+    size_t filled = 0;
+    for (;;) {
+      if (filled == out.size()) {
+        if (filled > maxBytes) {
+          result = OwnFile::TooLarge;
+          break;
+        }
+        out.resize(out.size() * 2);
+      }
+      DWORD n = 0;
+      const DWORD chunk = DWORD(std::min<size_t>(out.size() - filled, 1u << 30));
+      if (!ReadFile(file, out.data() + filled, chunk, &n, nullptr)) {
+        result = OwnFile::Failed;
+        break;
+      }
+      if (n == 0) break;
+      filled += n;
+    }
+    if (filled > maxBytes) result = OwnFile::TooLarge;
+    out.resize(result == OwnFile::Read ? filled : 0);
+  }
   CloseHandle(file);
-  return written ? AppendResult::Written : AppendResult::CannotWrite;
+  return result;
+}
+
+OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd) {
+  created = false;
+  if (WriteFaultFor(path)) return OwnFile::Failed;
+  const std::wstring name = WindowsPath(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && !PlainFileAttributes(attributes)) return OwnFile::NotAFile;
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
+                            attributes == INVALID_FILE_ATTRIBUTES ? CREATE_NEW : OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS ? OwnFile::NotAFile : OwnFile::Failed;
+  created = attributes == INVALID_FILE_ATTRIBUTES;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) {
+    CloseHandle(file);
+    return OwnFile::Failed;
+  }
+  std::string text;
+  if (lineEnd != 0 && size.QuadPart > 0) {
+    OVERLAPPED at{};
+    at.Offset = DWORD(uint64_t(size.QuadPart - 1) & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(uint64_t(size.QuadPart - 1) >> 32);
+    char last = 0;
+    DWORD n = 0;
+    if (ReadFile(file, &last, 1, &n, &at) && n == 1 && last != lineEnd) text = lineEnd;
+  }
+  text += bytes;
+  LARGE_INTEGER end{};
+  bool ok = SetFilePointerEx(file, end, nullptr, FILE_END) &&
+            WriteAll(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  // A write the disk had no room for: what it left is taken back, so no torn text stays behind.
+  if (!ok && !(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file)))
+    Log::Warningf("%s keeps the start of a text it had no room for", path.c_str());
+  ok = ok && FlushFileBuffers(file);
+  ok = CloseHandle(file) && ok;
+  return ok ? OwnFile::Read : OwnFile::Failed;
+}
+
+std::string SetAside(const std::string& path) {
+  const std::wstring name = WindowsPath(path);
+  if (GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+  for (unsigned n = 0; n < 1000; ++n) {
+    const std::string aside = path + ".bak" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (GetFileAttributesW(WindowsPath(aside).c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+    // No replacing: a folder moves only so, and the name is free.
+    if (!MoveFileExW(name.c_str(), WindowsPath(aside).c_str(), MOVEFILE_WRITE_THROUGH)) break;
+    Log::Warningf("%s was set aside as %s", path.c_str(), aside.c_str());
+    return aside;
+  }
+  Log::Warningf("%s cannot be set aside", path.c_str());
+  return {};
+}
+
+bool IsNotAPlainFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(WindowsPath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !PlainFileAttributes(attributes);
+}
+
+bool TruncateOwnFile(const std::string& path, uint64_t size) {
+  if (IsNotAPlainFile(path)) return false;
+  HANDLE file = CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER at{};
+  at.QuadPart = LONGLONG(size);
+  bool ok = SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file) && FlushFileBuffers(file);
+  ok = CloseHandle(file) && ok;
+  return ok;
 }

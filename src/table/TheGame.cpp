@@ -75,7 +75,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
+TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds) {
   LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -108,7 +108,7 @@ void TheGame::CreateButtons() {
   // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
   // hidden: clear of the deck pile and where the player's hand already is.
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
-  if (params.betType == 1) {
+  if (params.betType != LimitBetting) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
     // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).

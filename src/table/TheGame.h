@@ -24,6 +24,7 @@
 #include "ui/Screen.h"
 
 struct SeatNames;
+struct RaiseLimits;
 
 class TheGame : public Screen {
  public:
@@ -60,9 +61,14 @@ class TheGame : public Screen {
   bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
   void ComputerTurn(int32_t highest);
   void StepBetting();                      // once per frame, after the hand flow step
-  // Between the lower bound and the whole stack: the lower bound is twice the highest bet, or with
-  // no bet in the round the stake (the whole stack when that is less).
+  // House rules with limit or no-limit betting: between the lower bound and the whole stack; the
+  // lower bound is twice the highest bet, or with no bet in the round the stake (the whole stack
+  // when that is less). Card-room rules and pot-limit: within the legal totals of the seat to act
+  // (tablemodel/BettingRules.h, LegalRaise), which the raise controls show.
   void ClampRaiseAmount();
+  // The sizes of bets come from the legal totals rather than the house doubling: card-room rules,
+  // or pot-limit betting.
+  bool RuledSizes() const;
   void GrowStake();                        // the start of every hand: the stake doubles on schedule
   int32_t ActiveCount() const;             // seats neither folded nor all-in
   int32_t InHandCount() const;             // seats not folded, all-in or not
@@ -101,7 +107,7 @@ class TheGame : public Screen {
   // drawn now, nullopt when it is off or the player is not in a hand.
   void ToggleOdds();
   bool OddsShown() const { return showOdds; }
-  std::optional<float> ShownOdds();
+  std::optional<double> ShownOdds();
   void DrawOdds();
   HumanOdds odds;
   // The "Odds" button, right of the player's window; the figure stands under it.
@@ -158,7 +164,7 @@ class TheGame : public Screen {
   void LeaveTable(bool toMenu);
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);
-  void NoteBetOrRaise(int32_t code, int32_t highest);
+  void NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits);
   void RevealOrMuck(int32_t lastWinner);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);
   std::vector<HandValue> PotValues(const std::vector<int32_t>& contributors) const;

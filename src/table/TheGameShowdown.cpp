@@ -112,14 +112,15 @@ bool TheGame::CheckGameEnd() {
   auto human = std::find_if(seats.begin(), seats.end(), [](const Player& p) { return p.IsHuman(); });
   if (human == seats.end()) Log::Warning("The human's seat has left the table");
   if (human == seats.end() || human->money <= 0) {
-    RecordGameEnd(false, 0, params, HandsPlayed(table, params));
+    RecordGameEnd(false, 0, params, HandsPlayed(table, params), TheHandHistory().Tournament(), 0);
     table.result = GameLost;
     PlaySound("lose.wav");
     return true;
   }
   for (const Player& seat : seats)
     if (!seat.IsHuman() && seat.money != 0) return false;
-  RecordGameEnd(true, PlayerCount(params) * StartMoney(params), params, HandsPlayed(table, params));
+  RecordGameEnd(true, PlayerCount(params) * StartMoney(params), params, HandsPlayed(table, params),
+                TheHandHistory().Tournament(), human->money);
   table.result = GameWon;
   PlaySound("win.wav");
   return true;

@@ -8,10 +8,21 @@ user=$2
 linux=$3
 work=$4
 wine=/usr/lib/wine/wine64
-fail() { echo "windows package test: $*" >&2; exit 1; }
+fail() {
+  echo "windows package test: $*" >&2
+  for out in "$work/linux.out" "$work/windows.out"; do [ -s "$out" ] && sed "s|^|$(basename "$out"): |" "$out" >&2; done
+  exit 1
+}
 
+# The game's visible window; the search is repeated, as a window that goes while it looks (the
+# game's probe of the display's formats) ends a search with nothing.
 window_of() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Poker$' | head -n 1
+  for _ in $(seq 120); do
+    found=$(xdotool search --onlyvisible --name '^Poker$' 2> /dev/null | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.5
+  done
+  return 1
 }
 
 # The same moment in the Linux build's window, for the picture to compare with: its program in a
@@ -21,7 +32,7 @@ cp "$linux/poker" "$work/linux/"
 for folder in Dat Graphics Music Sounds Text; do ln -s "$linux/Data/$folder" "$work/linux/Data/$folder"; done
 (cd "$work" && env SDL_VIDEODRIVER=x11 "$work/linux/poker" --language rus > "$work/linux.out" 2>&1) &
 linux_pid=$!
-window=$(window_of) || fail "no window of the Linux build"
+window=$(window_of) && [ -n "$window" ] || fail "no window of the Linux build"
 sleep 3
 xwd -silent -id "$window" > "$work/first-start-linux.xwd"
 kill -TERM "$linux_pid"
@@ -30,7 +41,7 @@ sleep 1
 
 "$wine" "$program" > "$work/windows.out" 2>&1 &
 pid=$!
-window=$(window_of) || fail "no window"
+window=$(window_of) && [ -n "$window" ] || fail "no window"
 sleep 3
 xwd -silent -id "$window" > "$work/first-start-windows.xwd"
 

@@ -1,4 +1,4 @@
-#include "table/ReplayScreen.h"
+#include "replay/ReplayScreen.h"
 
 #include <utility>
 

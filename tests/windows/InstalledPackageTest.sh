@@ -2,9 +2,10 @@
 # The Windows package as a player meets it, under Wine on a virtual X server: the installer runs
 # silently into Program Files, the installed poker.exe starts with a Russian user interface
 # language, a Cyrillic profile name is typed into the first-start dialog, "Start" opens a table,
-# Space deals and calls until a hand is over, and the window is closed. The settings, the profile
-# and the hand history must then be in %APPDATA%\poker-table, under the name's own letters, with
-# LF line ends, and nothing may be written into the installation. The first-start dialog must look
+# Space deals and calls until a hand is over, and Alt+F4 closes the window; started again, the game
+# continues and is saved at the end of the session. The settings, the profile and the hand history
+# must then be in %APPDATA%\poker-table, under the name's own letters, with LF line ends, and
+# nothing may be written into the installation. The first-start dialog must look
 # as it does in the Linux build's window (both pictures are kept in the test's folder).
 # Usage: InstalledPackageTest.sh <Windows build folder> <Linux build folder> <folder for pictures>
 set -eu
@@ -40,9 +41,11 @@ touch "$work/before-run"
 sleep 1
 
 user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/poker-table"
+played=0
 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$(dirname "$0")/PlayInstalledPackage.sh" "$installed/poker.exe" "$user" \
-  "$linux" "$work" || fail "the play did not end well"
+  "$linux" "$work" || played=$?
 cp "$work"/*.xwd "$pictures"/ 2> /dev/null || true
+[ "$played" -eq 0 ] || fail "the play did not end well"
 
 [ -f "$user/options.ini" ] || fail "no options.ini in $user"
 grep -q '^language = rus$' "$user/settings.ini" || fail "the Russian interface language was not taken: $(cat "$user/settings.ini")"

@@ -75,12 +75,12 @@ until ls "$user/Data/HandHistory/"HH*.txt > /dev/null 2>&1; do
   sleep 0.3
 done
 
-# A close of the window, as the system's close button asks for it.
-"$wine" taskkill /im poker.exe > /dev/null 2>&1 || true
+# Alt+F4, the system's close of the window (pressed again should a busy frame have missed it).
 tries=0
 while kill -0 "$pid" 2> /dev/null; do
+  [ $((tries % 10)) -eq 0 ] && xdotool key alt+F4
   tries=$((tries + 1))
-  [ "$tries" -le 40 ] || fail "the program did not end after the close"
+  [ "$tries" -le 40 ] || fail "the program did not end after Alt+F4"
   sleep 0.5
 done
 
@@ -88,3 +88,31 @@ done
 size=$(wc -c < "$work/first-start-linux.xwd")
 differing=$(cmp -l "$work/first-start-linux.xwd" "$work/first-start-windows.xwd" 2> /dev/null | wc -l)
 [ "$differing" -le $((size / 100)) ] || fail "the first-start dialog differs from the Linux build's in $differing of $size bytes"
+
+# Again: "Continue" (its centre at 852, 216) opens the saved game's panel, its "Resume" (at 367,
+# 675) goes back to the table, Space plays on, and the end of
+# the session (Wine's log off) must save the game before the program is ended.
+sav=$(ls "$user/Data/Profiles/"*.sav | head -n 1)
+"$wine" "$program" > "$work/windows.out" 2>&1 &
+pid=$!
+window=$(window_of) && [ -n "$window" ] || fail "no window at the second start"
+sleep 2
+xdotool mousemove --window "$window" 852 216 click 1
+sleep 1
+xdotool mousemove --window "$window" 367 675 click 1
+sleep 2
+for _ in 1 2 3 4 5 6 7 8; do
+  xdotool key space
+  sleep 0.3
+done
+xwd -silent -id "$window" > "$work/continued-windows.xwd"
+touch "$work/before-end-of-session"
+sleep 1
+"$wine" wineboot --end-session > /dev/null 2>&1 || true
+tries=0
+while kill -0 "$pid" 2> /dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 40 ] || fail "the program did not end with the session"
+  sleep 0.5
+done
+[ -n "$(find "$sav" -newer "$work/before-end-of-session")" ] || fail "the end of the session did not save the game"

@@ -81,11 +81,14 @@ if [ ! -e "$prefix/.built" ]; then
   build_sdl
 fi
 
-# The data of a Linux build.
-if [ ! -e "$linux_build/Data/Dat/ico.ico" ]; then
+# The data of a Linux build (and, for the tests, its program, whose window the Windows one is
+# compared with).
+linux_targets=(data)
+[ "$run_tests" = 1 ] && linux_targets+=(poker)
+if [ ! -e "$linux_build/Data/Dat/ico.ico" ] || { [ "$run_tests" = 1 ] && [ ! -x "$linux_build/poker" ]; }; then
   ./scripts/deps.sh
   cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_WERROR=ON
-  cmake --build "$linux_build" -j "$jobs" --target data
+  cmake --build "$linux_build" -j "$jobs" --target "${linux_targets[@]}"
 fi
 
 tests=OFF

@@ -7,6 +7,15 @@
 
 namespace {
 
+#if defined(_WIN32)
+const char SettingsFolderHelp[] = "The settings and profiles are kept in %APPDATA%\\" POKER_PROGRAM_NAME ".\n";
+#else
+const char SettingsFolderHelp[] =
+    "The settings and profiles are kept beside the program when it runs from its build\n"
+    "folder, and in $XDG_DATA_HOME/" POKER_PROGRAM_NAME " (~/.local/share/" POKER_PROGRAM_NAME
+    ") when it is installed.\n";
+#endif
+
 std::string Lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -96,10 +105,8 @@ std::string UsageText(const std::string& programName) {
          "                      holding one\n"
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n"
-         "\n"
-         "The settings and profiles are kept beside the program when it runs from its build\n"
-         "folder, and in $XDG_DATA_HOME/" POKER_PROGRAM_NAME " (~/.local/share/" POKER_PROGRAM_NAME
-         ") when it is installed.\n";
+         "\n" +
+         SettingsFolderHelp;
 }
 
 std::string VersionText() { return POKER_PROGRAM_NAME " " POKER_VERSION "\n"; }

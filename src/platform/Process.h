@@ -45,3 +45,8 @@ void SetSessionEndSaver(void (*save)());
 void SaveForSessionEnd();
 // Watches the window (an SDL_Window) for the end of the session; nothing where signals tell it.
 void CatchSessionEnd(void* sdlWindow);
+
+// Standard output and error of a program started from a console: a Windows program of the window
+// kind has none of its own, so its --help, --version and warnings are written to the console it
+// was started from (where they are not already redirected). Nothing elsewhere.
+void ConnectToParentConsole();

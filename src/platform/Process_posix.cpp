@@ -91,3 +91,5 @@ void CatchStopSignals() {
 }
 
 void CatchSessionEnd(void*) {}
+
+void ConnectToParentConsole() {}

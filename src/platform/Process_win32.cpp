@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/Log.h"
@@ -125,4 +126,15 @@ void CatchSessionEnd(void* sdlWindow) {
   HWND window = info.info.win.window;
   SdlWindowProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchSessionEnd)));
+}
+
+void ConnectToParentConsole() {
+  auto connected = [](DWORD which) {
+    HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+  };
+  const bool out = connected(STD_OUTPUT_HANDLE), err = connected(STD_ERROR_HANDLE);
+  if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!out) std::freopen("CONOUT$", "w", stdout);
+  if (!err) std::freopen("CONOUT$", "w", stderr);
 }

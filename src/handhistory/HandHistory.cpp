@@ -259,6 +259,10 @@ void HandHistory::PotShare(const std::vector<int32_t>& eligible, int32_t seat, i
   Publish();
 }
 
+void HandHistory::ShowOrder(const std::vector<int32_t>& seats) {
+  if (hand_) hand_->ShowOrder(seats);
+}
+
 void HandHistory::HandEnded(const TableState& table) {
   if (!hand_) return;
   if (!enabled_) {

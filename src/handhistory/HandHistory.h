@@ -71,6 +71,7 @@ class HandHistory {
   void Acted(const Player& seat);
   void BetsCollected();
   void PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips);
+  void ShowOrder(const std::vector<int32_t>& seats);
   // The hand is over: its text is appended to the file of the day it started on.
   void HandEnded(const TableState& table);
 

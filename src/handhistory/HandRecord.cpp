@@ -287,6 +287,13 @@ std::vector<HandRecord::PotTotal> HandRecord::Pots() const {
 // raised on the last street anyone acted on.
 std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
   std::vector<int32_t> order;
+  if (!showOrder_.empty()) {
+    for (int32_t seat : showOrder_) {
+      const Player* player = PlayerAt(table, seat);
+      if (player && !player->folded && Find(seat)) order.push_back(seat);
+    }
+    return order;
+  }
   for (const Player& player : table.players)
     if (!player.folded && Find(player.seat)) order.push_back(player.seat);
   auto first = std::find(order.begin(), order.end(), aggressor_);
@@ -351,9 +358,9 @@ std::vector<const HandRecord::Seat*> HandRecord::InSeatOrder() const {
   return inSeatOrder;
 }
 
-// With more than one seat left: the shows (or mucks) pot by pot from the narrowest side pot to the
-// main pot, each followed by its collections. With one seat left: its collection and whether it
-// showed.
+// With more than one seat left: the shows (or mucks) in the order the table turned the hands
+// over, then the collections pot by pot from the narrowest side pot to the main pot. With one
+// seat left: its collection and whether it showed.
 std::string HandRecord::Showdown(const TableState& table, const std::vector<PotTotal>& pots) const {
   auto potName = [&](size_t i) -> std::string {
     if (pots.size() == 1) return "pot";
@@ -376,25 +383,17 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
     return text;
   }
   text += "*** SHOW DOWN ***\n";
-  std::vector<int32_t> revealed;
   HandValue best = 0;  // the best hand shown so far, which the kickers of the next are told against
-  auto reveal = [&](int32_t seat) {
-    if (std::find(revealed.begin(), revealed.end(), seat) != revealed.end()) return;
-    revealed.push_back(seat);
+  for (int32_t seat : order) {
     const Player* player = PlayerAt(table, seat);
     if (!Shown(*player)) {
       text += Find(seat)->name + ": mucks hand\n";
-      return;
+      continue;
     }
     text += Shows(*player, best);
     best = std::max(best, PlayerHandValue(*player, params_.kind));
-  };
-  for (size_t i = pots.size(); i-- > 0;) {
-    for (int32_t seat : order)
-      if (std::find(pots[i].eligible.begin(), pots[i].eligible.end(), seat) != pots[i].eligible.end()) reveal(seat);
-    collect(i);
   }
-  for (int32_t seat : order) reveal(seat);
+  for (size_t i = pots.size(); i-- > 0;) collect(i);
   return text;
 }
 

@@ -54,6 +54,10 @@ class HandRecord {
   // The end of the hand: `chips` of a pot that the seats `eligible` (seat numbers) could win went
   // to seat number `seat`.
   void PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips);
+  // The order in which the seats still in the hand showed or threw away their cards at the
+  // showdown (seat numbers, the first to show first). Without it the order is worked out from the
+  // actions: the last seat to bet or raise on the last street, then on in turn order.
+  void ShowOrder(const std::vector<int32_t>& seats) { showOrder_ = seats; }
 
   // The whole text of the hand, every line ended by "\n". `table` is as the showdown left it:
   // who folded, whose cards were shown (cardsShown) or thrown away (mucked). `tournament`: the
@@ -138,4 +142,5 @@ class HandRecord {
   int aggressorStreet_ = -1;
   int lastActionStreet_ = -1;
   std::vector<Share> shares_;
+  std::vector<int32_t> showOrder_;
 };

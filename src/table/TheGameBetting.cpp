@@ -82,11 +82,22 @@ void TheGame::CollectBets() {
   table.round = RoundRecord();
   for (Player& seat : table.players) {
     chips.Collect(seat.seat, seat.bet);
-    table.pot.Add(seat.seat, seat.bet);
+    IntoPot(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
   saveDue = true;
+  streetFresh = true;
+}
+
+// The pot panel counts the bets as part of the pot already: moving them into the middle adds
+// nothing to its figure, so its "+$" label stays as it was.
+void TheGame::IntoPot(int32_t seat, int32_t amount) {
+  const int32_t label = table.pot.recentlyAdded;
+  const Timer labelTimer = table.pot.addTimer;
+  table.pot.Add(seat, amount);
+  table.pot.recentlyAdded = label;
+  table.pot.addTimer = labelTimer;
 }
 
 void TheGame::GrowStake() {
@@ -171,7 +182,7 @@ void TheGame::FinishHumanAction(int32_t highest) {
                               index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) table.pot.Add(seat.seat, betBefore);
+  if (seat.folded) IntoPot(seat.seat, betBefore);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   NoteBetOrRaise(code, highest, limits);
   ++table.current;
@@ -191,7 +202,7 @@ void TheGame::ComputerTurn(int32_t highest) {
                                       InHandCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) table.pot.Add(seat.seat, betBefore);
+  if (seat.folded) IntoPot(seat.seat, betBefore);
   NoteBetOrRaise(code, highest, limits);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   ++table.current;
@@ -201,6 +212,7 @@ void TheGame::ComputerTurn(int32_t highest) {
 // reopens the round for everyone else. Under the card-room rules every action is marked in the
 // round record, and only a full bet or raise counts and reopens the betting.
 void TheGame::NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits) {
+  NoteStreetAction(code, highest);
   if (CardRoomRules(params)) {
     if (NoteCardRoomAction(table, table.current, limits, highest)) {
       ResetActions(table.current);
@@ -214,6 +226,19 @@ void TheGame::NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& l
     ResetActions(table.current);
     ++table.raises;
   }
+}
+
+// The first seat to act in a round and the last one to bet or raise in it, for the order of the
+// showdown.
+void TheGame::NoteStreetAction(int32_t code, int32_t highest) {
+  const Player& seat = table.players[size_t(table.current)];
+  if (streetFresh) {
+    streetOpener = seat.seat;
+    streetAggressor = 0;
+    streetFresh = false;
+  }
+  const bool raised = code == ActionBet || code == ActionRaise || (code == ActionAllIn && seat.bet > highest);
+  if (raised) streetAggressor = seat.seat;
 }
 
 void TheGame::ApplyRaiseCommand() {

@@ -22,13 +22,12 @@ foreach(folder base profile handhistory settings text windows)
 endforeach()
 list(APPEND windows_sources "${CMAKE_CURRENT_SOURCE_DIR}/app/CommandLineTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/app/LanguageChoiceTest.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/table/TableFixture.cpp")
-# Tests that reach the system through POSIX calls of their own (fork and kill, inode numbers): the Windows folder has their Windows forms where the system differs. And the
+# Tests that reach the system through POSIX calls of their own (fork and kill): the Windows folder has their Windows forms where the system differs. And the
 # simulated games' history, a long run.
 list(REMOVE_ITEM windows_sources
      "${CMAKE_CURRENT_SOURCE_DIR}/base/FilesTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/profile/CrashSafetyTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/profile/GamesRecordTest.cpp"
-     "${CMAKE_CURRENT_SOURCE_DIR}/profile/ProfileStoreTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/handhistory/SimulatedHistoryTest.cpp")
 add_executable(poker_windows_tests ${windows_sources})
 target_link_libraries(poker_windows_tests PRIVATE poker_test_support gtest_main)

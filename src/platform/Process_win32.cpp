@@ -83,8 +83,12 @@ bool WaitForRelaunchingCopy(double seconds) {
   SetEnvironmentVariableW(RelaunchedFrom, nullptr);
   HANDLE previous = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::wcstoull(value, nullptr, 10)));
   if (!previous) return true;
-  if (WaitForSingleObject(previous, DWORD(seconds * 1000)) == WAIT_TIMEOUT)
-    Log::Warning("The copy that started this one has not ended; going on");
+  // In steps, so that a termination request ends the wait.
+  const ULONGLONG until = GetTickCount64() + ULONGLONG(seconds * 1000);
+  DWORD waited = WAIT_TIMEOUT;
+  while (!StopSignalCaught() && (waited = WaitForSingleObject(previous, 10)) == WAIT_TIMEOUT && GetTickCount64() < until) {
+  }
+  if (waited == WAIT_TIMEOUT) Log::Warning("The copy that started this one has not ended; going on");
   CloseHandle(previous);
   return true;
 }

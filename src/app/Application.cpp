@@ -20,13 +20,14 @@
 #include "base/Notices.h"
 #include "base/Timer.h"
 #include "base/Random.h"
+#include "base/Utf8Path.h"
+#include "cards/CardAnimation.h"
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/Texture.h"
 #include "gfx/RenderBackend.h"
-#include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
@@ -259,6 +260,18 @@ void ReplaceScreen(Make make) {
   CurrentScreen = make();
 }
 
+void SaveBeforeStop() {
+  if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+}
+
+// The session ends now: everything the end of the main loop writes is written at once.
+void SaveAtSessionEnd() {
+  Log::Warning("The session ends: saving");
+  SaveBeforeStop();
+  SaveOptions();
+  SaveSettings();
+}
+
 }  // namespace
 
 std::string TopLineText() {
@@ -295,7 +308,7 @@ int StartUp() {
   ChooseTextLanguage(LocaleOfEnvironment());
   std::vector<std::string> missing = MissingGameData();
   if (!missing.empty()) {
-    std::string where = std::filesystem::current_path().string();
+    std::string where = Utf8Of(std::filesystem::current_path());
     FailStart("ERROR! Can't find game data in " + where + ":" + JoinLines(missing),
               BoxText("DataMissing", "The game cannot start because these files are missing from " + where + ":",
                       "%FOLDER%", where) +
@@ -353,6 +366,7 @@ int StartUp() {
       return code;
     }
   }
+  SetSessionEndSaver(SaveAtSessionEnd);
   LoadWindowIcon("Data/Dat/ico.ico");
   SetFramePresenter(PresentCurrentScreen);
   Log::Write("Init Music interface");
@@ -370,7 +384,7 @@ void MainLoopPass() {
   if (StopSignalCaught()) {
     // Ends as a closed window does: the game is saved, the loop stops, the settings are written.
     Log::Warning("A termination signal arrived: saving and stopping");
-    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+    SaveBeforeStop();
     RequestStop(true);
     return;
   }

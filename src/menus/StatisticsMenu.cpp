@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/Format.h"
 #include "gfx/Draw.h"
@@ -33,7 +34,7 @@ constexpr int AxisSteps = 5;
 void DrawSegment(float x1, float y1, float x2, float y2, float width) {
   const float dx = x2 - x1, dy = y2 - y1;
   const float length = std::sqrt(dx * dx + dy * dy);
-  const float angle = float(std::atan2(dy, dx) * 180.0 / M_PI);
+  const float angle = float(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
   DrawRotatedQuad((x1 + x2) / 2, (y1 + y2) / 2, length + width / 2, width, angle, 0);
 }
 

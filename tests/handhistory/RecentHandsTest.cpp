@@ -14,12 +14,14 @@
 #include <optional>
 #include <string>
 
+#include "base/Utf8Path.h"
 #include "handhistory/HandHistory.h"
 #include "handhistory/HandHistoryFiles.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -209,7 +211,7 @@ TEST_F(RecentHandsTest, OtherProfilesFilesAndLookAlikesAreIgnored) {
     std::filesystem::copy_file(day, copy);
   // A Cyrillic name (the game's code page) finds its files under the name's UTF-8 form.
   const std::string vera = "\xC2\xE5\xF0\xE0";
-  std::filesystem::copy_file(day, "history/" + HandHistoryFileName(vera, 2026, 12, 24));
+  std::filesystem::copy_file(day, PathOf("history/" + HandHistoryFileName(vera, 2026, 12, 24)));
   const std::vector<RecentHand> own = RecentHands("history", "Hero", 100000);
   EXPECT_EQ(int64_t(own.size()), AllHands());
   EXPECT_EQ(RecentHands("history", vera, 100000).size(), size_t(handsByKind[OmahaKind]));
@@ -235,15 +237,10 @@ TEST(LocalDateAndTimeTest, TheHandsTimeInTheLocalZone) {
       {"UTC0", 0, "1970-01-01 00:00"},
   };
   for (const auto& c : cases) {
-    setenv("TZ", c.zone, 1);
-    tzset();
+    SetTimeZoneForTesting(c.zone);
     EXPECT_EQ(LocalDateAndTime(c.when), c.shown) << c.zone << " " << c.when;
   }
-  if (saved)
-    setenv("TZ", saved->c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
+  SetTimeZoneForTesting(saved ? saved->c_str() : nullptr);
 }
 
 }  // namespace

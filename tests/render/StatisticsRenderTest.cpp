@@ -131,15 +131,35 @@ TEST_F(StatisticsRenderTest, TheMoneyLineRunsThroughEveryGameWithItsMark) {
   EXPECT_GT(Count(PointX(0, n), StatisticsMenu::PlotBottom + 14, 6, text), 3) << "game 1";
   EXPECT_GT(Count(PointX(n - 1, n), StatisticsMenu::PlotBottom + 14, 6, text), 3) << "game 6";
 
-  // Bars: Hold'em limit (4 games) and Omaha no limit (2) have blue bars, Stud none.
-  const float base = 555;
-  auto barAt = [&](int kind, int bet) { return 90 + 103.0f * float(kind) + 10 + 46.0f * float(bet) + 8; };
-  EXPECT_GT(Count(barAt(HoldemKind, 0), base - 10, 4, IsBar), 30) << "Hold'em limit";
-  EXPECT_GT(Count(barAt(HoldemKind, 0), base - 95, 4, IsBar), 30) << "Hold'em limit is the tallest";
-  EXPECT_GT(Count(barAt(OmahaKind, 1), base - 10, 4, IsBar), 30) << "Omaha no limit";
-  EXPECT_EQ(Count(barAt(OmahaKind, 1), base - 80, 4, IsBar), 0) << "Omaha no limit is half as tall";
-  EXPECT_EQ(Count(barAt(StudKind, 0), base - 10, 4, IsBar), 0) << "no Stud";
-  EXPECT_EQ(Count(barAt(HoldemKind, 1), base - 10, 4, IsBar), 0) << "no Hold'em no limit";
+  // The marks are big enough to see: at least 8 pixels across and down.
+  const float x0 = PointX(0, n), y0 = PointY(record.games[0].moneyAfter, axis.low, axis.high);
+  int across = 0, down = 0;
+  for (int d = -8; d <= 8; ++d) {
+    across += IsRedMark(window.Pixel(int(x0) + d, int(y0)));
+    down += IsRedMark(window.Pixel(int(x0), int(y0) + d));
+  }
+  EXPECT_GE(across, 8) << "the first game's mark across";
+  EXPECT_GE(down, 8) << "the first game's mark down";
+  // The starting money's dashed line crosses the plot at $5000, clear of the games' points.
+  auto isStartLine = [](uint32_t c) { return Blue(c) > 220 && Green(c) > 170 && Red(c) > 80 && Red(c) < 170; };
+  int dashes = 0;
+  for (float x = PointX(2, n) + 10; x < PointX(3, n) - 10; x += 1)
+    dashes += isStartLine(window.Pixel(int(x), int(PointY(5000, axis.low, axis.high))));
+  EXPECT_GT(dashes, 10) << "the starting money's line";
+
+  // Bars, a row a variant and betting: Hold'em limit (4 games) and Omaha no limit (2) have blue
+  // bars, Stud none.
+  auto gamesBar = [&](int kind, int bet, float share) {
+    const float row = StatisticsMenu::BarsHeight / 6;
+    const float middle = StatisticsMenu::BarsTop + row * (float(kind * 2 + bet) + 0.5f);
+    return Count(StatisticsMenu::BarsLeft + StatisticsMenu::BarsLength * share, middle - 4.5f, 2, IsBar);
+  };
+  EXPECT_GT(gamesBar(HoldemKind, 0, 0.05f), 15) << "Hold'em limit";
+  EXPECT_GT(gamesBar(HoldemKind, 0, 0.95f), 15) << "Hold'em limit is the longest";
+  EXPECT_GT(gamesBar(OmahaKind, 1, 0.05f), 15) << "Omaha no limit";
+  EXPECT_EQ(gamesBar(OmahaKind, 1, 0.75f), 0) << "Omaha no limit is half as long";
+  EXPECT_EQ(gamesBar(StudKind, 0, 0.05f), 0) << "no Stud";
+  EXPECT_EQ(gamesBar(HoldemKind, 1, 0.05f), 0) << "no Hold'em no limit";
 }
 
 TEST_F(StatisticsRenderTest, TheRangeSwitchShowsTheLastHundredGamesOrAll) {

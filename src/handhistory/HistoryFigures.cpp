@@ -9,7 +9,8 @@
 namespace {
 
 void AddHand(const ReadHand& hand, HistoryFigures& figures, std::map<int64_t, size_t>& gameOf) {
-  if (hand.heroIndex < 0 || hand.heroIndex >= int(hand.seats.size())) return;
+  // A hand that does not read back as it should (an edited or damaged file) says nothing sure.
+  if (!hand.problems.empty() || hand.heroIndex < 0 || hand.heroIndex >= int(hand.seats.size())) return;
   const ReadSeat& hero = hand.seats[size_t(hand.heroIndex)];
   ++figures.hands;
   int64_t collected = 0;

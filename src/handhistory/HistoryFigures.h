@@ -2,7 +2,8 @@
 // What a profile's hand histories say about its play, for the statistics panel: the hands it won
 // at a showdown and without one, the most it won and lost in one hand, the biggest pot it took,
 // and for each game (a tournament of the files) its hands, the player's finishing place and the
-// biggest pot of its hands. The player is the seat each hand was dealt to ("Dealt to").
+// biggest pot of its hands. The player is the seat each hand was dealt to ("Dealt to"); a hand
+// the reader finds a problem in is left out.
 #include <cstdint>
 #include <string>
 #include <vector>

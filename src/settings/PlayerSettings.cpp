@@ -66,6 +66,30 @@ std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name) {
   return std::nullopt;
 }
 
+const char* ReplaySpeedName(ReplaySpeed speed) {
+  switch (speed) {
+    case ReplaySpeed::Slow: return "slow";
+    case ReplaySpeed::Fast: return "fast";
+    case ReplaySpeed::Normal: break;
+  }
+  return "normal";
+}
+
+std::optional<ReplaySpeed> ReplaySpeedFromName(const std::string& name) {
+  for (ReplaySpeed speed : {ReplaySpeed::Slow, ReplaySpeed::Normal, ReplaySpeed::Fast})
+    if (name == ReplaySpeedName(speed)) return speed;
+  return std::nullopt;
+}
+
+double ReplayTimeScale(ReplaySpeed speed) {
+  switch (speed) {
+    case ReplaySpeed::Slow: return 1.8;
+    case ReplaySpeed::Fast: return 0.45;
+    case ReplaySpeed::Normal: break;
+  }
+  return 1.0;
+}
+
 PlayerSettings DecodeSettings(const KeyValueFile& file) {
   PlayerSettings settings;
   int language = -1;
@@ -74,6 +98,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<GameSpeed>(file, "speed", GameSpeedFromName, settings.speed);
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
+  ReadValue<ReplaySpeed>(file, "replay", ReplaySpeedFromName, settings.replaySpeed);
   return settings;
 }
 
@@ -82,6 +107,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("speed", GameSpeedName(settings.speed));
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
+  file.Set("replay", ReplaySpeedName(settings.replaySpeed));
 }
 
 void LoadSettings() {

@@ -6,6 +6,7 @@
 //   speed     = normal | fast | fastest   the pace of the table
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
+//   replay    = slow | normal | fast      the pace of the replay table, apart from the table's
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -15,12 +16,14 @@
 
 enum class GameSpeed { Normal, Fast, Fastest };
 enum class OpponentLevel { Classic, Strong };
+enum class ReplaySpeed { Slow, Normal, Fast };
 
 struct PlayerSettings {
   std::optional<int> language;  // 0 Russian, 1 English (TextLanguage's values); nullopt: never chosen
   GameSpeed speed = GameSpeed::Normal;
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
+  ReplaySpeed replaySpeed = ReplaySpeed::Normal;
 };
 
 class KeyValueFile;
@@ -44,9 +47,15 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file);
 // speed, as a multiple of the normal pace (1 for GameSpeed::Normal, less for the faster ones).
 double TimeScale(GameSpeed speed);
 
+// The replay table's pace at a replay speed, as a multiple of the table's normal pace (1 for
+// ReplaySpeed::Normal, more for the slow one, less for the fast one).
+double ReplayTimeScale(ReplaySpeed speed);
+
 // The spellings of the values in the file ("normal", "strong", ...), and back; std::nullopt for a
 // word that is none of them.
 const char* GameSpeedName(GameSpeed speed);
 std::optional<GameSpeed> GameSpeedFromName(const std::string& name);
 const char* OpponentLevelName(OpponentLevel level);
 std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name);
+const char* ReplaySpeedName(ReplaySpeed speed);
+std::optional<ReplaySpeed> ReplaySpeedFromName(const std::string& name);

@@ -98,6 +98,8 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   for (auto& [name, button] : replay->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);
   ExpectFits(replay->Buttons.Button("ReplayPlay"), t.GetText("ReplayPause"));
+  for (const char* key : {"ReplaySpeedSlow", "ReplaySpeedNormal", "ReplaySpeedFast"})
+    ExpectFits(replay->Buttons.Button("ReplaySpeed"), t.GetText(key));
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);

@@ -21,17 +21,20 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\n");
+  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nreplay = slow\n");
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
+  EXPECT_EQ(s.replaySpeed, ReplaySpeed::Slow);
+  EXPECT_EQ(Decoded("replay = fast").replaySpeed, ReplaySpeed::Fast);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\n");
+  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nreplay = fastest\n");
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
+  EXPECT_EQ(bad.replaySpeed, ReplaySpeed::Normal);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -46,7 +49,7 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nreplay = normal\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

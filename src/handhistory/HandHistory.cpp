@@ -7,11 +7,16 @@
 #include <random>
 #include <system_error>
 
+#include "base/ByteStream.h"
 #include "base/KeyValueFile.h"
 #include "base/Log.h"
 #include "profile/ProfilePaths.h"
+#include "profile/ProfileStore.h"
 
 namespace {
+
+constexpr int64_t LowestTournament = 1000000000000LL;       // 13 digits
+constexpr int64_t HighestTournament = 999999999999999999LL;  // 18 digits
 
 int64_t SystemSeconds() { return int64_t(std::time(nullptr)); }
 
@@ -41,6 +46,21 @@ int64_t StoredNext(const KeyValueFile& file, const std::string& path) {
     return 0;
   }
   return next;
+}
+
+// The tournament number of a profile's file; 0 (with a warning for a number the game never gives,
+// which then starts a new tournament) when it has none.
+int64_t StoredTournament(const std::string& path) {
+  KeyValueFile file;
+  file.Load(path);
+  long long stored = 0;
+  const std::optional<std::string> text = file.Get("tournament");
+  char rest = 0;
+  const bool read = text && std::sscanf(text->c_str(), "%lld %c", &stored, &rest) == 1;
+  const int64_t tournament = read && stored >= LowestTournament && stored <= HighestTournament ? stored : 0;
+  if (text && !tournament)
+    Log::Warningf("The tournament number in %s is not one the game gives; the game goes on as a new one", path.c_str());
+  return tournament;
 }
 
 // The folder's installation part, 0 to InstallationParts - 1; -1 for a missing or damaged one
@@ -135,40 +155,109 @@ void HandHistory::TableOpened(const TableState& table, bool continued, const std
   const bool sameProfile = profileName == profile_ && path == profilePath_;
   profile_ = profileName;
   profilePath_ = path;
-  if (continued && (!sameProfile || tournament_ == 0)) {
-    KeyValueFile file;
-    file.Load(path);
-    long long stored = 0;
-    const std::optional<std::string> text = file.Get("tournament");
-    tournament_ = text && std::sscanf(text->c_str(), "%lld", &stored) == 1 && stored > 0 ? stored : 0;
-  }
+  if (continued && (!sameProfile || tournament_ == 0)) tournament_ = StoredTournament(path);
   if (!continued || tournament_ == 0) StartTournament();
-  if (!continued || !sameProfile || !hand_ || !hand_->SameHandAs(table)) hand_.reset();
+  const bool keep = continued && sameProfile && hand_ && hand_->SameHandAs(table);
+  if (!keep) hand_.reset();
+  // A hand the saved game holds from an earlier run goes on where it stood.
+  if (!keep && continued && !FromStoredHand(TheProfileStore().handInProgress)) hand_.reset();
+  if (hand_ && !hand_->SameHandAs(table)) hand_.reset();
+  Publish();
+}
+
+int64_t HandHistory::TournamentOf(const std::string& profileName) const {
+  if (!enabled_) return 0;
+  const std::string path = AbsolutePath(Folder() + "/" + HandCounterFileName(profileName));
+  if (profileName == profile_ && path == profilePath_ && tournament_ != 0) return tournament_;
+  return StoredTournament(path);
 }
 
 void HandHistory::HandStarted(const TableState& table, const GameParams& params) {
   if (!enabled_) return;
   hand_.emplace(table, params, Now());
+  if (tournament_ == 0) StartTournament();
+  handNumber_ = TakeNumber();
+  Publish();
 }
 
+void HandHistory::DropHand() {
+  hand_.reset();
+  TheProfileStore().handInProgress.clear();
+}
+
+// "<number> <hex of the record's stored form>".
+std::string HandHistory::StoredHand() const {
+  if (!hand_) return {};
+  ByteWriter out;
+  hand_->Write(out);
+  static const char Hex[] = "0123456789abcdef";
+  std::string text = std::to_string(handNumber_) + " ";
+  text.reserve(text.size() + out.Size() * 2);
+  for (uint8_t byte : out.Data()) {
+    text += Hex[byte >> 4];
+    text += Hex[byte & 15];
+  }
+  return text;
+}
+
+bool HandHistory::FromStoredHand(const std::string& text) {
+  const size_t space = text.find(' ');
+  if (space == std::string::npos || space > 19 || (text.size() - space - 1) % 2 != 0) return false;
+  long long number = 0;
+  if (std::sscanf(text.substr(0, space).c_str(), "%lld", &number) != 1 || number < 1) return false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve((text.size() - space) / 2);
+  auto nibble = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+  for (size_t i = space + 1; i + 1 < text.size(); i += 2) {
+    const int high = nibble(text[i]), low = nibble(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    bytes.push_back(uint8_t(high * 16 + low));
+  }
+  ByteReader in(bytes);
+  std::optional<HandRecord> record = HandRecord::Read(in);
+  if (!record) {
+    Log::Warning("The hand in progress kept with the saved game does not read; it is not written");
+    return false;
+  }
+  hand_ = std::move(record);
+  handNumber_ = number;
+  return true;
+}
+
+void HandHistory::Publish() { TheProfileStore().handInProgress = StoredHand(); }
+
 void HandHistory::Posted(const Player& seat, ForcedBet bet) {
-  if (hand_) hand_->Posted(seat, bet);
+  if (!hand_) return;
+  hand_->Posted(seat, bet);
+  Publish();
 }
 
 void HandHistory::StreetDealt(const TableState& table) {
-  if (hand_) hand_->StreetDealt(table);
+  if (!hand_) return;
+  hand_->StreetDealt(table);
+  Publish();
 }
 
 void HandHistory::Acted(const Player& seat) {
-  if (hand_) hand_->Acted(seat);
+  if (!hand_) return;
+  hand_->Acted(seat);
+  Publish();
 }
 
 void HandHistory::BetsCollected() {
-  if (hand_) hand_->BetsCollected();
+  if (!hand_) return;
+  hand_->BetsCollected();
+  Publish();
 }
 
 void HandHistory::PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips) {
-  if (hand_) hand_->PotShare(eligible, seat, chips);
+  if (!hand_) return;
+  hand_->PotShare(eligible, seat, chips);
+  Publish();
+}
+
+void HandHistory::ShowOrder(const std::vector<int32_t>& seats) {
+  if (hand_) hand_->ShowOrder(seats);
 }
 
 void HandHistory::HandEnded(const TableState& table) {
@@ -178,19 +267,15 @@ void HandHistory::HandEnded(const TableState& table) {
     return;
   }
   if (tournament_ == 0) StartTournament();
-  const int64_t number = TakeNumber();
-  const std::string text = hand_->Finish(table, number, tournament_) + "\n\n\n";
-  const std::string path = DayFilePath(profile_, hand_->StartedAt());
+  if (handNumber_ == 0) handNumber_ = TakeNumber();
+  PendingAppend append;
+  append.text = hand_->Finish(table, handNumber_, tournament_) + "\n\n\n";
+  append.mark = append.text.substr(0, append.text.find('\n'));
+  append.file = DayFilePath(profile_, hand_->StartedAt());
   hand_.reset();
-  Append(path, text);
-}
-
-void HandHistory::Append(const std::string& path, const std::string& text) {
+  handNumber_ = 0;
+  Publish();
   std::error_code error;
   std::filesystem::create_directories(Folder(), error);
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  bool ok = file != nullptr;
-  if (ok) ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-  if (file) ok = std::fclose(file) == 0 && ok;
-  if (!ok) Log::Warningf("Cannot append the hand to the hand history %s", path.c_str());
+  AddToRecord(std::move(append));
 }

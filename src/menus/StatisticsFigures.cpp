@@ -8,6 +8,10 @@
 PlayerFigures FiguresOf(const GamesRecord& record) {
   PlayerFigures figures;
   for (const FinishedGame& game : record.games) {
+    if (game.abandoned) {
+      ++figures.abandoned;
+      continue;
+    }
     const int kind = game.kind >= 0 && game.kind < 3 ? int(game.kind) : 1;
     const int bet = game.betType >= 0 && game.betType < RecordBettings ? int(game.betType) : 0;
     for (Tally* tally : {&figures.overall, &figures.byVariant[kind][bet]}) {

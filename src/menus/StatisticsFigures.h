@@ -16,8 +16,10 @@ struct Tally {
 // The bettings the record tells apart: 0 limit, 1 no limit, 2 pot limit.
 constexpr int RecordBettings = 3;
 
+// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies.
 struct PlayerFigures {
   Tally overall;
+  int abandoned = 0;
   Tally byVariant[3][RecordBettings];  // [GameKind][betType]
   int longestGame = 0;       // the most hands of one game
   int64_t handsPlayed = 0;   // over every game of the record

@@ -13,6 +13,7 @@
 #include "handhistory/HistoryFigures.h"
 #include "handhistory/PotsWon.h"
 #include "profile/ProfileStore.h"
+#include "text/CountWords.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
 #include "ui/ScreenColors.h"
@@ -385,13 +386,12 @@ void StatisticsMenu::DrawBars() {
 void StatisticsMenu::DrawFigures() {
   DrawFramedQuad(425, 405, 235, 200, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
-  const std::string hands = Text("StatsHands");
   auto money = [&](int64_t amount) { return amount > 0 ? Format("$%lld", (long long)amount) : Text("StatsNone"); };
   const std::string rows[9][2] = {
       {Text("StatsGamesPlayed"), std::to_string(figures.overall.games)},
       {Text("StatsWinRate"), Format("%d (%d%%)", figures.overall.wins, WinPercent(figures.overall))},
       {Text("StatsHandsPlayed"), std::to_string(figures.handsPlayed)},
-      {Text("StatsLongestGame"), Format("%d %s", figures.longestGame, hands.c_str())},
+      {Text("StatsLongestGame"), CountWith(figures.longestGame, "StatsHands")},
       {Text("StatsBiggestPot"), money(biggestPot)},
       {Text("StatsWonAtShowdown"), std::to_string(history.wonAtShowdown)},
       {Text("StatsWonWithout"), std::to_string(history.wonWithoutShowdown)},

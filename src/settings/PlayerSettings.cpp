@@ -90,6 +90,14 @@ double ReplayTimeScale(ReplaySpeed speed) {
   return 1.0;
 }
 
+const char* RulesChoiceName(RulesChoice rules) { return rules == RulesChoice::CardRoom ? "card-room" : "house"; }
+
+std::optional<RulesChoice> RulesChoiceFromName(const std::string& name) {
+  for (RulesChoice rules : {RulesChoice::House, RulesChoice::CardRoom})
+    if (name == RulesChoiceName(rules)) return rules;
+  return std::nullopt;
+}
+
 PlayerSettings DecodeSettings(const KeyValueFile& file) {
   PlayerSettings settings;
   int language = -1;
@@ -99,6 +107,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
   ReadValue<ReplaySpeed>(file, "replay", ReplaySpeedFromName, settings.replaySpeed);
+  ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
   return settings;
 }
 
@@ -108,6 +117,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
   file.Set("replay", ReplaySpeedName(settings.replaySpeed));
+  file.Set("rules", RulesChoiceName(settings.rules));
 }
 
 void LoadSettings() {

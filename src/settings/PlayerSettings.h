@@ -7,6 +7,7 @@
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
 //   replay    = slow | normal | fast      the pace of the replay table, apart from the table's
+//   rules     = house | card-room         the rules of the next game
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -17,6 +18,8 @@
 enum class GameSpeed { Normal, Fast, Fastest };
 enum class OpponentLevel { Classic, Strong };
 enum class ReplaySpeed { Slow, Normal, Fast };
+// The rules chosen for the next game: the game's own house rules or the card room's.
+enum class RulesChoice { House, CardRoom };
 
 struct PlayerSettings {
   std::optional<int> language;  // 0 Russian, 1 English (TextLanguage's values); nullopt: never chosen
@@ -24,6 +27,7 @@ struct PlayerSettings {
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
   ReplaySpeed replaySpeed = ReplaySpeed::Normal;
+  RulesChoice rules = RulesChoice::House;
 };
 
 class KeyValueFile;
@@ -59,3 +63,5 @@ const char* OpponentLevelName(OpponentLevel level);
 std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name);
 const char* ReplaySpeedName(ReplaySpeed speed);
 std::optional<ReplaySpeed> ReplaySpeedFromName(const std::string& name);
+const char* RulesChoiceName(RulesChoice rules);
+std::optional<RulesChoice> RulesChoiceFromName(const std::string& name);

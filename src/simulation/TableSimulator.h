@@ -50,7 +50,9 @@ struct SimulationSetup {
   HumanStrategy human = HumanStrategy::Random;
   OpponentMix opponents = OpponentMix::Classic;
   int32_t kind = -1;      // a GameKind, or -1 for every kind in turn
-  int32_t betType = -1;   // 0 limit, 1 no-limit, -1 both in turn
+  // LimitBetting, NoLimitBetting or PotLimitBetting; -1 limit and no-limit in turn, -2 all three.
+  int32_t betType = -1;
+  TableRules rules = TableRules::House;
   int32_t players = 0;    // 2 to 8, or 0 for every size in turn
 };
 // With mixed opponents a game goes on once the human's seat is out: a seat still in takes the

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <cstdio>
-
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
@@ -25,7 +22,7 @@ void TheGame::ToggleOdds() {
   SaveSettings();
 }
 
-std::optional<float> TheGame::ShownOdds() {
+std::optional<double> TheGame::ShownOdds() {
   if (!showOdds) return std::nullopt;
   return odds.Chance(table, params);
 }
@@ -33,7 +30,7 @@ std::optional<float> TheGame::ShownOdds() {
 void TheGame::DrawOdds() {
   // The button is lit while the figure is on.
   Buttons.SetColors("Odds", showOdds ? OddsOnColor : OddsOffColor, OddsHoverColor);
-  const std::optional<float> chance = ShownOdds();
+  const std::optional<double> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);
   const float centre = float(OddsButtonX + OddsButtonWidth / 2);
@@ -41,8 +38,6 @@ void TheGame::DrawOdds() {
   TextTable& texts = TheTextTable();
   SetColor(FigureColor);
   DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
-  char figure[16];
-  std::snprintf(figure, sizeof figure, "%i%%", int(std::lround(*chance * 100)));
-  DrawText(figure, centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
+  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
   SetColor(OpaqueWhite);
 }

@@ -46,6 +46,7 @@ struct ChipPile {
 struct ChipView {
   std::vector<ChipPile> resting;  // bets and the pot, drawn under the seats and the cards
   std::vector<ChipPile> moving;   // piles in flight, drawn over everything but the buttons
+  int32_t betsAdded = 0;          // chips that came into the seats' bets since the last Layout
 };
 
 // Where the piles lie: beside a computer seat's bet line (on the side towards the middle of the
@@ -82,7 +83,7 @@ class ChipMotion {
     Timer timer;
   };
   void Start(Flight& flight);
-  void NoteBets(TableState& table);
+  int32_t NoteBets(TableState& table);
   std::vector<Flight> flights_;
   std::map<int32_t, int32_t> seenBets_;  // each seat's bet at the last Layout
   bool primed_ = false;

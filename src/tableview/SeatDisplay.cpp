@@ -16,6 +16,7 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "platform/AppWindow.h"
+#include "tableview/ChipStacks.h"
 #include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 
@@ -29,6 +30,8 @@ constexpr ColorWord Gold = MakeColor(228, 188, 0);
 constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
+// How far the light of the player's turn reaches beyond his window.
+constexpr float TurnLightReach = 40;
 // Room between the winner's stack and his gain.
 constexpr float WinLineGap = 8;
 
@@ -71,7 +74,12 @@ void Geometry(const Player& seat, SeatView& view) {
   SetProjectionMode(1);
 }
 
-void AddWindow(const Player& seat, SeatView& view) {
+void AddWindow(const Player& seat, SeatView& view, bool toAct) {
+  // The player's turn lights his window as a computer's thinking lights its own.
+  if (seat.IsHuman() && toAct) {
+    view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left - TurnLightReach, view.top - TurnLightReach,
+                                           view.width + 2 * TurnLightReach, view.height + 2 * TurnLightReach, Yellow));
+  }
   if (!seat.IsHuman() && seat.thinking) {
     view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left + view.width / 2 - 127,
                                            view.top + (view.height + 110) / 2 - 126, 256, 256, Yellow));
@@ -87,7 +95,7 @@ void AddWindow(const Player& seat, SeatView& view) {
 void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
   TextTable& texts = TheTextTable();
   const float bottom = view.top + view.height;
-  if (seat.cardsShown && seat.cardsTimer.Expired()) {
+  if (CardsUp(seat)) {
     std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
@@ -111,24 +119,18 @@ void AddMarker(Player& seat, SeatView& view) {
   view.beforeCards.push_back(item);
 }
 
-// The gain rises quickly at first and settles on its value: most of it shows within the first
-// half of the count.
-int CountedGain(int gain, double elapsed) {
-  const double length = Paced(WinCountSeconds);
-  const double x = length > 0 ? std::min(1.0, std::max(0.0, elapsed / length)) : 1.0;
-  const double eased = 1 - (1 - x) * (1 - x);
-  return int(std::lround(double(gain) * eased));
-}
-
 void AddWinnerLine(Player& seat, SeatView& view) {
   if (!seat.endSoundPlayed) {
     seat.endSoundPlayed = true;
     PlaySound("getmoney.wav");
     seat.winTimer.Start(1.0);
   }
+  // The stack counts up by the chips paid to the seat while the gain beside it counts to the
+  // hand's result, both in step with the pot panel counting down.
+  const double counted = PayoutProgress(seat);
   const int d = seat.money - seat.moneyAtHandStart;
-  const int n = CountedGain(d, seat.winTimer.Elapsed());
-  std::string a = Format("$%i", seat.money);
+  const int n = int(std::lround(double(d) * counted));
+  std::string a = Format("$%i", ShownMoney(seat));
   std::string b = d < 0 ? Format("-$%i", std::abs(n)) : Format("+$%i", n);
   // The stack and the gain side by side about the centre line, a gap between them, so that the
   // gain never runs into the stack however long either figure grows.
@@ -146,8 +148,10 @@ void AddMoneyLine(Player& seat, SeatView& view) {
     seat.endSoundPlayed = true;
     PlaySound("fold.wav");
   }
-  const bool allInLine = seat.action == ActionAllIn && !seat.cardsShown && !seat.mucked;
-  std::string line = allInLine ? TheTextTable().GetText("Allin") : Format("$%i", seat.money);
+  // An all-in seat's line says so until its cards are up or thrown away.
+  const bool shown = seat.cardsShown && seat.cardsTimer.Expired() && ShownCardsSettled(seat);
+  const bool allInLine = seat.action == ActionAllIn && !shown && !(seat.mucked && seat.cardsTimer.Expired());
+  std::string line = allInLine ? TheTextTable().GetText("Allin") : Format("$%i", ShownMoney(seat));
   view.beforeCards.push_back(TextItem(line, float(view.cx + 1), view.top + 31, 30, OpaqueBlack));
   view.beforeCards.push_back(TextItem(line, float(view.cx), view.top + 30, 30, allInLine ? Red : MoneyGreen));
 }
@@ -227,7 +231,24 @@ const char* ActionWordKey(int32_t action) {
   }
 }
 
-SeatView LayoutSeat(Player& seat, GameKind kind) {
+double PayoutProgress(Player& seat) {
+  if (!seat.winner || !seat.endSoundPlayed) return 0;
+  // The chips slide over first; the count follows them.
+  const double slide = seat.awarded > 0 ? Paced(ChipSlideSeconds) : 0;
+  const double length = Paced(WinCountSeconds);
+  const double t = seat.winTimer.Elapsed() - slide;
+  if (t <= 0) return 0;
+  const double x = length > 0 ? std::min(1.0, t / length) : 1.0;
+  // Quick at first, settling on the value: most of it shows within the first half of the count.
+  return 1 - (1 - x) * (1 - x);
+}
+
+int32_t PaidSoFar(Player& seat) { return int32_t(std::lround(double(seat.awarded) * PayoutProgress(seat))); }
+
+int32_t ShownMoney(Player& seat) { return seat.money - seat.awarded + PaidSoFar(seat); }
+
+SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  const bool revealed = moment.revealed;
   SeatView view;
   if (seat.seat == 0) return view;
   view.visible = true;
@@ -236,11 +257,11 @@ SeatView LayoutSeat(Player& seat, GameKind kind) {
     return view;
   }
   Geometry(seat, view);
-  AddWindow(seat, view);
+  AddWindow(seat, view, moment.toAct);
   AddUnderWindow(seat, view, kind);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind);
-  if (WinShown(seat))
+  view.litCards = LitCards(seat, kind, revealed);
+  if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
   else
     AddMoneyLine(seat, view);
@@ -264,4 +285,6 @@ void DrawSeatView(Player& seat, const SeatView& view) {
   for (const SeatItem& item : view.afterCards) DrawItem(seat, item);
 }
 
-void DrawSeat(Player& seat, GameKind kind) { DrawSeatView(seat, LayoutSeat(seat, kind)); }
+void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  DrawSeatView(seat, LayoutSeat(seat, kind, moment));
+}

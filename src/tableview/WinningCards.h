@@ -15,12 +15,21 @@ constexpr float LitCardLift = 14;
 
 // Every card of the seat is face up and at rest, or the seat does not show its cards.
 bool ShownCardsSettled(const Player& seat);
-// The seat's win is shown now: it won a pot, the showdown's wait is over and its shown cards are
-// all face up (a winner who shows nothing, as when everyone else folded, needs only the wait).
-bool WinShown(Player& seat);
+// The seat shows its cards and they are up: its show has begun and every one of its cards is face
+// up and at rest.
+bool CardsUp(Player& seat);
+// Every seat's part of the showdown is over: the showdown's wait has run out, every seat that
+// shows has its cards up and every seat that throws its cards away has done so. Until then the
+// table tells nothing of who won.
+bool ShowdownRevealed(std::vector<Player>& players);
+// The seat's win is shown now: it won a pot and the showdown is revealed (`revealed`, from
+// ShowdownRevealed of the table), and its own cards are up (a winner who shows nothing, as when
+// everyone else folded, needs only the wait).
+bool WinShown(Player& seat, bool revealed = true);
 // The five cards the seat's hand is lit with now (own cards and copies of the board it holds);
-// an empty mask while its hand is not lit (cards not shown, still turning, fewer than five).
-HandMask LitCards(Player& seat, GameKind kind);
+// an empty mask while its hand is not lit (cards not shown, still turning, fewer than five, the
+// showdown not yet revealed).
+HandMask LitCards(Player& seat, GameKind kind, bool revealed = true);
 // The board cards of the winners' lit hands.
 HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
 

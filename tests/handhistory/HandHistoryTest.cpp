@@ -261,8 +261,8 @@ Bob: checks
 *** SHOW DOWN ***
 Hero: shows [Qs Jh] (high card Queen)
 Bob: shows [Kc Kd] (a pair of Kings)
-Bob collected 30 from side pot
 Carl: shows [Ac Ad] (a pair of Aces)
+Bob collected 30 from side pot
 Carl collected 45 from main pot
 *** SUMMARY ***
 Total pot 75 Main pot 45. Side pot 30. | Rake 0
@@ -454,8 +454,8 @@ Hero: doesn't show hand
 Total pot 10 | Rake 0
 Seat 1: Hero (big blind) collected (10)
 Seat 2: Bob (button) folded before Flop (didn't bet))"},
-    // Pairs of Kings: the hand shown later is told from the one shown before it by its kicker, in
-    // the showdown only.
+    // Pairs of Kings: Bob bet the river and shows first; Carl's kings cannot beat his and are thrown
+    // away; the player's are told from Bob's by the kicker, in the showdown only.
     {"KickersTellPairsOfKingsApart",
      HoldemKind,
      0,
@@ -491,16 +491,16 @@ Bob: bets 10
 Carl: calls 10
 Hero: calls 10
 *** SHOW DOWN ***
-Bob: mucks hand
-Carl: shows [Kd 8c] (a pair of Kings)
+Bob: shows [Kc Jh] (a pair of Kings)
+Carl: mucks hand
 Hero: shows [Ks Qd] (a pair of Kings - Queen kicker)
 Hero collected 60 from pot
 *** SUMMARY ***
 Total pot 60 | Rake 0
 Board [Kh 9d 5c 3s 2h]
 Seat 1: Hero (big blind) showed [Ks Qd] and won (60) with a pair of Kings
-Seat 2: Bob (button) mucked
-Seat 3: Carl (small blind) showed [Kd 8c] and lost with a pair of Kings)"},
+Seat 2: Bob (button) showed [Kc Jh] and lost with a pair of Kings
+Seat 3: Carl (small blind) mucked)"},
     // The antes are posted in the order of the hand and written in seat order; a fold on seventh
     // street is a fold on the River.
     {"StudAntesInSeatOrderAndAFoldOnTheRiver",
@@ -564,7 +564,7 @@ Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and won (80) with two pair, Nines and
 Seat 2: Bob mucked
 Seat 3: Carl folded on the River)"},
     // The last chip of the only other seat: it finishes second and the human wins the tournament,
-    // every seat's buy-in.
+    // every seat's buy-in. Bob is all-in, so his losing hand is turned over too.
     {"TheLastHandOfTheTournament",
      HoldemKind,
      0,
@@ -586,7 +586,7 @@ Bob: calls 10 and is all-in
 *** RIVER *** [Kh 8h 3c 4d] [5s]
 *** SHOW DOWN ***
 Hero: shows [Ah Ad] (a pair of Aces)
-Bob: mucks hand
+Bob: shows [7c 2d] (high card King)
 Hero collected 40 from pot
 Bob finished the tournament in 2nd place
 Hero wins the tournament and receives 2000 - congratulations!
@@ -594,7 +594,7 @@ Hero wins the tournament and receives 2000 - congratulations!
 Total pot 40 | Rake 0
 Board [Kh 8h 3c 4d 5s]
 Seat 1: Hero (big blind) showed [Ah Ad] and won (40) with a pair of Aces
-Seat 2: Bob (button) mucked)"},
+Seat 2: Bob (button) showed [7c 2d] and lost with high card King)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),

@@ -21,7 +21,9 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nreplay = slow\n");
+  PlayerSettings s =
+      Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nreplay = slow\nrules = card-room\n");
+  EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
@@ -29,7 +31,9 @@ TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
   EXPECT_EQ(s.replaySpeed, ReplaySpeed::Slow);
   EXPECT_EQ(Decoded("replay = fast").replaySpeed, ReplaySpeed::Fast);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nreplay = fastest\n");
+  PlayerSettings bad =
+      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nreplay = fastest\nrules = casino\n");
+  EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
@@ -46,10 +50,12 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   EXPECT_EQ(s.speed, GameSpeed::Fast);
   s.language = 0;
   s.opponents = OpponentLevel::Strong;
+  s.rules = RulesChoice::CardRoom;
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nreplay = normal\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nreplay = normal\n"
+            "rules = card-room\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

@@ -26,6 +26,7 @@ constexpr ColorWord GamesBarColor = MakeColor(110, 160, 255, 255);
 constexpr ColorWord WinsBarColor = MakeColor(255, 200, 40, 255);
 constexpr ColorWord StartLineColor = MakeColor(120, 200, 255, 255);
 constexpr ColorWord RunLineColor = MakeColor(255, 255, 255, 140);
+constexpr ColorWord AbandonedColor = MakeColor(200, 200, 200, 255);
 
 constexpr uint32_t RangeKey = 'A';
 constexpr uint32_t HelpKey = 'H';
@@ -59,6 +60,16 @@ void DrawDashesAcross(float x1, float x2, float y, float width) {
 }
 void DrawDashesDown(float x, float y1, float y2, float width) {
   for (float y = y1; y < y2; y += 10) DrawQuad(x - width / 2, y, width, std::min(6.0f, y2 - y), 0);
+}
+
+// A square ring of the mark's size with its top left corner at (x, y).
+void DrawAbandonedMark(float x, float y) {
+  constexpr float Size = StatisticsMenu::MarkSize, Edge = 2;
+  SetColor(AbandonedColor);
+  DrawQuad(x, y, Size, Edge, 0);
+  DrawQuad(x, y + Size - Edge, Size, Edge, 0);
+  DrawQuad(x, y, Edge, Size, 0);
+  DrawQuad(x + Size - Edge, y, Edge, Size, 0);
 }
 
 std::string VariantAndBetting(int kind, int betType) {
@@ -296,13 +307,25 @@ void StatisticsMenu::DrawChart() {
     if (!runStartsAt(series.firstGame + i))
       DrawSegment(xOf(series.firstGame + i - 1), yOf(series.money[size_t(i - 1)]), xOf(series.firstGame + i),
                   yOf(series.money[size_t(i)]), 3);
-  // A mark on each game of a range short enough to tell them apart: green won, red lost.
+  // A mark on each game of a range short enough to tell them apart: green won, red lost, a grey
+  // ring for one given up for a new game (named under the plot when there is one).
   if (count <= RecentGames) {
+    bool givenUp = false;
     for (int i = 0; i < count; ++i) {
       const FinishedGame& game = record.games[size_t(series.firstGame - 1 + i)];
+      const float x = xOf(series.firstGame + i) - MarkSize / 2, y = yOf(series.money[size_t(i)]) - MarkSize / 2;
+      if (game.abandoned) {
+        givenUp = true;
+        DrawAbandonedMark(x, y);
+        continue;
+      }
       SetColor(game.won ? WonColor : LostColor);
-      DrawQuad(xOf(series.firstGame + i) - MarkSize / 2, yOf(series.money[size_t(i)]) - MarkSize / 2, MarkSize,
-               MarkSize, 0);
+      DrawQuad(x, y, MarkSize, MarkSize, 0);
+    }
+    if (givenUp) {
+      DrawAbandonedMark(PlotLeft, PlotBottom + 27);
+      SetColor(OpaqueWhite);
+      DrawShadowed(Text("StatsAbandoned"), PlotLeft + MarkSize + 5, PlotBottom + 24, 14, AlignLeft);
     }
   }
   SetColor(OpaqueWhite);

@@ -162,6 +162,21 @@ TEST_F(StatisticsRenderTest, TheMoneyLineRunsThroughEveryGameWithItsMark) {
   EXPECT_EQ(gamesBar(HoldemKind, 1, 0.05f), 0) << "no Hold'em no limit";
 }
 
+// A game given up for a new one has a grey ring, neither green nor red, and the plot names it.
+TEST_F(StatisticsRenderTest, AGameGivenUpHasAMarkOfItsOwn) {
+  GamesRecord record = SixGames();
+  record.games[2].abandoned = true;
+  panel->Show(record, 0);
+  DrawPanel();
+  const ChartAxis axis = RoundAxis(4000, 10000, 5);
+  const float x = PointX(2, 6), y = PointY(record.games[2].moneyAfter, axis.low, axis.high);
+  auto grey = [](uint32_t c) { return Red(c) > 170 && Green(c) > 170 && Blue(c) > 170; };
+  EXPECT_EQ(Count(x, y, 4, IsRedMark) + Count(x, y, 4, IsGreenMark), 0) << "not a won or lost game's mark";
+  EXPECT_GT(Count(x - 3.5f, y, 0, grey) + Count(x + 3.5f, y, 0, grey) + Count(x, y - 3.5f, 0, grey), 1)
+      << "the ring's sides";
+  EXPECT_GT(Count(StatisticsMenu::PlotLeft + 4, StatisticsMenu::PlotBottom + 31, 3, grey), 6) << "the legend's ring";
+}
+
 TEST_F(StatisticsRenderTest, TheRangeSwitchShowsTheLastHundredGamesOrAll) {
   // 150 games: the first 50 at $20000, the last 100 at $5000 but for one at $15000.
   GamesRecord record;

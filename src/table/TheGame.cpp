@@ -16,6 +16,8 @@
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
 #include "tablemodel/TablePlaces.h"
+#include "text/GameTexts.h"
+#include "text/SeatNameLanguage.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
@@ -166,6 +168,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    SpeakTheLanguageOfNow();
     savedSignature = StepSignature();  // the profile holds this table already
     LoadOpponentsOfSavedGame(table);
     TheHandHistory().TableOpened(table, true, HumanProfileName());
@@ -179,6 +182,21 @@ void TheGame::ContinueOrStart() {
   }
   DealOpponentsForNewGame(table);
   TheHandHistory().TableOpened(table, false, HumanProfileName());
+}
+
+// A game continued after the player changed the language: the computer seats' names are those of
+// the language now (text/SeatNameLanguage.h).
+void TheGame::SpeakTheLanguageOfNow() {
+  std::vector<std::string> names;
+  for (const Player& seat : table.players)
+    if (!seat.IsHuman()) names.push_back(seat.name);
+  const std::vector<std::string> spoken = SeatNamesIn(names, TextLanguage);
+  size_t next = 0;
+  for (Player& seat : table.players) {
+    if (seat.IsHuman()) continue;
+    seat.name = spoken[next++];
+    seat.displayName = seat.name.substr(0, DisplayNameWidth - 1);
+  }
 }
 
 bool TheGame::BeginFrame() {

@@ -169,6 +169,7 @@ class TheGame : public Screen {
   void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);
 
   void ContinueOrStart();
+  void SpeakTheLanguageOfNow();
   void SaveTable();
   // The table's buttons into the record that is saved: the table's own buttons only, since the
   // odds switch is the player's setting.

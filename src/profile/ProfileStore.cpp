@@ -311,5 +311,11 @@ void DeleteProfile(int index, ProfileStore& store) {
     if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
   if (!path.empty()) std::remove(TableRulesPath(store.profiles[size_t(index)].name).c_str());
   if (!path.empty()) std::remove(PendingRecordPath(store.profiles[size_t(index)].name).c_str());
+  // The computer players of its last game go; the file of its game's tournament number moves aside
+  // beside the hand histories, which stay.
+  if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, "opponents").c_str());
+  const std::string counter = HandHistoryDirectory() + "/" + HandCounterFileName(store.profiles[size_t(index)].name);
+  if (!path.empty() && FileExists(counter) && std::rename(counter.c_str(), (counter + ".bak").c_str()) != 0)
+    Log::Warningf("%s could not be set aside", counter.c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

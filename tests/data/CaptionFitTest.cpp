@@ -92,6 +92,7 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   TextTable& t = TheTextTable();
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
+  ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsGames"), t.GetText("StatsChartButton"));
   ExpectFits(menu.HandListPanel()->Buttons.Button("HandListHelp"), t.GetText("HandListHideHelp"));
   // The replay table's buttons, its play switch with its other caption too.
   std::unique_ptr<Screen> replay = MakeReplayScreen();

@@ -177,6 +177,48 @@ TEST_F(StatisticsRenderTest, AGameGivenUpHasAMarkOfItsOwn) {
   EXPECT_GT(Count(StatisticsMenu::PlotLeft + 4, StatisticsMenu::PlotBottom + 31, 3, grey), 6) << "the legend's ring";
 }
 
+// "Per game" puts the table of the last games in the chart's place: a row of text for each game,
+// the latest first, and no money line; pressed again, the chart comes back.
+TEST_F(StatisticsRenderTest, PerGameShowsTheTableOfGamesInTheChartsPlace) {
+  HistoryFigures history;
+  for (int i = 0; i < 3; ++i) {
+    HistoryGame game;
+    game.tournament = 1797852207003 + i;
+    game.startedAt = 1798191012 + 3600 * i;
+    game.kind = HoldemKind;
+    game.betType = 1;
+    game.seats = 6;
+    game.hands = 10 + i;
+    game.place = i == 2 ? 0 : i + 1;
+    game.biggestPot = 4000;
+    history.games.push_back(game);
+  }
+  const GamesRecord record = SixGames();
+  panel->Show(record, 0, history);
+  panel->Buttons.Press("StatsGames");
+  panel->Update();
+  ASSERT_TRUE(panel->GamesShown());
+  DrawPanel();
+  auto text = [](uint32_t c) { return Brightness(c) > 3 * 200; };
+  // Rows under the header: three lit, the fourth empty.
+  auto rowLit = [&](int row) {
+    int lit = 0;
+    const float top = 134 + 19.0f * float(row) + 4;
+    for (float y = top + 2; y < top + 16; y += 2)
+      for (float x = 100; x < 640; x += 2) lit += Count(x, y, 0, text);
+    return lit;
+  };
+  for (int row = 1; row <= 3; ++row) EXPECT_GT(rowLit(row), 30) << "row " << row;
+  EXPECT_EQ(rowLit(5), 0) << "no fifth game";
+  const ChartAxis axis = RoundAxis(4000, 10000, 5);
+  EXPECT_EQ(Count(PointX(0, 6), PointY(4000, axis.low, axis.high), 3, IsRedMark), 0) << "no chart under the table";
+
+  panel->Buttons.Press("StatsGames");
+  panel->Update();
+  DrawPanel();
+  EXPECT_GT(Count(PointX(0, 6), PointY(4000, axis.low, axis.high), 2, IsRedMark), 6) << "the chart again";
+}
+
 TEST_F(StatisticsRenderTest, TheRangeSwitchShowsTheLastHundredGamesOrAll) {
   // 150 games: the first 50 at $20000, the last 100 at $5000 but for one at $15000.
   GamesRecord record;

@@ -108,8 +108,8 @@ TEST(BankruptcyEndToEndTest, ABankruptProfileStartsAgainAndTheChartShowsBothRuns
   EXPECT_GT(count(x0, y0, 2, red), 6);
   EXPECT_GT(count(x1, y1, 2, green), 6);
   EXPECT_GT(count(panel->MarkX(2), panel->MarkY(2), 2, red), 6);
-  // Three quarters of the way from the bankrupt game up to the next: the old run's line would be
-  // there, and nothing is.
+  // A quarter of the way from the bankrupt game up to the next: a line joining the runs would pass
+  // there, and nothing does.
   EXPECT_EQ(count(x0 + (x1 - x0) * 0.25f, y0 + (y1 - y0) * 0.25f, 2, gold), 0) << "no line across the runs";
   int dashes = 0;
   for (float y = StatisticsMenu::PlotTop + 20; y < StatisticsMenu::PlotBottom - 20; y += 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Files.h"
 #include "text/GameTexts.h"
 #include "text/TextTable.h"
 
@@ -21,8 +22,11 @@ const NameLists& ListsOf(int language) {
   static NameLists lists[Languages];
   // Lists not found are looked for again next time rather than kept empty.
   if (lists[language].lists[2].empty()) {
+    // A language without its file (a table without the game's data) has no lists to speak.
+    const std::string path = std::string(TextDirectoryOf(language)) + "names.dat";
+    if (!FileExists(path)) return lists[language];
     TextTable names;
-    names.Load(std::string(TextDirectoryOf(language)) + "names.dat");
+    names.Load(path);
     for (int list = 0; list < Lists; ++list)
       for (int i = 1;; ++i) {
         const std::string text = names.GetText(ListKeys[list] + std::to_string(i));

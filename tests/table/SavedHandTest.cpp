@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "TableFixture.h"
@@ -59,8 +60,9 @@ TEST_F(SavedHandTest, AContinuedTableWithEndlessAnimationsPlaysOn) {
     for (const Card& card : seat.cards) EXPECT_FALSE(card.Animating());
 }
 
-// A game saved with English names is continued after the player chose Russian: the computer
-// seats now carry the Russian names of the same places of the lists; the player keeps his own.
+// A game saved with English names is continued after the player chose Russian: from its next
+// hand the computer seats carry the Russian names of the same places of the lists; the player
+// keeps his own.
 TEST_F(SavedHandTest, AContinuedGameSpeaksTheLanguageOfNow) {
   dir.LinkBuildData();
   ASSERT_TRUE(CreateProfile("Ann"));
@@ -77,11 +79,17 @@ TEST_F(SavedHandTest, AContinuedGameSpeaksTheLanguageOfNow) {
   const int language = TextLanguage;
   TextLanguage = 0;
   MakeTable(HoldemKind, 3);
+  auto computerNames = [&]() {
+    std::vector<std::string> names;
+    for (const Player& seat : game->table.players)
+      if (!seat.IsHuman()) names.push_back(Cp1251ToUtf8(seat.displayName));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(computerNames(), (std::vector<std::string>{"Adam Adams", "Anna Baker"})) << "as saved until the deal";
+  DealHand();
   TextLanguage = language;
-  std::vector<std::string> names;
-  for (const Player& seat : game->table.players)
-    if (!seat.IsHuman()) names.push_back(Cp1251ToUtf8(seat.displayName));
-  EXPECT_EQ(names, (std::vector<std::string>{"Алексей Шевченко", "Вера Коваленко"}));
+  EXPECT_EQ(computerNames(), (std::vector<std::string>{"Алексей Шевченко", "Вера Коваленко"}));
   EXPECT_EQ(Human().name, "Ann");
 }
 

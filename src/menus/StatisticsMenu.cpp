@@ -410,7 +410,8 @@ void StatisticsMenu::DrawFigures() {
   DrawFramedQuad(425, 405, 235, 200, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
   auto money = [&](int64_t amount) { return amount > 0 ? Format("$%lld", (long long)amount) : Text("StatsNone"); };
-  const std::string rows[9][2] = {
+  constexpr int Rows = 10;
+  const std::string rows[Rows][2] = {
       {Text("StatsGamesPlayed"), std::to_string(figures.overall.games)},
       {Text("StatsWinRate"), Format("%d (%d%%)", figures.overall.wins, WinPercent(figures.overall))},
       {Text("StatsHandsPlayed"), std::to_string(figures.handsPlayed)},
@@ -420,9 +421,10 @@ void StatisticsMenu::DrawFigures() {
       {Text("StatsWonWithout"), std::to_string(history.wonWithoutShowdown)},
       {Text("StatsMostWon"), money(history.mostWon)},
       {Text("StatsMostLost"), money(history.mostLost)},
+      {Text("StatsAbandoned"), std::to_string(figures.abandoned)},
   };
-  for (int i = 0; i < 9; ++i) {
-    const float y = 411 + 21 * float(i);
+  for (int i = 0; i < Rows; ++i) {
+    const float y = 410 + 19 * float(i);
     DrawShadowed(rows[i][0], 435, y, 15, AlignLeft);
     SetColor(LineColor);
     DrawShadowed(rows[i][1], 650, y, 15, AlignRight);

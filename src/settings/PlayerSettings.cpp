@@ -108,6 +108,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
   ReadValue<ReplaySpeed>(file, "replay", ReplaySpeedFromName, settings.replaySpeed);
   ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
+  ReadValue<bool>(file, "foldquestion", FlagFromName, settings.askBeforeFreeFold);
   return settings;
 }
 
@@ -118,6 +119,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("opponents", OpponentLevelName(settings.opponents));
   file.Set("replay", ReplaySpeedName(settings.replaySpeed));
   file.Set("rules", RulesChoiceName(settings.rules));
+  file.Set("foldquestion", settings.askBeforeFreeFold ? "on" : "off");
 }
 
 void LoadSettings() {

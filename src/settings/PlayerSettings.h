@@ -8,6 +8,7 @@
 //   opponents = classic | strong          the computer players' level for the next game
 //   replay    = slow | normal | fast      the pace of the replay table, apart from the table's
 //   rules     = house | card-room         the rules of the next game
+//   foldquestion = on | off               a fold when checking is free asks first
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -28,6 +29,7 @@ struct PlayerSettings {
   OpponentLevel opponents = OpponentLevel::Classic;
   ReplaySpeed replaySpeed = ReplaySpeed::Normal;
   RulesChoice rules = RulesChoice::House;
+  bool askBeforeFreeFold = true;
 };
 
 class KeyValueFile;

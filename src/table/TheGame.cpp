@@ -17,6 +17,8 @@
 #include "table/TableProfile.h"
 #include "tablemodel/TablePlaces.h"
 #include "tableview/WinningCards.h"
+#include "text/GameTexts.h"
+#include "text/SeatNameLanguage.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
@@ -160,6 +162,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    namesLanguage = -1;  // named in the language the game was saved in, whichever it was
     savedSignature = StepSignature();  // the profile holds this table already
     LoadOpponentsOfSavedGame(table);
     TheHandHistory().TableOpened(table, true, HumanProfileName());
@@ -171,8 +174,27 @@ void TheGame::ContinueOrStart() {
     Requests().mainMenu = true;
     return;
   }
+  namesLanguage = TextLanguage;  // the seats were named in it
   DealOpponentsForNewGame(table);
   TheHandHistory().TableOpened(table, false, HumanProfileName());
+}
+
+// A game continued after the player changed the language: from its next hand on, the computer
+// seats' names are those of the language now (text/SeatNameLanguage.h). Between hands, so that a
+// hand in progress keeps its seats' names to its end.
+void TheGame::SpeakTheLanguageOfNow() {
+  if (namesLanguage == TextLanguage) return;
+  namesLanguage = TextLanguage;
+  std::vector<std::string> names;
+  for (const Player& seat : table.players)
+    if (!seat.IsHuman()) names.push_back(seat.name);
+  const std::vector<std::string> spoken = SeatNamesIn(names, TextLanguage);
+  size_t next = 0;
+  for (Player& seat : table.players) {
+    if (seat.IsHuman()) continue;
+    seat.name = spoken[next++];
+    seat.displayName = seat.name.substr(0, DisplayNameWidth - 1);
+  }
 }
 
 bool TheGame::BeginFrame() {

@@ -197,12 +197,15 @@ class TheGame : public Screen {
   // Turn order helpers.
   void RotateLeft(size_t places);
   void RotateRight();
+  // A new hand is dealt: the computer seats take the names of the language of the moment.
+  void SpeakTheLanguageOfNow();
 
   GameParams params;
   bool showOdds = false;
   bool showNotes = false;
   bool unpaid = false;           // the start money could not be paid: the table only leaves
   bool saveDue = false;          // the bets were collected this frame: SaveIfDue writes the game
+  int namesLanguage = -1;        // the language of the computer seats' names; -1 not known
 
  private:
   void CreateButtons();
@@ -210,6 +213,7 @@ class TheGame : public Screen {
   void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);
 
   void ContinueOrStart();
+
   void SaveTable();
   // The table's buttons into the record that is saved: the classic table's buttons only, not the
   // odds switch (the player's setting), the presets or the fold question's answers.

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-<<<<<<< HEAD
-#include <numbers>
-=======
 #include <cstring>
 #include <ctime>
->>>>>>> issue-33-career
+#include <numbers>
 
 #include "base/Format.h"
 #include "gfx/Draw.h"

@@ -336,20 +336,14 @@ void DeleteProfile(int index, ProfileStore& store) {
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
   if (!path.empty()) RemoveFile(RoundChipsPath(store.profiles[size_t(index)].name));
   for (const char* suffix : GameSideFiles)
-<<<<<<< HEAD
     if (!path.empty()) RemoveFile(GameSideFilePath(store.profiles[size_t(index)].name, suffix));
   if (!path.empty()) RemoveFile(TableRulesPath(store.profiles[size_t(index)].name));
   if (!path.empty()) RemoveFile(PendingRecordPath(store.profiles[size_t(index)].name));
-=======
-    if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
-  if (!path.empty()) std::remove(TableRulesPath(store.profiles[size_t(index)].name).c_str());
-  if (!path.empty()) std::remove(PendingRecordPath(store.profiles[size_t(index)].name).c_str());
   // The computer players of its last game go; the file of its game's tournament number moves aside
   // beside the hand histories, which stay.
-  if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, "opponents").c_str());
+  if (!path.empty()) RemoveFile(GameSideFilePath(store.profiles[size_t(index)].name, "opponents"));
   const std::string counter = HandHistoryDirectory() + "/" + HandCounterFileName(store.profiles[size_t(index)].name);
-  if (!path.empty() && FileExists(counter) && std::rename(counter.c_str(), (counter + ".bak").c_str()) != 0)
+  if (!path.empty() && FileExists(counter) && SetAside(counter).empty())
     Log::Warningf("%s could not be set aside", counter.c_str());
->>>>>>> issue-33-career
   store.profiles.erase(store.profiles.begin() + index);
 }

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -140,8 +141,10 @@ void ReplayScreen::Draw() {
     const ChipView chipView = replay->chips.Layout(table);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    for (Player& seat : table.players) DrawSeat(seat, kind);
-    DrawBoardCards(table.board, table.players, kind);
+    SeatMoment moment;
+    moment.omahaRule = OmahaRuleOf(replay->Params());
+    for (Player& seat : table.players) DrawSeat(seat, kind, moment);
+    DrawBoardCards(table.board, table.players, kind, moment.omahaRule);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);

@@ -112,7 +112,7 @@ TEST(CardRoomHistoryTest, ReadsBackWithTheBetsOfTheCardRoomAndItsOmahaAwards) {
 
   const std::vector<ReadHand> hands = ReadHistoryFolder(folder);
   ASSERT_EQ(int64_t(hands.size()), report.hands);
-  int judged = 0;
+  int judged = 0, namedByTheCardRoomRule = 0;
   std::map<std::string, int> games;
   for (const ReadHand& hand : hands) {
     for (const std::string& problem : hand.problems) ADD_FAILURE() << "hand #" << hand.number << ": " << problem;
@@ -120,9 +120,12 @@ TEST(CardRoomHistoryTest, ReadsBackWithTheBetsOfTheCardRoomAndItsOmahaAwards) {
     ExpectForcedBets(hand);
     if (hand.betType == LimitBetting) ExpectLimitSizes(hand);
     ExpectExactlyTwoWins(hand, judged);
+    namedByTheCardRoomRule += hand.omahaRule == OmahaHandRule::ExactlyTwo;
   }
   EXPECT_EQ(games.size(), 9u) << "three games, each limit, no limit and pot limit";
   EXPECT_GT(judged, 20);
+  // Some shown hands have another name by the house rule: the reader tells the rule by them.
+  EXPECT_GT(namedByTheCardRoomRule, 0);
 }
 
 }  // namespace

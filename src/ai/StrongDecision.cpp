@@ -12,7 +12,7 @@ namespace {
 // among the pairs when the whole board would play), so a few fewer are dealt and the decision
 // takes about as long.
 int32_t TrialsFor(const GameParams& params) {
-  if (params.kind == OmahaKind) return CardRoomRules(params) ? 420 : 500;
+  if (params.kind == OmahaKind) return CardRoomRules(params) ? 400 : 500;
   return params.kind == StudKind ? 700 : 1000;
 }
 

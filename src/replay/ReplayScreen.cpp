@@ -16,6 +16,7 @@
 #include "settings/PlayerSettings.h"
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -169,9 +170,10 @@ void ReplayScreen::Draw() {
     DrawPot(table, kind);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    const SeatMoment moment{ShowdownRevealed(table.players), false};
+    SeatMoment moment{ShowdownRevealed(table.players), false};
+    moment.omahaRule = OmahaRuleOf(replay->Params());
     for (Player& seat : table.players) DrawSeat(seat, kind, moment);
-    DrawBoardCards(table.board, table.players, kind);
+    DrawBoardCards(table.board, table.players, kind, moment.omahaRule);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);

@@ -82,10 +82,11 @@ if [ ! -e "$prefix/.built" ]; then
 fi
 
 # The data of a Linux build (and, for the tests, its program, whose window the Windows one is
-# compared with).
+# compared with, and its unit tests, whose seeded play the Windows build's files must match).
 linux_targets=(data)
-[ "$run_tests" = 1 ] && linux_targets+=(poker)
-if [ ! -e "$linux_build/Data/Dat/ico.ico" ] || { [ "$run_tests" = 1 ] && [ ! -x "$linux_build/poker" ]; }; then
+[ "$run_tests" = 1 ] && linux_targets+=(poker poker_unit_tests)
+if [ ! -e "$linux_build/Data/Dat/ico.ico" ] ||
+   { [ "$run_tests" = 1 ] && { [ ! -x "$linux_build/poker" ] || [ ! -x "$linux_build/tests/poker_unit_tests" ]; }; }; then
   ./scripts/deps.sh
   cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_WERROR=ON
   cmake --build "$linux_build" -j "$jobs" --target "${linux_targets[@]}"

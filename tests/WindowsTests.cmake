@@ -21,7 +21,8 @@ foreach(folder base profile handhistory settings text windows)
   list(APPEND windows_sources ${s})
 endforeach()
 list(APPEND windows_sources "${CMAKE_CURRENT_SOURCE_DIR}/app/CommandLineTest.cpp"
-     "${CMAKE_CURRENT_SOURCE_DIR}/app/LanguageChoiceTest.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/table/TableFixture.cpp")
+     "${CMAKE_CURRENT_SOURCE_DIR}/app/LanguageChoiceTest.cpp"
+     "${CMAKE_CURRENT_SOURCE_DIR}/table/SamePlayFilesTest.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/table/TableFixture.cpp")
 # Tests that reach the system through POSIX calls of their own (fork and kill): the Windows folder has their Windows forms where the system differs. And the
 # simulated games' history, a long run.
 list(REMOVE_ITEM windows_sources
@@ -42,6 +43,13 @@ add_custom_command(TARGET poker_windows_tests POST_BUILD
 set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME windows_unit_tests COMMAND poker_windows_tests)
 set_tests_properties(windows_unit_tests PROPERTIES ENVIRONMENT "${wine_environment}" TIMEOUT 600)
+
+# The same seeded play in this build and in the Linux build beside it: the files they keep must
+# be alike byte for byte.
+add_test(NAME windows_same_play_files
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/windows/SamePlayFiles.sh" "${POKER_LINUX_DATA}/../tests/poker_unit_tests"
+          "$<TARGET_FILE:poker_windows_tests>")
+set_tests_properties(windows_same_play_files PROPERTIES ENVIRONMENT "${wine_environment}" TIMEOUT 600)
 
 # The installed package, played under a virtual X server (the installer must have been made:
 # `cpack` in this folder, as scripts/windows.sh does). Pictures go to Testing/Temporary.

@@ -218,6 +218,7 @@ class TheGame : public Screen {
   // The table's buttons into the record that is saved: the classic table's buttons only, not the
   // odds switch (the player's setting), the presets or the fold question's answers.
   void SnapshotButtons();
+  bool ButtonsChangedSinceSave() const;
   // What a step of the game changes (counters, stacks, bets, cards dealt): a frame that leaves
   // it as it was has nothing new to save.
   std::vector<int64_t> StepSignature() const;

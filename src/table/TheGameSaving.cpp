@@ -14,12 +14,35 @@ std::vector<int64_t> TheGame::StepSignature() const {
   return signature;
 }
 
-void TheGame::SnapshotButtons() {
-  table.buttonsSnapshot = Buttons;
-  // The saved table keeps the table's classic buttons; these are the game's own additions.
+namespace {
+
+// The saved table keeps the table's classic buttons; these are the game's own additions.
+bool AddedButton(const std::string& name) {
   for (const char* added : {"Odds", "Notes", "PlayAgain", "FoldYes", "FoldNo", "RaiseMin", "RaiseHalfPot",
                             "RaiseThreeQuartersPot", "RaisePot"})
-    table.buttonsSnapshot.buttons.erase(added);
+    if (name == added) return true;
+  return false;
+}
+
+}  // namespace
+
+void TheGame::SnapshotButtons() {
+  table.buttonsSnapshot = Buttons;
+  std::erase_if(table.buttonsSnapshot.buttons, [](const auto& entry) { return AddedButton(entry.first); });
+}
+
+// Whether the kept buttons differ from those of the last save: they change a frame after the
+// step that brings them (the player's turn shows his Call and Raise with their amounts).
+bool TheGame::ButtonsChangedSinceSave() const {
+  const auto& saved = table.buttonsSnapshot.buttons;
+  size_t kept = 0;
+  for (const auto& [name, button] : Buttons.buttons) {
+    if (AddedButton(name)) continue;
+    ++kept;
+    const auto found = saved.find(name);
+    if (found == saved.end() || !(found->second == button)) return true;
+  }
+  return kept != saved.size();
 }
 
 void TheGame::SaveTable() {
@@ -36,7 +59,7 @@ void TheGame::SaveIfDue() {
     saveDue = false;
     return;
   }
-  if (saveDue || StepSignature() != savedSignature) SaveTable();
+  if (saveDue || StepSignature() != savedSignature || ButtonsChangedSinceSave()) SaveTable();
   saveDue = false;
 }
 

@@ -84,4 +84,27 @@ TEST_F(SaveEveryStepTest, LeavingForTheExitSavesARunningGameOnly) {
   EXPECT_FALSE(onDisk.savedGame);
 }
 
+// A game killed outright continues from the file as it was: the file must hold the table's buttons
+// of each frame too (the player's Call and Raise with their amounts once it is his turn), not those
+// of the frame in which the last action changed the hand.
+TEST_F(SaveEveryStepTest, TheProfileHoldsTheTablesButtonsAfterEveryFrame) {
+  ASSERT_TRUE(CreateProfile("Ann"));
+  MakeTable(HoldemKind, 4);
+  DealHand();
+  int humanTurns = 0;
+  for (int frame = 0; frame < 3000 && game->table.phase != 0; ++frame) {
+    Frame();
+    ProfileStore onDisk;
+    LoadProfile(onDisk);
+    ASSERT_TRUE(onDisk.savedGame);
+    auto live = game->Buttons.buttons;
+    for (const char* added : {"Odds", "Notes", "PlayAgain", "FoldYes", "FoldNo", "RaiseMin", "RaiseHalfPot",
+                              "RaiseThreeQuartersPot", "RaisePot"})
+      live.erase(added);
+    ASSERT_EQ(onDisk.savedTable.buttonsSnapshot.buttons, live) << "after frame " << frame;
+    if (game->Buttons.Button("Call").visible && !game->Buttons.Button("Call").disabled) ++humanTurns;
+  }
+  EXPECT_GT(humanTurns, 0) << "the player had a turn";
+}
+
 }  // namespace

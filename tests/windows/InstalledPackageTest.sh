@@ -3,7 +3,9 @@
 # silently into Program Files, the installed poker.exe starts with a Russian user interface
 # language, a Cyrillic profile name is typed into the first-start dialog, "Start" opens a table,
 # Space deals and calls until a hand is over, and Alt+F4 closes the window; started again, the game
-# continues and is saved at the end of the session. The settings, the profile and the hand history
+# continues, plays on and is killed outright; started once more it continues exactly where it was
+# killed and is saved at the end of the session. Its main menu and that table must look as the
+# Linux build's do with the same files. The settings, the profile and the hand history
 # must then be in %APPDATA%\poker-table, under the name's own letters, with LF line ends, and
 # nothing may be written into the installation. The first-start dialog must look
 # as it does in the Linux build's window (both pictures are kept in the test's folder).
@@ -44,7 +46,7 @@ user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/poker-table"
 played=0
 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$(dirname "$0")/PlayInstalledPackage.sh" "$installed/poker.exe" "$user" \
   "$linux" "$work" || played=$?
-cp "$work"/*.xwd "$pictures"/ 2> /dev/null || true
+cp "$work"/*.xwd "$work"/*.sums "$pictures"/ 2> /dev/null || true
 [ "$played" -eq 0 ] || fail "the play did not end well"
 
 [ -f "$user/options.ini" ] || fail "no options.ini in $user"

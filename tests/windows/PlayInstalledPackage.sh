@@ -1,6 +1,8 @@
 #!/bin/sh
 # Inside the virtual X server (see InstalledPackageTest.sh): the first-start dialog of the Linux
-# build and of the Windows program, a profile, a hand, and a close of the window.
+# build and of the Windows program, a profile, a hand, and a close of the window; then the game
+# continued, played on and killed outright; then continued again, where it must stand as it stood,
+# its main menu and table looking as the Linux build's do with the same files.
 # Usage: PlayInstalledPackage.sh <poker.exe> <user folder> <Linux build folder> <work folder>
 set -eu
 program=$1
@@ -65,7 +67,7 @@ done
 sleep 1
 xdotool mousemove --window "$window" 367 675 click 1
 sleep 2
-xwd -silent -id "$window" > "$work/table-windows.xwd"
+xwd -silent -id "$window" > "$work/new-table-windows.xwd"
 # Space deals, and calls in the player's turn, until a hand is written.
 presses=0
 until ls "$user/Data/HandHistory/"HH*.txt > /dev/null 2>&1; do
@@ -84,30 +86,83 @@ while kill -0 "$pid" 2> /dev/null; do
   sleep 0.5
 done
 
-# The two first-start pictures: at most a small share of differing bytes (the text cursor blinks).
-size=$(wc -c < "$work/first-start-linux.xwd")
-differing=$(cmp -l "$work/first-start-linux.xwd" "$work/first-start-windows.xwd" 2> /dev/null | wc -l)
-[ "$differing" -le $((size / 100)) ] || fail "the first-start dialog differs from the Linux build's in $differing of $size bytes"
+# The profile's and hand histories' files, one checksum a line (the lock is the running copy's).
+kept_files() {
+  (cd "$user/Data" && find Profiles HandHistory -type f ! -name game.lock | LC_ALL=C sort | xargs -d '\n' cksum)
+}
+# Waits until the game waits for the player: its files stay as they are and its window keeps its
+# picture (but for a blinking light) for two seconds.
+settle() {
+  tries=0
+  before=$(kept_files)
+  xwd -silent -id "$1" > "$work/settle-before.xwd"
+  while :; do
+    sleep 2
+    now=$(kept_files)
+    xwd -silent -id "$1" > "$work/settle-now.xwd"
+    size=$(wc -c < "$work/settle-now.xwd")
+    moved=$(cmp -l "$work/settle-before.xwd" "$work/settle-now.xwd" 2> /dev/null | wc -l)
+    [ "$now" = "$before" ] && [ "$moved" -le $((size / 500)) ] && return 0
+    before=$now
+    mv "$work/settle-now.xwd" "$work/settle-before.xwd"
+    tries=$((tries + 1))
+    [ "$tries" -le 30 ] || fail "the game did not settle"
+  done
+}
+# "Continue" (its centre at 852, 216) opens the saved game's panel, its "Resume" (at 367, 675)
+# goes back to the table.
+continue_game() {
+  xdotool mousemove --window "$1" 852 216 click 1
+  sleep 1
+  xdotool mousemove --window "$1" 367 675 click 1
+  sleep 2
+}
+# The main menu is taken with the pointer on its background, away from the buttons' light.
+# A share of differing bytes in two pictures of the same moment (a text cursor may blink).
+same_picture() {
+  size=$(wc -c < "$work/$1-linux.xwd")
+  differing=$(cmp -l "$work/$1-linux.xwd" "$work/$1-windows.xwd" 2> /dev/null | wc -l)
+  echo "windows package test: $1 differs from the Linux build's in $differing of $size bytes"
+  [ "$differing" -le $((size / $2)) ] || fail "$1 differs from the Linux build's in $differing of $size bytes"
+}
 
-# Again: "Continue" (its centre at 852, 216) opens the saved game's panel, its "Resume" (at 367,
-# 675) goes back to the table, Space plays on, and the end of
-# the session (Wine's log off) must save the game before the program is ended.
-sav=$(ls "$user/Data/Profiles/"*.sav | head -n 1)
+# The two first-start pictures: at most a small share of differing bytes (the text cursor blinks).
+same_picture first-start 100
+
+# Again: the game continued, Space plays on until the game waits for the player, and then the
+# program is killed outright (as TerminateProcess does: no message, no saving on the way out).
 "$wine" "$program" > "$work/windows.out" 2>&1 &
 pid=$!
 window=$(window_of) && [ -n "$window" ] || fail "no window at the second start"
 sleep 2
-xdotool mousemove --window "$window" 852 216 click 1
-sleep 1
-xdotool mousemove --window "$window" 367 675 click 1
-sleep 2
+continue_game "$window"
 for _ in 1 2 3 4 5 6 7 8; do
   xdotool key space
   sleep 0.3
 done
-xwd -silent -id "$window" > "$work/continued-windows.xwd"
-touch "$work/before-end-of-session"
-sleep 1
+settle "$window"
+xwd -silent -id "$window" > "$work/killed-windows.xwd"
+kept_files > "$work/before-kill.sums"
+mkdir -p "$work/before-kill"
+cp "$user/Data/Profiles/"* "$work/before-kill/"
+kill -KILL "$pid"
+wait "$pid" 2> /dev/null || true
+/usr/lib/wine/wineserver -w
+kept_files | cmp -s - "$work/before-kill.sums" || fail "the files changed as the program was killed"
+
+# Started again: the main menu, and the continued table, which must be the killed one: the files
+# stay byte for byte as they were, and so they are when the end of the session (Wine's log off)
+# has saved the game and ended the program.
+"$wine" "$program" > "$work/windows.out" 2>&1 &
+pid=$!
+window=$(window_of) && [ -n "$window" ] || fail "no window at the third start"
+xdotool mousemove --window "$window" 520 600
+sleep 3
+xwd -silent -id "$window" > "$work/main-menu-windows.xwd"
+continue_game "$window"
+settle "$window"
+xwd -silent -id "$window" > "$work/table-windows.xwd"
+kept_files | diff "$work/before-kill.sums" - >&2 || fail "the continued game's files differ from the killed one's"
 "$wine" wineboot --end-session > /dev/null 2>&1 || true
 tries=0
 while kill -0 "$pid" 2> /dev/null; do
@@ -115,4 +170,27 @@ while kill -0 "$pid" 2> /dev/null; do
   [ "$tries" -le 40 ] || fail "the program did not end with the session"
   sleep 0.5
 done
-[ -n "$(find "$sav" -newer "$work/before-end-of-session")" ] || fail "the end of the session did not save the game"
+grep -q "The session ends: saving" "$work/windows.out" || fail "the end of the session was not heard"
+kept_files | diff "$work/before-kill.sums" - >&2 || {
+  for f in "$work/before-kill/"*; do cmp -l "$f" "$user/Data/Profiles/${f##*/}" | head -n 20 >&2; done
+  fail "the game saved at the end of the session differs from the killed one"
+}
+
+# The Linux build with the same files: its main menu and its continued table.
+cp "$user/settings.ini" "$user/options.ini" "$work/linux/"
+rm -rf "$work/linux/Data/Profiles" "$work/linux/Data/HandHistory"
+cp -R "$user/Data/Profiles" "$user/Data/HandHistory" "$work/linux/Data/"
+rm -f "$work/linux/Data/Profiles/game.lock"
+(cd "$work" && env SDL_VIDEODRIVER=x11 "$work/linux/poker" > "$work/linux.out" 2>&1) &
+linux_pid=$!
+window=$(window_of) && [ -n "$window" ] || fail "no window of the Linux build at its second start"
+xdotool mousemove --window "$window" 520 600
+sleep 3
+xwd -silent -id "$window" > "$work/main-menu-linux.xwd"
+continue_game "$window"
+settle "$window"
+xwd -silent -id "$window" > "$work/table-linux.xwd"
+kill -TERM "$linux_pid"
+wait "$linux_pid" || true
+same_picture main-menu 100
+same_picture table 100

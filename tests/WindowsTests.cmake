@@ -22,14 +22,17 @@ foreach(folder base profile handhistory settings text windows)
 endforeach()
 list(APPEND windows_sources "${CMAKE_CURRENT_SOURCE_DIR}/app/CommandLineTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/app/LanguageChoiceTest.cpp"
-     "${CMAKE_CURRENT_SOURCE_DIR}/table/SamePlayFilesTest.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/table/TableFixture.cpp")
+     "${CMAKE_CURRENT_SOURCE_DIR}/table/SamePlayFilesTest.cpp"
+     "${CMAKE_CURRENT_SOURCE_DIR}/table/ContinuedTableTest.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/table/TableFixture.cpp")
 # Tests that reach the system through POSIX calls of their own (fork and kill): the Windows folder has their Windows forms where the system differs. And the
-# simulated games' history, a long run.
+# simulated games' histories, long runs of the game's rules that meet no more of the system than
+# the short ones.
 list(REMOVE_ITEM windows_sources
      "${CMAKE_CURRENT_SOURCE_DIR}/base/FilesTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/profile/CrashSafetyTest.cpp"
      "${CMAKE_CURRENT_SOURCE_DIR}/profile/GamesRecordTest.cpp"
-     "${CMAKE_CURRENT_SOURCE_DIR}/handhistory/SimulatedHistoryTest.cpp")
+     "${CMAKE_CURRENT_SOURCE_DIR}/handhistory/SimulatedHistoryTest.cpp"
+     "${CMAKE_CURRENT_SOURCE_DIR}/handhistory/CardRoomHistoryTest.cpp")
 add_executable(poker_windows_tests ${windows_sources})
 target_link_libraries(poker_windows_tests PRIVATE poker_test_support gtest_main)
 # A console program, so that its report reaches the terminal.
@@ -41,8 +44,13 @@ add_custom_command(TARGET poker_windows_tests POST_BUILD
           "$<TARGET_FILE_DIR:poker_windows_tests>" VERBATIM)
 
 set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-add_test(NAME windows_unit_tests COMMAND poker_windows_tests)
-set_tests_properties(windows_unit_tests PROPERTIES ENVIRONMENT "${wine_environment}" TIMEOUT 600)
+# In three shards side by side (GoogleTest's sharding): Wine runs them no faster than one at a
+# time each, and the installed package's test runs beside them.
+foreach(shard 0 1 2)
+  add_test(NAME windows_unit_tests_${shard} COMMAND poker_windows_tests)
+  set_tests_properties(windows_unit_tests_${shard} PROPERTIES
+    ENVIRONMENT "${wine_environment};GTEST_TOTAL_SHARDS=3;GTEST_SHARD_INDEX=${shard}" TIMEOUT 600)
+endforeach()
 
 # The same seeded play in this build and in the Linux build beside it: the files they keep must
 # be alike byte for byte.

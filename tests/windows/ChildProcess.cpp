@@ -37,6 +37,9 @@ ChildProcess::ChildProcess(const char* part, const std::string& argument) {
   std::wstring line = L"\"" + std::wstring(self) + L"\" --gtest_filter=WindowsChildRole.Run";
   SetEnvironmentVariableW(L"POKER_TEST_CHILD", Widen(part).c_str());
   SetEnvironmentVariableW(L"POKER_TEST_CHILD_ARGUMENT", Widen(argument).c_str());
+  // A shard of the tests (read when they started) must not leave the child's one test to another.
+  SetEnvironmentVariableW(L"GTEST_TOTAL_SHARDS", nullptr);
+  SetEnvironmentVariableW(L"GTEST_SHARD_INDEX", nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};

@@ -109,6 +109,13 @@ settle() {
     [ "$tries" -le 30 ] || fail "the game did not settle"
   done
 }
+# The sum of the red, green and blue of a pixel of a window's picture (xwd, 32 bits a pixel).
+brightness() {
+  header=$(od -An -tu4 --endian=big -j0 -N4 "$1")
+  line=$(od -An -tu4 --endian=big -j48 -N4 "$1")
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$1")
+  od -An -tu1 -j $((header + colours * 12 + $3 * line + $2 * 4)) -N3 "$1" | awk '{ print $1 + $2 + $3 }'
+}
 # "Continue" (its centre at 852, 216) opens the saved game's panel, its "Resume" (at 367, 675)
 # goes back to the table.
 continue_game() {
@@ -129,8 +136,8 @@ same_picture() {
 # The two first-start pictures: at most a small share of differing bytes (the text cursor blinks).
 same_picture first-start 100
 
-# Again: the game continued, Space plays on until the game waits for the player, and then the
-# program is killed outright (as TerminateProcess does: no message, no saving on the way out).
+# Again: the game continued, Space plays on until the game waits for the player's action, and then
+# the program is killed outright (as TerminateProcess does: no message, no saving on the way out).
 "$wine" "$program" > "$work/windows.out" 2>&1 &
 pid=$!
 window=$(window_of) && [ -n "$window" ] || fail "no window at the second start"
@@ -141,6 +148,15 @@ for _ in 1 2 3 4 5 6 7 8; do
   sleep 0.3
 done
 settle "$window"
+# The kill comes in the player's turn: his "Call" lies under (400, 735); between hands that is the
+# dark edge of the room beside "Deal", which Space presses.
+turns=0
+until [ "$(brightness "$work/settle-now.xwd" 400 735)" -gt 60 ]; do
+  turns=$((turns + 1))
+  [ "$turns" -le 10 ] || fail "the player's turn did not come"
+  xdotool key space
+  settle "$window"
+done
 xwd -silent -id "$window" > "$work/killed-windows.xwd"
 kept_files > "$work/before-kill.sums"
 mkdir -p "$work/before-kill"

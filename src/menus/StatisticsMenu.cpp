@@ -6,6 +6,7 @@
 #include <ctime>
 #include <numbers>
 
+#include "base/CalendarTime.h"
 #include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
@@ -88,7 +89,7 @@ std::string Replaced(std::string text, const char* mark, const std::string& valu
 std::string DateText(int64_t seconds) {
   const std::time_t t = std::time_t(seconds);
   std::tm local{};
-  if (!localtime_r(&t, &local)) return "";
+  if (!LocalTimeOf(t, local)) return "";
   return Format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 

@@ -140,8 +140,7 @@ void ReplayScreen::Draw() {
     const ChipView chipView = replay->chips.Layout(table);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    for (Player& seat : table.players) DrawSeat(seat, kind);
-    DrawBoardCards(table.board, table.players, kind);
+    DrawTableSeats(table.players, table.board, kind);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);

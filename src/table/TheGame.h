@@ -104,8 +104,14 @@ class TheGame : public Screen {
   std::optional<float> ShownOdds();
   void DrawOdds();
   HumanOdds odds;
-  // The "Odds" button, right of the player's window; the figure stands under it.
-  static constexpr int OddsButtonX = 724, OddsButtonY = 436, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  // The "Odds" button under the pot panel; the figure stands beside it, on its right.
+  static constexpr int OddsButtonX = 744, OddsButtonY = 614, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  static constexpr int OddsFigureX = 890;  // the figure's centre line
+  // Where the figure's label and figure are drawn (logical units, y down); empty when it is off.
+  struct OddsPlace {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  OddsPlace OddsFigureBox();
 
   // End of hands and games.
   void StepShowdown();                     // award, show or throw away cards, back to phase 0

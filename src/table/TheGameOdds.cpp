@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdio>
 
 #include "gfx/Draw.h"
@@ -14,6 +16,13 @@ constexpr ColorWord OddsOnColor = MakeColor(255, 255, 0, 255);
 constexpr ColorWord OddsOffColor = MakeColor(209, 244, 104, 255);
 constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
+constexpr float FigureSize = 28, FigureGap = 2;
+
+std::string OddsFigure(float chance) {
+  char figure[16];
+  std::snprintf(figure, sizeof figure, "%i%%", int(std::lround(chance * 100)));
+  return figure;
+}
 
 }  // namespace
 
@@ -36,13 +45,23 @@ void TheGame::DrawOdds() {
   const std::optional<float> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);
-  const float centre = float(OddsButtonX + OddsButtonWidth / 2);
-  const float top = float(OddsButtonY + OddsButtonHeight + 4);
+  const float centre = float(OddsFigureX);
+  const float top = float(OddsButtonY) - 2;
   TextTable& texts = TheTextTable();
   SetColor(FigureColor);
   DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
-  char figure[16];
-  std::snprintf(figure, sizeof figure, "%i%%", int(std::lround(*chance * 100)));
-  DrawText(figure, centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
+  DrawText(OddsFigure(*chance), centre, top + texts.GetNumber("OddsWinChance") + FigureGap, FigureSize, AlignCenter,
+           true);
   SetColor(OpaqueWhite);
+}
+
+TheGame::OddsPlace TheGame::OddsFigureBox() {
+  const std::optional<float> chance = ShownOdds();
+  if (!chance) return {};
+  TextTable& texts = TheTextTable();
+  const float labelSize = texts.GetNumber("OddsWinChance");
+  const float half = std::max(MeasureText(texts.GetText("OddsWinChance"), labelSize),
+                              MeasureText(OddsFigure(*chance), FigureSize)) / 2;
+  const float top = float(OddsButtonY) - 2;
+  return {float(OddsFigureX) - half, top, float(OddsFigureX) + half, top + labelSize + FigureGap + FigureSize};
 }

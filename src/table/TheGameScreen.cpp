@@ -18,8 +18,7 @@ void TheGame::Draw() {
   const ChipView chipView = chips.Layout(table);
   DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);
-  for (Player& seat : table.players) DrawSeat(seat, params.kind);
-  DrawBoardCards(table.board, table.players, params.kind);
+  DrawTableSeats(table.players, table.board, params.kind);
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);

@@ -12,6 +12,7 @@
 // same chips and nothing in flight.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/Timer.h"
@@ -43,14 +44,29 @@ struct ChipPile {
   int32_t seat = 0;  // the seat it belongs to or flies from or to; 0 for the pot at rest
 };
 
+// The box a pile's chips cover on screen (logical units, y down): left, top, right, bottom.
+struct PileBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+PileBox BoxOfPile(const ChipPile& pile);
+
 struct ChipView {
   std::vector<ChipPile> resting;  // bets and the pot, drawn under the seats and the cards
   std::vector<ChipPile> moving;   // piles in flight, drawn over everything but the buttons
 };
 
-// Where the piles lie: beside a computer seat's bet line (on the side towards the middle of the
-// table, unless that side would touch the pot), on the felt left of the player's window, and
-// above the pot panel's "Pot".
+// Where a seat's bet shows: its label ("%s $%i" of "PlayerBet", centred on labelX with its top at
+// labelY) and its pile beside it, on the side towards the middle of the table. A computer seat's
+// bet lies on the second line under its cards: at the sides of the table the label centred under
+// the cards, across from the player the label and the chips centred together; the player's label
+// and chips lie side by side on the felt between the board and his window.
+struct BetPlace {
+  std::string label;
+  float labelX = 0, labelY = 0, labelSize = 0;
+  ChipPile pile;
+};
+BetPlace PlaceBet(Player& seat, int32_t amount);
+// The bet's pile (PlaceBet's), and the pot's: on the felt right of the player's window.
 ChipPile BetPile(Player& seat, int32_t amount);
 ChipPile PotPile(int32_t amount);
 // Where a share paid to a seat goes: its money line.

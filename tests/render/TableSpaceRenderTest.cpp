@@ -293,6 +293,35 @@ TEST_F(TableSpaceRenderTest, ABetsLabelStandsBesideItsChips) {
   }
 }
 
+// The chips at rest lie on the felt: under every corner of every pile the bare table shows felt
+// green, not the brass, the wooden rail or the floor.
+TEST_F(TableSpaceRenderTest, NoChipLiesOnTheRail) {
+  for (GameKind kind : {HoldemKind, OmahaKind, StudKind})
+    for (int players : {2, 5, 8}) {
+      SCOPED_TRACE(Name({kind, players, Scene::Betting}));
+      Build(kind, players, Scene::Betting);
+      ASSERT_EQ(piles.size(), size_t(players + 1)) << "every bet and the pot";
+      TheGame& game = *static_cast<TheGame*>(screen.get());
+      SetProjectionMode(2);
+      ClearFrame();
+      game.DrawTableBase();
+      ASSERT_TRUE(window.Capture());
+      for (const Part& pile : piles) {
+        const ScreenBox& b = pile.box;
+        for (float x : {b.left + 2, (b.left + b.right) / 2, b.right - 2})
+          for (float y : {b.top + 2, b.bottom - 2}) {
+            const uint32_t c = window.Pixel(int(x), int(y));
+            const int r = int(c & 255), g = int((c >> 8) & 255), bl = int((c >> 16) & 255);
+            EXPECT_TRUE(g > r + 15 && g > bl) << Describe(pile) << " at " << x << "," << y << ": " << ColorText(c);
+          }
+      }
+      if (HasFailure()) {
+        Save("rail-" + Name({kind, players, Scene::Betting}));
+        return;
+      }
+    }
+}
+
 // Mean brightness (0 to 765) of the frame over a box of the logical picture.
 double MeanOver(const GlTestWindow& window, const ScreenBox& box) {
   const double scale = std::min(window.Width() / 1024.0, window.Height() / 768.0);
@@ -330,6 +359,17 @@ TEST_F(TableSpaceRenderTest, OnlyTheWinnersCardsAreLitAndTheyLieOnTop) {
           }
         }
       EXPECT_GT(lit, 0) << "the winners' hands are lit";
+      // Where a lit card and a dimmed one overlap, the lit one lies on top.
+      for (const ShownRow& row : shownRows)
+        for (size_t i = 0; i < row.looks.size(); ++i)
+          for (size_t j = i + 1; j < row.looks.size(); ++j) {
+            const CardLook& under = row.looks[i];
+            const CardLook& over = row.looks[j];
+            if (!under.lit || over.lit) continue;
+            EXPECT_FALSE(CardFaceBox(row.cards[over.index], over.shade)
+                             .Overlaps(CardFaceBox(row.cards[under.index], under.shade)))
+                << "a dimmed card drawn over a lit one";
+          }
       if (HasFailure()) {
         Save("lit-" + Name({kind, players, Scene::Showdown}));
         return;

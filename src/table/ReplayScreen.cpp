@@ -131,8 +131,7 @@ std::string ReplayScreen::StepLine() const {
 }
 
 void ReplayScreen::Draw() {
-  SetProjectionMode(1);
-  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  DrawTableBackground();
   if (replay) {
     TableState& table = replay->table;
     const GameKind kind = replay->Params().kind;

@@ -8,6 +8,7 @@
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
+#include "table/TablePictures.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 
@@ -28,8 +29,7 @@ void TheGame::Draw() {
 }
 
 void TheGame::DrawTableBase() {
-  SetProjectionMode(1);
-  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  DrawTableBackground();
   if (table.result != GameRunning) {
     // The way back to the menu pulses about its normal size once the game is over.
     double pulse = std::sin(ScreenTimer.Elapsed() * 5) * 4 + TheTextTable().GetNumber("BACKTOMENU");

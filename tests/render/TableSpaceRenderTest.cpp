@@ -9,6 +9,7 @@
 
 #include "TableSceneFixture.h"
 #include "gfx/TextDrawing.h"
+#include "platform/PictureFit.h"
 #include "tableview/ChipStacks.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
@@ -390,6 +391,45 @@ class WideTableSpaceRenderTest : public TableSpaceRenderTest {
  protected:
   WideTableSpaceRenderTest() : TableSpaceRenderTest(1920, 1080) {}
 };
+
+// On a 16:9 screen the sides beyond the 4:3 picture show the room the table stands in (its carpet,
+// continuing the table picture's floor at the picture's edges), not black bars; the picture keeps
+// its place, so a click on the "Menu" button still lands on it.
+TEST_F(WideTableSpaceRenderTest, TheRoomFillsTheSidesOfAWideScreen) {
+  SetClearColor(0, 0, 0, 0);
+  Build(HoldemKind, 5, Scene::Betting);
+  const PictureRect picture = FitPicture(1920, 1080, 1024, 768);
+  ASSERT_EQ(picture.x, 240);
+  int dark = 0, n = 0;
+  for (int y = 0; y < 1080; y += 7)
+    for (int x = 0; x < 1920; x += 5) {
+      if (x >= picture.x && x < picture.x + picture.width) continue;
+      const uint32_t c = window.Pixel(x, y);
+      dark += (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255) < 30;
+      ++n;
+    }
+  EXPECT_EQ(dark, 0) << "of " << n << " pixels of the sides";
+  // Across each edge of the picture the carpet goes on: the colours on both sides are alike.
+  for (int y = 100; y < 1080; y += 97)
+    for (const auto& [outside, inside] : {std::pair{picture.x - 2, picture.x + 1},
+                                          std::pair{picture.x + picture.width + 1, picture.x + picture.width - 2}}) {
+      const uint32_t a = window.Pixel(outside, y), b = window.Pixel(inside, y);
+      EXPECT_TRUE(ColorNear(a, b, 28)) << "at row " << y << ": " << ColorText(a) << " beside " << ColorText(b);
+    }
+  // A click at the middle of "Menu" names the same logical point as before, and the button is
+  // drawn there.
+  const ScreenButton& menu = static_cast<TheGame*>(screen.get())->Buttons.Button("Menu");
+  const int lx = menu.x + menu.hitWidth / 2, ly = menu.y + menu.hitHeight / 2;
+  const int px = picture.x + lx * picture.width / 1024, py = picture.y + ly * picture.height / 768;
+  int16_t mx = 0, my = 0;
+  ASSERT_TRUE(SurfaceToLogical(1920, 1080, 1024, 768, px, py, mx, my));
+  EXPECT_NEAR(mx, lx, 1);
+  EXPECT_NEAR(my, ly, 1);
+  const uint32_t c = window.Pixel(px, py);
+  EXPECT_GE(((c >> 8) & 255), (c & 255)) << "the button (green, white caption), not the red carpet, at " << px << ","
+                                         << py << ": " << ColorText(c);
+  if (HasFailure()) Save("room-16x9");
+}
 
 TEST_F(WideTableSpaceRenderTest, PicturesOfTwoShowdowns) {
   Build(StudKind, 8, Scene::Showdown);

@@ -43,6 +43,17 @@ def click(x, y):
         time.sleep(0.05)
 
 
+def key(keysym):
+    code = x11.XKeysymToKeycode(display, keysym)
+    for down in (1, 0):
+        xtst.XTestFakeKeyEvent(display, code, down, 0)
+        x11.XFlush(display)
+        time.sleep(0.03)
+
+
+ESCAPE, LETTER_R = 0xFF1B, ord("r")
+
+
 def type_text(text):
     for ch in text:
         code = x11.XKeysymToKeycode(display, ord(ch))
@@ -81,10 +92,34 @@ try:
     move(20, 20)
     time.sleep(1.5)
     measure("main menu, new game panel")
+    # The main menu's tabs stand one under the other at x 852, from y 217 a tab every 90 pixels.
     click(852, 397)            # the Options tab: nothing on the menu moves
     move(20, 20)
     time.sleep(1.5)
     measure("main menu, options panel")
+    click(852, 487)            # the Profile tab: the current profile's row pulses
+    move(20, 20)
+    time.sleep(1.5)
+    measure("main menu, profile panel")
+    click(370, 644)            # Statistics: the chart of the (empty) record
+    move(20, 20)
+    time.sleep(1.5)
+    measure("statistics panel")
+    key(LETTER_R)              # the list of recent hands
+    move(20, 20)
+    time.sleep(1.5)
+    measure("list of recent hands")
+    key(ESCAPE)
+    key(ESCAPE)
+    click(852, 577)            # Credits
+    move(20, 20)
+    time.sleep(1.5)
+    measure("main menu, credits panel")
+    click(852, 667)            # Quit: the question, answered no with Escape afterwards
+    move(20, 20)
+    time.sleep(1.5)
+    measure("quit dialog")
+    key(ESCAPE)
     click(852, 307)            # back to the new game panel
     click(367, 675)            # Start: the table deals, the computers act, then the human's turn
     move(20, 20)
@@ -95,6 +130,10 @@ try:
     measure("table dealing and playing")
     time.sleep(15)
     measure("table, the human to act")
+    click(69, 37)              # Menu: the game is saved and the menu opens on the continue panel
+    move(20, 20)
+    time.sleep(1.5)
+    measure("main menu, continue panel")
 finally:
     game.send_signal(signal.SIGTERM)
     try:

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "handhistory/HandHistoryReader.h"
-#include "table/HandReplay.h"
-#include "table/TableSimulator.h"
+#include "replay/HandReplay.h"
+#include "simulation/TableSimulator.h"
 
 namespace {
 

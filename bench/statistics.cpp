@@ -13,7 +13,7 @@
 #include "handhistory/PotsWon.h"
 #include "handhistory/RecentHands.h"
 #include "profile/GamesRecord.h"
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 namespace {
 

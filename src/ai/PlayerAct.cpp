@@ -9,6 +9,7 @@
 #include "audio/Sound.h"
 #include "cards/TablePace.h"
 #include "gfx/Numeric.h"
+#include "tablemodel/BettingRules.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ int32_t Apply(Player& player, int32_t action, int32_t highest, int32_t stake, bo
   }
 }
 
+bool RuledSizes(const GameParams& params) { return CardRoomRules(params) || params.betType == PotLimitBetting; }
+
+// A bet or raise under the card-room rules or pot-limit: the total the seat wants (the human's
+// chosen total, a strong seat's `chosenTotal`, else the computers' own doubling), kept within the
+// legal totals; a call when no raise is offered. The limits are those before the seat acts.
+int32_t RuledBetOrRaise(Player& player, int32_t highest, int32_t stake, bool isHuman,
+                        int32_t chosenTotal, bool computerNoLimit, const RaiseLimits& limits) {
+  if (!limits.mayRaise) return Adjusted(ActionCall, limits.highest, player.bet, false) == ActionCheck
+                                   ? Apply(player, ActionCheck, limits.highest, stake, false, false)
+                                   : Call(player, limits.highest);
+  int64_t wanted = chosenTotal;
+  if (isHuman) {
+    wanted = highest;
+  } else if (chosenTotal < 0) {
+    const int64_t k = computerNoLimit ? int64_t(RandomUpTo(5)) : 0;
+    wanted = limits.highest > 0 ? 2 * int64_t(limits.highest) + k * stake : (k + 1) * stake;
+  }
+  const int32_t total = int32_t(std::clamp<int64_t>(wanted, limits.minTotal, limits.maxTotal));
+  return PostChosenTotal(player, total, limits.opening ? ActionBet : ActionRaise);
+}
+
 // The highest bet of the seats other than table.players[index], 0 when there are none.
 int32_t OthersHighest(const TableState& table, int32_t index) {
   int32_t highest = 0;
@@ -106,8 +128,11 @@ int32_t PlayerAct(Player& player, int32_t highest, int32_t stake, int32_t potTot
   }
   player.actionTimer.Start(2.0);
   action = Adjusted(action, highest, player.bet, !isHuman && code == RaiseCapCode);
-  const bool computerNoLimit = !isHuman && params.betType == 1;
-  if (strong && (action == ActionBet || action == ActionRaise))
+  const bool computerNoLimit = !isHuman && params.betType != LimitBetting;
+  if (RuledSizes(params) && (action == ActionBet || action == ActionRaise))
+    action = RuledBetOrRaise(player, highest, stake, isHuman, strong ? chosen.total : -1, computerNoLimit,
+                             LegalRaise(table, index, params));
+  else if (strong && (action == ActionBet || action == ActionRaise))
     action = PostChosenTotal(player, chosen.total, highest > 0 ? ActionRaise : ActionBet);
   else
     action = Apply(player, action, highest, stake, isHuman, computerNoLimit);

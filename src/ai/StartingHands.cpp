@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "ai/TrialDeal.h"
@@ -120,13 +121,57 @@ const OmahaStarts& OmahaStartTable() {
   return starts;
 }
 
+// The share of every four cards, worked out once: a strong seat reading an Omaha range tries
+// thousands of hands a decision, and scoring each afresh cost more than the rest of its estimate.
+// Kept as the count of the sample above it, so the share is exactly the one ShareAbove gives.
+class OmahaShares {
+ public:
+  OmahaShares() : counts_(Choose(52, 4)) {
+    const OmahaStarts& starts = OmahaStartTable();
+    const auto sample = int64_t(starts.sorted.size());
+    int four[4];
+    for (four[3] = 3; four[3] < 52; ++four[3])
+      for (four[2] = 2; four[2] < four[3]; ++four[2])
+        for (four[1] = 1; four[1] < four[2]; ++four[1])
+          for (four[0] = 0; four[0] < four[1]; ++four[0]) {
+            const auto at = std::upper_bound(starts.sorted.begin(), starts.sorted.end(), OmahaScore(four));
+            counts_[Index(four[0], four[1], four[2], four[3])] = uint16_t(sample - (at - starts.sorted.begin()));
+          }
+    sample_ = float(sample);
+  }
+  float Share(const int* four) const {
+    int c[4] = {four[0], four[1], four[2], four[3]};
+    std::sort(c, c + 4);
+    return float(counts_[Index(c[0], c[1], c[2], c[3])]) / sample_;
+  }
+
+ private:
+  static constexpr size_t Choose(int n, int k) {
+    size_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * size_t(n - k + i) / size_t(i);
+    return r;
+  }
+  // The position of four different cards a < b < c < d among all sets of four.
+  static size_t Index(int a, int b, int c, int d) {
+    return Choose(a, 1) + (b >= 2 ? Choose(b, 2) : 0) + (c >= 3 ? Choose(c, 3) : 0) + Choose(d, 4);
+  }
+  std::vector<uint16_t> counts_;
+  float sample_ = 1;
+};
+static_assert(OmahaStarts::Sample <= 65535, "the counts fit 16 bits");
+
+const OmahaShares& OmahaShareTable() {
+  static const OmahaShares shares;
+  return shares;
+}
+
 }  // namespace
 
 namespace trialdeal {
 
 float HoldemShareOf(int a, int b) { return Starts().share[size_t(a)][size_t(b)]; }
 
-float OmahaShareOf(const int* four) { return OmahaStartTable().ShareAbove(OmahaScore(four)); }
+float OmahaShareOf(const int* four) { return OmahaShareTable().Share(four); }
 
 }  // namespace trialdeal
 

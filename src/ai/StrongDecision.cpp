@@ -56,7 +56,7 @@ StrongChoice Aggress(const Player& player, int32_t highest, int32_t stake, const
                      float fraction) {
   StrongChoice choice;
   choice.action = highest > 0 ? ActionRaise : ActionBet;
-  if (params.betType != 1)
+  if (params.betType == LimitBetting)
     choice.total = highest > 0 ? 2 * highest : stake;
   else
     choice.total = NoLimitTotal(player, highest, stake, t, fraction);
@@ -261,7 +261,7 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     return Aggress(player, highest, stake, t, params, 0.8f);
   if (t.equity >= price + lines.margin - lines.light) return Passive(ActionCall);
   // A draw with deep stacks behind may call a little light for what it wins when it arrives.
-  const bool deep = params.betType == 1 && player.money >= 6 * t.toCall;
+  const bool deep = params.betType != LimitBetting && player.money >= 6 * t.toCall;
   if (draw && deep && t.equity >= 0.75f * price) return Passive(ActionCall);
   return Passive(ActionFold);
 }

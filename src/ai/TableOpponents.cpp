@@ -133,6 +133,16 @@ void TableOpponents::Note(int32_t seat, int32_t street, int32_t action, int32_t 
   }
 }
 
+void TableOpponents::RestoreNotes(int32_t seat, const SeatRecord& notes) {
+  if (seat < 0 || seat > MaxSeatNumber) return;
+  SeatRecord& record = seats_[size_t(seat)];
+  const bool strong = record.strong;
+  const StrongStyle style = record.style;
+  record = notes;
+  record.strong = strong;
+  record.style = style;
+}
+
 uint32_t TableOpponents::NextRandom() { return uint32_t(SplitMix(state_) >> 32); }
 
 void TableOpponents::Seed(uint32_t seed) { state_ = 0x243F6A8885A308D3ull ^ (uint64_t(seed) << 17) ^ seed; }

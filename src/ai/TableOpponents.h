@@ -89,6 +89,12 @@ class TableOpponents {
 
   // The strong players' generator: 0 to 2^32 - 1.
   uint32_t NextRandom();
+  // The generator's whole state, so that a continued game draws what the game would have drawn.
+  uint64_t GeneratorState() const { return state_; }
+  void SetGeneratorState(uint64_t state) { state_ = state; }
+  // Replaces what is remembered of a seat (a continued game's notes); its level and style are
+  // kept as SetSeat set them. A seat outside 0 to MaxSeatNumber is ignored.
+  void RestoreNotes(int32_t seat, const SeatRecord& notes);
   // A draw from 0 to below 1.
   float NextUnit() { return float(NextRandom() >> 8) * (1.0f / 16777216.0f); }
   void Seed(uint32_t seed);

@@ -17,6 +17,8 @@
 #include "base/Files.h"
 #include "base/GameFolders.h"
 #include "base/Log.h"
+#include "base/Notices.h"
+#include "base/Timer.h"
 #include "base/Random.h"
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
@@ -134,12 +136,56 @@ int TakeProfileLock() {
   return ExitNormal;
 }
 
-// The line that stays at the top of every screen while the game cannot be saved.
-void DrawSaveFailure() {
-  if (!LastSaveFailed()) return;
-  const std::string text = TheTextTable().GetText("SaveFailed");
+// How long a notice of a file set aside stays at the top before the next one (or none) follows.
+constexpr double NoticeSeconds = 12.0;
+
+Timer& NoticeTimer() {
+  static Timer timer;
+  return timer;
+}
+bool NoticeShowing = false;  // the timer runs for the oldest notice
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+  const size_t at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
+// The line at the top of every screen: what the player must know of his files, the most urgent
+// first; "" when all is well. Paths are shown as the texts are written, in the game's code page.
+std::string TopLineKeyAndText(std::string& key) {
+  key.clear();
+  if (LastSaveFailed()) key = "SaveFailed";
+  else if (RecordUnwritten()) key = "RecordUnwritten";
+  if (!key.empty()) return TheTextTable().GetText(key);
+  const std::vector<Notice>& notices = PendingNotices();
+  if (notices.empty()) return "";
+  const Notice& notice = notices.front();
+  key = notice.key;
+  std::string text = TheTextTable().GetText(notice.key);
+  text = Replaced(text, "%FILE%", Utf8ToCp1251(notice.file));
+  return Replaced(text, "%COPY%", Utf8ToCp1251(notice.copy.empty() ? notice.file : notice.copy));
+}
+
+// A notice is dismissed once it has stood its time; the failures of saving stay while they last.
+void AgeNotices() {
+  if (LastSaveFailed() || RecordUnwritten() || PendingNotices().empty()) return;
+  Timer& timer = NoticeTimer();
+  if (!NoticeShowing) timer.Start(NoticeSeconds);
+  NoticeShowing = true;
+  if (!timer.Expired()) return;
+  DismissNotice();
+  timer.Start(NoticeSeconds);
+}
+
+// The line that stays at the top of every screen while the game cannot be saved or its record
+// written, and for a while after a file had to be set aside.
+void DrawTopLine() {
+  AgeNotices();
+  std::string key;
+  const std::string text = TopLineKeyAndText(key);
   if (text.empty()) return;
-  float size = TheTextTable().GetNumber("SaveFailed");
+  float size = TheTextTable().GetNumber(key);
   if (size <= 0) size = 20;
   constexpr float Width = 740;  // between the table's "Menu" and "Help"
   const float measured = MeasureText(text, size);
@@ -159,6 +205,11 @@ void ReplaceScreen(Make make) {
 }
 
 }  // namespace
+
+std::string TopLineText() {
+  std::string key;
+  return TopLineKeyAndText(key);
+}
 
 std::vector<std::string> MissingGameData() {
   std::error_code error;
@@ -327,7 +378,7 @@ void RunFrame() {
     if (CurrentScreen) CurrentScreen->Update();
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
-    DrawSaveFailure();
+    DrawTopLine();
   }
   // The pass has shown one frame already: its own picture is put on screen by the next pass, a
   // frame later, so that one pass never fills the window twice.

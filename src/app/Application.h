@@ -37,7 +37,7 @@ void ChooseTextLanguage(const LocaleVariables& locale);
 // The boxes speak the player's language when its texts can be read. A copy started for the other
 // display mode waits for the copy before it to end, makes its window, and takes the lock only
 // once the window is on the display; without a window it says so and ends. While the last save
-// failed, every frame shows the text of "SaveFailed" at the top.
+// failed, every frame shows the text of "SaveFailed" at the top (TopLineText).
 int StartUp();
 
 // One pass of the loop: messages, then one frame. After a termination signal (platform/
@@ -48,6 +48,12 @@ void MainLoopPass();
 // folder's lock let go, a new copy started when one was asked for; when that copy cannot be
 // started a message box says so and how to start again. Returns the exit code.
 int ShutDown();
+
+// The text (the game's code page) of the line at the top of every screen: "SaveFailed" while the
+// last save failed, "RecordUnwritten" while hands or games of the record wait to be written, else
+// the oldest notice of a file set aside (base/Notices.h) with its file and copy, each shown for a
+// while; "" when there is nothing to tell.
+std::string TopLineText();
 
 // Takes every waiting message and hands it to WindowProc.
 void PumpMessages();

@@ -3,7 +3,7 @@
 #include "help/Help.h"
 #include "menus/MainMenu.h"
 #include "profile/ProfileStore.h"
-#include "table/ReplayScreen.h"
+#include "replay/ReplayScreen.h"
 #include "table/TheGame.h"
 
 namespace {

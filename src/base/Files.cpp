@@ -11,9 +11,20 @@
 
 #include <string_view>
 
+#include "base/Log.h"
+
 namespace {
 
+WriteFault Fault = nullptr;
+
+bool Faulty(const std::string& path) {
+  if (!Fault || !Fault(path)) return false;
+  errno = ENOSPC;
+  return true;
+}
+
 bool WriteAndFlush(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (Faulty(path)) return false;
   // O_EXCL: a name that exists already belongs to someone else.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -103,7 +114,112 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   return ok;
 }
 
+OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return OwnFile::Missing;
+    return errno == ELOOP || errno == ENXIO || errno == EISDIR ? OwnFile::NotAFile : OwnFile::Failed;
+  }
+  struct stat st;
+  OwnFile result = OwnFile::Read;
+  if (::fstat(fd, &st) != 0)
+    result = OwnFile::Failed;
+  else if (!S_ISREG(st.st_mode))
+    result = OwnFile::NotAFile;
+  else if (uint64_t(st.st_size) > maxBytes)
+    result = OwnFile::TooLarge;
+  if (result == OwnFile::Read) {
+    out.resize(size_t(st.st_size) + 1);
+    size_t size = 0;
+    for (;;) {
+      if (size == out.size()) {
+        result = size > maxBytes ? OwnFile::TooLarge : result;
+        if (result != OwnFile::Read) break;
+        out.resize(out.size() * 2);
+      }
+      ssize_t n = ::read(fd, out.data() + size, out.size() - size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) result = OwnFile::Failed;
+      if (n <= 0) break;
+      size += size_t(n);
+    }
+    if (size > maxBytes) result = OwnFile::TooLarge;
+    out.resize(result == OwnFile::Read ? size : 0);
+  }
+  ::close(fd);
+  return result;
+}
+
+OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd) {
+  created = false;
+  if (Faulty(path)) return OwnFile::Failed;
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    created = fd >= 0;
+  }
+  if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EEXIST ? OwnFile::NotAFile : OwnFile::Failed;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return OwnFile::NotAFile;
+  }
+  std::string text;
+  char last = 0;
+  if (lineEnd != 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != lineEnd) text = lineEnd;
+  text += bytes;
+  size_t done = 0;
+  bool ok = true;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += size_t(n);
+  }
+  // A write the disk had no room for: what it left is taken back, so no torn text stays behind.
+  if (!ok && done > 0 && ::ftruncate(fd, st.st_size) != 0)
+    Log::Warningf("%s keeps the start of a text it had no room for", path.c_str());
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (created) SyncFolder(FolderOf(path));
+  return ok ? OwnFile::Read : OwnFile::Failed;
+}
+
+std::string SetAside(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  for (unsigned n = 0; n < 1000; ++n) {
+    const std::string aside = path + ".bak" + (n == 0 ? std::string() : "." + std::to_string(n));
+    struct stat other;
+    if (::lstat(aside.c_str(), &other) == 0) continue;
+    if (std::rename(path.c_str(), aside.c_str()) != 0) break;
+    SyncFolder(FolderOf(path));
+    Log::Warningf("%s was set aside as %s", path.c_str(), aside.c_str());
+    return aside;
+  }
+  Log::Warningf("%s cannot be set aside", path.c_str());
+  return {};
+}
+
+bool IsNotAPlainFile(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool TruncateOwnFile(const std::string& path, uint64_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (IsNotAPlainFile(path) && SetAside(path).empty()) return false;
   std::string temp = TemporaryNameFor(path);
   if (!WriteAndFlush(temp, bytes)) return false;
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -151,6 +267,12 @@ std::string FolderOf(const std::string& path) {
 
 bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::string& markerPath) {
   if (files.size() == 1) return WriteFileAtomic(files[0].path, files[0].bytes);
+  // A folder (or anything but a file) in a file's place would refuse every rename and leave the
+  // temporaries behind at each save: it is moved aside first.
+  for (const FileReplacement& file : files) {
+    if (!IsNotAPlainFile(file.path)) continue;
+    if (SetAside(file.path).empty()) return false;
+  }
   std::vector<std::string> temps;
   std::string marker;
   auto removeTemps = [&temps] {
@@ -198,3 +320,5 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
   if (removed) SyncFolder(folder);
   return finished;
 }
+
+void SetWriteFaultForTesting(WriteFault fault) { Fault = fault; }

@@ -15,6 +15,32 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
 
 bool FileExists(const std::string& path);
 
+// The game's own files (its records and side files) are read and appended to only as what they
+// are named: a symbolic link, a folder or any other thing that is not a plain file in their place
+// is never followed or opened, and a file larger than the reader's bound is not read.
+enum class OwnFile {
+  Read,       // read whole (or appended to)
+  Missing,    // no such file
+  NotAFile,   // a link, a folder or something else stands there
+  TooLarge,   // larger than the bound given
+  Failed,     // it could not be read or written
+};
+// Reads `path` without following a link; at most `maxBytes`. Anything but Read leaves `out` empty.
+OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
+// Appends `bytes` with one write, flushed to disk, creating the file (mode 0644) when missing, never
+// through a link. `created` tells whether the file was new (then the folder is flushed too). A
+// last byte of the file that is not `lineEnd` is ended with it first when `lineEnd` is not 0 (a
+// write cut short never runs into the next one).
+OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd = '\n');
+// Moves whatever stands at `path` (a damaged file, a link, a folder) aside to the first free name
+// of "<path>.bak", "<path>.bak.1", ... without following a link. The new path; "" when nothing
+// stands there or it could not be moved.
+std::string SetAside(const std::string& path);
+// Whether something other than a plain file stands at `path` (a link is not followed).
+bool IsNotAPlainFile(const std::string& path);
+// Cuts the file at `path` to `size` bytes (a link is not followed). False when it cannot.
+bool TruncateOwnFile(const std::string& path, uint64_t size);
+
 // A name beside `path` for a temporary file: path + ".tmp." + process id + "." + a counter, new
 // on every call. IsTemporaryName recognises such names (of any process).
 std::string TemporaryNameFor(const std::string& path);
@@ -45,3 +71,9 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
 // file (IsTemporaryName) left in the marker's folder. Returns true when a commit was finished.
 // Call only while no other process writes that folder.
 bool FinishInterruptedCommit(const std::string& markerPath);
+
+// For tests: while set, every write of a file (a temporary of an atomic replacement, an append, a
+// commit marker) whose path the predicate accepts fails as on a full disk, nothing written. Null
+// (the default) writes everything.
+using WriteFault = bool (*)(const std::string& path);
+void SetWriteFaultForTesting(WriteFault fault);

@@ -5,46 +5,87 @@
 
 namespace {
 
-struct RankNames {
+// Text keys of a rank's words, as the hand names use them (the document's plural and singular and
+// three more forms, so that each language can say the hand as its players do):
+//   plural   after the category: "Four of a kind, kings", "Каре королей";
+//   singular the high card on its own: "High card, ace", "Старшая карта, туз";
+//   top      the top of a run or a flush: "Straight, ten high", "Стрит до десятки";
+//   over     the ranks that make two pair and a full house's three: "aces and sixes", "тузы";
+//   under    the pair under a full house's three: "full of eights", "на восьмёрках".
+struct RankWords {
   const char* plural;
   const char* singular;
+  const char* top;
+  const char* over;
+  const char* under;
 };
 
-// Text keys: the rank names after a hand name (plural) and on a line of their own (singular).
-constexpr RankNames RankNameKeys[AceRank + 1] = {
-    {"", ""},           {"", ""},         {"TWOES", "TWO"},   {"THREES", "THREE"}, {"FOURS", "FOUR"},
-    {"FIVES", "FIVE"},  {"SIXES", "SIX"}, {"SEVENS", "SEVEN"}, {"EIGHTS", "EIGHT"}, {"NINES", "NINE"},
-    {"TENS", "TEN"},    {"JACKS", "JACK"}, {"QUEENS", "QUEEN"}, {"KINGS", "KING"}, {"ACES", "ACE"},
+constexpr RankWords RankWordKeys[AceRank + 1] = {
+    {"", "", "", "", ""},
+    {"", "", "", "", ""},
+    {"TWOES", "TWO", "TWOTOP", "TWOESOVER", "TWOESUNDER"},
+    {"THREES", "THREE", "THREETOP", "THREESOVER", "THREESUNDER"},
+    {"FOURS", "FOUR", "FOURTOP", "FOURSOVER", "FOURSUNDER"},
+    {"FIVES", "FIVE", "FIVETOP", "FIVESOVER", "FIVESUNDER"},
+    {"SIXES", "SIX", "SIXTOP", "SIXESOVER", "SIXESUNDER"},
+    {"SEVENS", "SEVEN", "SEVENTOP", "SEVENSOVER", "SEVENSUNDER"},
+    {"EIGHTS", "EIGHT", "EIGHTTOP", "EIGHTSOVER", "EIGHTSUNDER"},
+    {"NINES", "NINE", "NINETOP", "NINESOVER", "NINESUNDER"},
+    {"TENS", "TEN", "TENTOP", "TENSOVER", "TENSUNDER"},
+    {"JACKS", "JACK", "JACKTOP", "JACKSOVER", "JACKSUNDER"},
+    {"QUEENS", "QUEEN", "QUEENTOP", "QUEENSOVER", "QUEENSUNDER"},
+    {"KINGS", "KING", "KINGTOP", "KINGSOVER", "KINGSUNDER"},
+    {"ACES", "ACE", "ACETOP", "ACESOVER", "ACESUNDER"},
 };
+
+// The pattern with "%1" and "%2" replaced (the texts' own "%" signs are left alone).
+std::string Fill(std::string pattern, const std::string& first, const std::string& second) {
+  for (size_t at = 0; (at = pattern.find('%', at)) != std::string::npos;) {
+    const char which = at + 1 < pattern.size() ? pattern[at + 1] : 0;
+    if (which != '1' && which != '2') {
+      ++at;
+      continue;
+    }
+    const std::string& word = which == '1' ? first : second;
+    pattern.replace(at, 2, word);
+    at += word.size();
+  }
+  return pattern;
+}
 
 }  // namespace
 
 std::string DescribeHandValue(HandValue value, TextTable& texts) {
   if (value == 0) return "";
-  auto plural = [&](int rank) { return texts.GetText(RankNameKeys[rank].plural); };
-  auto singular = [&](int rank) { return texts.GetText(RankNameKeys[rank].singular); };
   auto text = [&](const char* key) { return texts.GetText(key); };
+  auto words = [&](int rank) -> const RankWords& { return RankWordKeys[rank < 0 || rank > AceRank ? 0 : rank]; };
+  // "Straight, ten high": the category and the top card, in the language's own order.
+  auto topped = [&](const char* category, int rank) { return Fill(text("HandTopped"), text(category), text(words(rank).top)); };
+  // "Four of a kind, kings": the category and the rank that makes it.
+  auto ofRank = [&](const char* category, int rank) {
+    return Fill(text("HandOfRank"), text(category), text(words(rank).plural));
+  };
   const int s1 = HandSlot(value, 1), s3 = HandSlot(value, 3), s4 = HandSlot(value, 4), s5 = HandSlot(value, 5);
   switch (CategoryOf(value)) {
     case HandCategory::StraightFlush:
-      if (s5 == AceRank) return "\n" + text("RoyalFlush");
-      return text("StraightFlush") + "\n" + text("HighestCard") + "\n" + singular(s5);
+      if (s5 == AceRank) return text("RoyalFlush");
+      return topped("StraightFlush", s5);
     case HandCategory::FourOfaKind:
-      return text("FourOfaKind") + "\n" + plural(s1);
+      return ofRank("FourOfaKind", s1);
     case HandCategory::FullHouse:
-      return text("FullHouse") + "\n" + plural(s1) + " " + text("AND") + " " + plural(s4);
+      return text("FullHouse") + ", " + text(words(s1).over) + " " + text("FULLOF") + " " + text(words(s4).under);
     case HandCategory::Flush:
-      return text("Flush") + "\n" + text("HighestCard") + "\n" + singular(s1);
+      return topped("Flush", s1);
     case HandCategory::Straight:
-      return text("Straight") + "\n" + text("HighestCard") + "\n" + singular(s5);
+      return topped("Straight", s5);
     case HandCategory::ThreeOfaKind:
-      return text("ThreeOfaKind") + "\n" + plural(s1);
+      return ofRank("ThreeOfaKind", s1);
     case HandCategory::TwoPairs:
-      return text("TwoPairs") + "\n" + plural(s1) + " " + text("AND") + " " + plural(s3);
+      return text("TwoPairs") + ", " + text(words(s1).over) + " " + text("AND") + " " + text(words(s3).over);
     case HandCategory::OnePair:
-      return text("OnePair") + "\n" + plural(s1);
+      return ofRank("OnePair", s1);
     case HandCategory::HighestCard:
-      return text("HighestCard") + "\n" + singular(s1);
+      return text("HighestCard") + ", " + text(words(s1).singular);
   }
   return "";
 }

@@ -8,6 +8,7 @@
 
 #include "cards/HandValue.h"
 #include "cards/PlayerHand.h"
+#include "handhistory/FinishingPlaces.h"
 #include "handhistory/HandHistoryText.h"
 
 namespace {
@@ -143,14 +144,21 @@ class Replay {
     int64_t collected = 0;
     for (const Stack& s : stacks_) collected += s.collected;
     if (collected != hand_.totalPot) Problem("the collections are not the total pot", "");
-    // Every seat that lost its last chip finished the tournament, below the seats still in it.
+    // Every seat that lost its last chip finished the tournament, below the seats still in it and
+    // by its stack at the start of the hand.
     size_t broke = 0, withChips = 0;
-    for (const ReadSeat& seat : hand_.seats) (seat.endChips == 0 ? broke : withChips) += 1;
+    std::vector<int64_t> brokeStacks;
+    for (const ReadSeat& seat : hand_.seats) {
+      (seat.endChips == 0 ? broke : withChips) += 1;
+      if (seat.endChips == 0) brokeStacks.push_back(seat.startChips);
+    }
+    const std::vector<int> places = BustPlaces(int(withChips), brokeStacks);
+    size_t nextBroke = 0;
     for (const ReadSeat& seat : hand_.seats) {
       const auto finish = std::find_if(hand_.finishes.begin(), hand_.finishes.end(),
                                        [&](const ReadFinish& f) { return f.name == seat.name; });
       const bool listed = finish != hand_.finishes.end();
-      if (seat.endChips == 0 && (!listed || finish->place != int(withChips) + 1))
+      if (seat.endChips == 0 && (!listed || finish->place != places[nextBroke++]))
         Problem("no place or a wrong one for", seat.name);
       if (seat.endChips != 0 && listed && (finish->place != 1 || withChips != 1 || broke == 0))
         Problem("a seat with chips finished", seat.name);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/ByteStream.h"
 #include "base/CodePage.h"
+#include "handhistory/FinishingPlaces.h"
+#include "profile/StoredGameParams.h"
 #include "handhistory/HandHistoryText.h"
 #include "tablemodel/PlayerHandValue.h"
 #include "tablemodel/TablePlaces.h"
@@ -284,6 +287,13 @@ std::vector<HandRecord::PotTotal> HandRecord::Pots() const {
 // raised on the last street anyone acted on.
 std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
   std::vector<int32_t> order;
+  if (!showOrder_.empty()) {
+    for (int32_t seat : showOrder_) {
+      const Player* player = PlayerAt(table, seat);
+      if (player && !player->folded && Find(seat)) order.push_back(seat);
+    }
+    return order;
+  }
   for (const Player& player : table.players)
     if (!player.folded && Find(player.seat)) order.push_back(player.seat);
   auto first = std::find(order.begin(), order.end(), aggressor_);
@@ -313,10 +323,11 @@ std::string HandRecord::Finish(const TableState& table, int64_t handNumber, int6
   return text + body_ + Showdown(table, pots) + Finishes(table) + Summary(table, pots);
 }
 
-// Seats that lost their last chip in the hand share the place below those still in the game, as
-// real files give it; the last seat with chips wins every seat's buy-in.
+// Seats that lost their last chip in the hand take the places below those still in the game, by
+// their stacks at the start of the hand; the last seat with chips wins every seat's buy-in.
 std::string HandRecord::Finishes(const TableState& table) const {
   std::vector<const Seat*> broke;
+  std::vector<int64_t> brokeStacks;
   const Seat* last = nullptr;
   int withChips = 0;
   for (const Seat* seat : InSeatOrder()) {
@@ -327,11 +338,13 @@ std::string HandRecord::Finishes(const TableState& table) const {
       last = seat;
     } else {
       broke.push_back(seat);
+      brokeStacks.push_back(seat->startChips);
     }
   }
   std::string text;
-  const size_t place = seats_.size() - broke.size() + 1;
-  for (const Seat* seat : broke) text += seat->name + " finished the tournament in " + Ordinal(place) + " place\n";
+  const std::vector<int> places = BustPlaces(int(seats_.size() - broke.size()), brokeStacks);
+  for (size_t i = 0; i < broke.size(); ++i)
+    text += broke[i]->name + " finished the tournament in " + Ordinal(size_t(places[i])) + " place\n";
   if (withChips == 1 && !broke.empty())
     text += last->name + " wins the tournament and receives " + Chips(int64_t(StartMoney(params_)) * PlayerCount(params_)) +
             " - congratulations!\n";
@@ -345,9 +358,9 @@ std::vector<const HandRecord::Seat*> HandRecord::InSeatOrder() const {
   return inSeatOrder;
 }
 
-// With more than one seat left: the shows (or mucks) pot by pot from the narrowest side pot to the
-// main pot, each followed by its collections. With one seat left: its collection and whether it
-// showed.
+// With more than one seat left: the shows (or mucks) in the order the table turned the hands
+// over, then the collections pot by pot from the narrowest side pot to the main pot. With one
+// seat left: its collection and whether it showed.
 std::string HandRecord::Showdown(const TableState& table, const std::vector<PotTotal>& pots) const {
   auto potName = [&](size_t i) -> std::string {
     if (pots.size() == 1) return "pot";
@@ -370,25 +383,17 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
     return text;
   }
   text += "*** SHOW DOWN ***\n";
-  std::vector<int32_t> revealed;
   HandValue best = 0;  // the best hand shown so far, which the kickers of the next are told against
-  auto reveal = [&](int32_t seat) {
-    if (std::find(revealed.begin(), revealed.end(), seat) != revealed.end()) return;
-    revealed.push_back(seat);
+  for (int32_t seat : order) {
     const Player* player = PlayerAt(table, seat);
     if (!Shown(*player)) {
       text += Find(seat)->name + ": mucks hand\n";
-      return;
+      continue;
     }
     text += Shows(*player, best);
     best = std::max(best, PlayerHandValue(*player, params_.kind));
-  };
-  for (size_t i = pots.size(); i-- > 0;) {
-    for (int32_t seat : order)
-      if (std::find(pots[i].eligible.begin(), pots[i].eligible.end(), seat) != pots[i].eligible.end()) reveal(seat);
-    collect(i);
   }
-  for (int32_t seat : order) reveal(seat);
+  for (size_t i = pots.size(); i-- > 0;) collect(i);
   return text;
 }
 
@@ -446,4 +451,149 @@ bool HandRecord::SameHandAs(const TableState& table) const {
     if (!seat || seat->rawName != player.name || seat->startChips != player.moneyAtHandStart) return false;
   }
   return true;
+}
+
+namespace {
+
+constexpr uint32_t RecordFormat = 1;
+constexpr size_t MaxStoredText = 1 << 20;
+constexpr uint32_t MaxStoredSeats = 8;
+constexpr uint32_t MaxStoredShares = 64;
+
+void WriteText(ByteWriter& out, const std::string& text) {
+  out.U32(uint32_t(text.size()));
+  out.Bytes(text.data(), text.size());
+}
+
+std::string ReadText(ByteReader& in) {
+  const uint32_t size = in.U32();
+  if (size > MaxStoredText || size > in.Remaining()) {
+    in.Fail();
+    return {};
+  }
+  std::string text(size, '\0');
+  in.Bytes(text.data(), size);
+  return text;
+}
+
+void WriteSeats(ByteWriter& out, const std::vector<int32_t>& seats) {
+  out.U32(uint32_t(seats.size()));
+  for (int32_t seat : seats) out.I32(seat);
+}
+
+std::vector<int32_t> ReadSeats(ByteReader& in) {
+  const uint32_t count = in.U32();
+  if (count > MaxStoredSeats + 1) {
+    in.Fail();
+    return {};
+  }
+  std::vector<int32_t> seats(count);
+  for (int32_t& seat : seats) seat = in.I32();
+  return seats;
+}
+
+}  // namespace
+
+void HandRecord::Write(ByteWriter& out) const {
+  out.U32(RecordFormat);
+  WriteGameParams(out, params_);
+  out.I32(stake_);
+  out.I32(level_);
+  out.I32(tableSeats_);
+  out.U64(uint64_t(startedAt_));
+  out.Bool(stud_);
+  out.U32(uint32_t(seats_.size()));
+  for (const Seat& seat : seats_) {
+    out.I32(seat.seat);
+    out.I32(seat.number);
+    WriteText(out, seat.rawName);
+    WriteText(out, seat.name);
+    out.I32(seat.startChips);
+    out.Bool(seat.button);
+    out.Bool(seat.smallBlind);
+    out.Bool(seat.bigBlind);
+    out.I32(seat.tableBet);
+    out.I32(seat.street);
+    out.U64(uint64_t(seat.putIn));
+    out.Bool(seat.bet);
+    out.U64(uint64_t(seat.returned));
+    out.Bool(seat.folded);
+    out.I32(seat.foldedOn);
+  }
+  WriteText(out, body_);
+  out.U32(uint32_t(antes_.size()));
+  for (const Ante& ante : antes_) {
+    out.I32(ante.seat);
+    WriteText(out, ante.line);
+  }
+  out.I32(street_);
+  out.Bool(streetMarked_);
+  out.I32(aggressor_);
+  out.I32(aggressorStreet_);
+  out.I32(lastActionStreet_);
+  out.U32(uint32_t(shares_.size()));
+  for (const Share& share : shares_) {
+    WriteSeats(out, share.eligible);
+    out.I32(share.seat);
+    out.U64(uint64_t(share.chips));
+  }
+}
+
+std::optional<HandRecord> HandRecord::Read(ByteReader& in) {
+  HandRecord record;
+  if (in.U32() != RecordFormat) return std::nullopt;
+  ReadGameParams(in, record.params_);
+  record.stake_ = in.I32();
+  record.level_ = in.I32();
+  record.tableSeats_ = in.I32();
+  record.startedAt_ = int64_t(in.U64());
+  record.stud_ = in.Bool();
+  const uint32_t seats = in.U32();
+  if (in.Failed() || seats > MaxStoredSeats || record.tableSeats_ < 0 || record.tableSeats_ > int(MaxStoredSeats) ||
+      record.stake_ < 0 || record.level_ < 1 || record.level_ > 64)
+    return std::nullopt;
+  for (uint32_t i = 0; i < seats && !in.Failed(); ++i) {
+    Seat seat;
+    seat.seat = in.I32();
+    seat.number = in.I32();
+    seat.rawName = ReadText(in);
+    seat.name = ReadText(in);
+    seat.startChips = in.I32();
+    seat.button = in.Bool();
+    seat.smallBlind = in.Bool();
+    seat.bigBlind = in.Bool();
+    seat.tableBet = in.I32();
+    seat.street = in.I32();
+    seat.putIn = int64_t(in.U64());
+    seat.bet = in.Bool();
+    seat.returned = int64_t(in.U64());
+    seat.folded = in.Bool();
+    seat.foldedOn = in.I32();
+    record.seats_.push_back(std::move(seat));
+  }
+  record.body_ = ReadText(in);
+  const uint32_t antes = in.U32();
+  if (antes > MaxStoredSeats) return std::nullopt;
+  for (uint32_t i = 0; i < antes && !in.Failed(); ++i) {
+    Ante ante;
+    ante.seat = in.I32();
+    ante.line = ReadText(in);
+    record.antes_.push_back(std::move(ante));
+  }
+  record.street_ = in.I32();
+  record.streetMarked_ = in.Bool();
+  record.aggressor_ = in.I32();
+  record.aggressorStreet_ = in.I32();
+  record.lastActionStreet_ = in.I32();
+  const uint32_t shares = in.U32();
+  if (shares > MaxStoredShares) return std::nullopt;
+  for (uint32_t i = 0; i < shares && !in.Failed(); ++i) {
+    Share share;
+    share.eligible = ReadSeats(in);
+    share.seat = in.I32();
+    share.chips = int64_t(in.U64());
+    record.shares_.push_back(std::move(share));
+  }
+  if (in.Failed() || !in.AtEnd() || record.street_ < 0 || record.street_ > 8) return std::nullopt;
+  return record;
 }

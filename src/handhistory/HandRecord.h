@@ -21,6 +21,7 @@
 // every seat's buy-in. The seats of the layout are the places the game's table has, numbered
 // from 1 (the human) in the table's seat order.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 #include "tablemodel/TableState.h"
+
+class ByteWriter;
+class ByteReader;
 
 enum class ForcedBet { SmallBlind, BigBlind, Ante, BringIn };
 
@@ -50,6 +54,10 @@ class HandRecord {
   // The end of the hand: `chips` of a pot that the seats `eligible` (seat numbers) could win went
   // to seat number `seat`.
   void PotShare(const std::vector<int32_t>& eligible, int32_t seat, int32_t chips);
+  // The order in which the seats still in the hand showed or threw away their cards at the
+  // showdown (seat numbers, the first to show first). Without it the order is worked out from the
+  // actions: the last seat to bet or raise on the last street, then on in turn order.
+  void ShowOrder(const std::vector<int32_t>& seats) { showOrder_ = seats; }
 
   // The whole text of the hand, every line ended by "\n". `table` is as the showdown left it:
   // who folded, whose cards were shown (cardsShown) or thrown away (mucked). `tournament`: the
@@ -62,7 +70,16 @@ class HandRecord {
 
   int64_t StartedAt() const { return startedAt_; }
 
+  // The record so far in a stored form (little-endian, field by field), so that a hand survives
+  // the end of the program with the saved game it belongs to. Read gives std::nullopt for bytes
+  // that do not read whole or do not fit the game (more seats than a table has, a text of more
+  // than a megabyte, bytes left over).
+  void Write(ByteWriter& out) const;
+  static std::optional<HandRecord> Read(ByteReader& in);
+
  private:
+  HandRecord() = default;
+
   struct Seat {
     int32_t seat = 0;              // the table's seat number
     int32_t number = 0;            // the layout's seat number
@@ -111,11 +128,11 @@ class HandRecord {
   std::string Shows(const Player& player, HandValue bestBefore) const;
 
   GameParams params_;
-  int32_t stake_;
-  int level_;                      // 1 at the initial stake, one more per doubling
-  int tableSeats_;                 // the places of the game's table
-  int64_t startedAt_;
-  bool stud_;
+  int32_t stake_ = 0;
+  int level_ = 1;                  // 1 at the initial stake, one more per doubling
+  int tableSeats_ = 0;             // the places of the game's table
+  int64_t startedAt_ = 0;
+  bool stud_ = false;
   std::vector<Seat> seats_;        // in turn order at the start
   std::string body_;               // from the posts to the last action
   std::vector<Ante> antes_;        // antes not written yet
@@ -125,4 +142,5 @@ class HandRecord {
   int aggressorStreet_ = -1;
   int lastActionStreet_ = -1;
   std::vector<Share> shares_;
+  std::vector<int32_t> showOrder_;
 };

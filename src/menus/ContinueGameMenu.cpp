@@ -29,9 +29,18 @@ ContinueGameMenu::ContinueGameMenu() {
                     int(texts.GetNumber("CONTINUEGAMEPLAY")), CaptionColor, CaptionHoverColor, "ShortButton");
 
   const GameParams& params = TheProfileStore().params;
-  const char* betKey = params.betType == 0 ? "NewGameOptionsBetTypeLimit" : "NewGameOptionsBetTypeNoLimit";
-  AddValueButton(params.betType == 0 ? "BetType0" : "BetType1", texts.GetText(betKey), int(texts.GetNumber(betKey)),
-                 277);
+  const char* betKey = params.betType == LimitBetting     ? "NewGameOptionsBetTypeLimit"
+                       : params.betType == PotLimitBetting ? "NewGameOptionsBetTypePotLimit"
+                                                           : "NewGameOptionsBetTypeNoLimit";
+  AddValueButton(Format("BetType%i", params.betType == PotLimitBetting ? 2 : params.betType == LimitBetting ? 0 : 1),
+                 texts.GetText(betKey), int(texts.GetNumber(betKey)), 277);
+  // The rules the game is played by, where the new game panel offers them.
+  const char* rulesKey = CardRoomRules(params) ? "NewGameOptionsRulesCardRoom" : "NewGameOptionsRulesHouse";
+  const std::string rulesCaption = texts.GetText(rulesKey);
+  const int rulesSize = int(texts.GetNumber(rulesKey));
+  const int rulesWidth = int(MeasureText(rulesCaption, float(rulesSize)));
+  Buttons.AddButton(CardRoomRules(params) ? "Rules1" : "Rules0", RulesCentreX - rulesWidth / 2, 670, rulesWidth, 30,
+                    rulesWidth, 30, rulesCaption, rulesSize, ValueColor, ValueColor, "");
   AddValueButton(Format("GameParam.startmoney%i", params.startMoneyIndex),
                  Format("   %i   ", StartMoney(params)), 30, 358);
   AddValueButton(Format("BetSize%i", params.betSizeIndex), Format("  %i  ", InitialStake(params)), 30, 439);
@@ -60,6 +69,8 @@ void ContinueGameMenu::Draw() {
   DrawGameParamRows();
   SetColor(ValueColor);
   DrawText(Format(" %i ", params.maxRaises), 377, 521, 30, AlignCenter, true);
+  SetColor(OpaqueWhite);
+  DrawTextByKey("NewGameOptionsRules", float(RulesCentreX), 645, AlignCenter);
   Buttons.Draw();
 }
 

@@ -23,9 +23,6 @@
 
 namespace {
 
-// Less than the smallest start money: no new game can be paid for.
-constexpr int32_t BankruptBelow = 1000;
-
 constexpr int FinishedCode = 0;
 constexpr int NewProfileCode = 100;
 constexpr int ProfileChangedCode = 101;

@@ -3,27 +3,35 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "settings/PlayerSettings.h"
+#include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
+#include "ui/SteppedPulse.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
 
 constexpr ColorWord SelectedColor = MakeColor(239, 217, 28, 255);
 constexpr ColorWord ChoiceHoverColor = MakeColor(255, 255, 255, 100);
+constexpr ColorWord GreyedChoiceColor = MakeColor(120, 120, 120, 170);  // more than the money pays for
 
 struct RowLabel {
   const char* key;
   float y;
 };
+// Between the title and the variants' pictures.
+constexpr float BankrollNoteY = 100;
+
 constexpr RowLabel RowLabels[] = {{"NewGameOptionsBetType", 240},
                                   {"NewGameOptionsStartmoney", 321},
                                   {"NewGameOptionsStartBet", 402},
@@ -60,8 +68,9 @@ MakeGameMenu::MakeGameMenu() {
     Buttons.SetVisible(name, false);
   }
 
-  AddBetTypeButton(0, "NewGameOptionsBetTypeLimit", 217);
-  AddBetTypeButton(1, "NewGameOptionsBetTypeNoLimit", 537);
+  AddBetTypeButton(0, "NewGameOptionsBetTypeLimit", 187);
+  AddBetTypeButton(1, "NewGameOptionsBetTypeNoLimit", 377);
+  AddBetTypeButton(2, "NewGameOptionsBetTypePotLimit", 567);
 
   ProfileStore& store = TheProfileStore();
   const int32_t money = store.currentProfile.money;
@@ -108,29 +117,46 @@ MakeGameMenu::MakeGameMenu() {
 
   params = copy;
   AddOpponentButtons();
+
+  bool refused = false;
+  for (const auto& [name, button] : Buttons.buttons) refused = refused || button.disabled;
+  if (refused) {
+    bankrollNote = texts.GetText("NewGameBankrollNote");
+    const size_t mark = bankrollNote.find("%MONEY%");
+    if (mark != std::string::npos) bankrollNote.replace(mark, 7, Format("%i", money));
+  }
 }
 
-// The opponents' level for the next game, beside "Start": "Opponents0" classic, "Opponents1"
-// strong, under their label; kept in settings.ini when the game starts.
+// The opponents' level for the next game, right of "Start": "Opponents0" classic, "Opponents1"
+// strong; left of it the rules, "Rules0" house, "Rules1" card room; each under its label and
+// kept in settings.ini when the game starts.
 void MakeGameMenu::AddOpponentButtons() {
-  TextTable& texts = TheTextTable();
-  const char* const keys[] = {"NewGameOptionsOpponentsClassic", "NewGameOptionsOpponentsStrong"};
-  std::string captions[2];
-  int widths[2];
-  int sizes[2];
-  for (int i = 0; i < 2; ++i) {
-    // Spaced like the other rows' choices, so that the two captions stand apart.
-    captions[i] = "  " + texts.GetText(keys[i]) + "  ";
-    sizes[i] = int(texts.GetNumber(keys[i]));
-    widths[i] = int(MeasureText(captions[i], float(sizes[i])));
-  }
-  int x = OpponentsCentreX - (widths[0] + widths[1]) / 2;
-  for (int i = 0; i < 2; ++i) {
-    Buttons.AddButton(Format("Opponents%i", i), x, 670, widths[i], 30, widths[i], 30, captions[i], sizes[i],
-                      OpaqueWhite, ChoiceHoverColor, "");
-    x += widths[i];
-  }
+  const char* const levels[] = {"NewGameOptionsOpponentsClassic", "NewGameOptionsOpponentsStrong"};
+  AddSideChoices("Opponents", levels, 2, OpponentsCentreX);
   opponents = CurrentSettings().opponents == OpponentLevel::Strong ? 1 : 0;
+  const char* const ruleKeys[] = {"NewGameOptionsRulesHouse", "NewGameOptionsRulesCardRoom"};
+  AddSideChoices("Rules", ruleKeys, 2, RulesCentreX);
+  rules = CurrentSettings().rules == RulesChoice::CardRoom ? 1 : 0;
+}
+
+void MakeGameMenu::AddSideChoices(const char* prefix, const char* const* keys, int count, int centreX) {
+  TextTable& texts = TheTextTable();
+  std::vector<std::string> captions;
+  std::vector<int> widths, sizes;
+  int width = 0;
+  for (int i = 0; i < count; ++i) {
+    // Spaced like the other rows' choices, so that the captions stand apart.
+    captions.push_back("  " + texts.GetText(keys[i]) + "  ");
+    sizes.push_back(int(texts.GetNumber(keys[i])));
+    widths.push_back(int(MeasureText(captions.back(), float(sizes.back()))));
+    width += widths.back();
+  }
+  int x = centreX - width / 2;
+  for (int i = 0; i < count; ++i) {
+    Buttons.AddButton(Format("%s%i", prefix, i), x, 670, widths[size_t(i)], 30, widths[size_t(i)], 30,
+                      captions[size_t(i)], sizes[size_t(i)], OpaqueWhite, ChoiceHoverColor, "");
+    x += widths[size_t(i)];
+  }
 }
 
 void MakeGameMenu::AddBetTypeButton(int index, const char* key, int centreX) {
@@ -147,6 +173,8 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
     std::string name = Format(nameFormat, i);
     if (value == i)
       Buttons.SetColors(name, SelectedColor, SelectedColor);
+    else if (!Buttons.IsEnabled(name))
+      Buttons.SetColors(name, GreyedChoiceColor, GreyedChoiceColor);
     else
       Buttons.SetColors(name, OpaqueWhite, ChoiceHoverColor);
     if (pressed == name) value = i;
@@ -155,14 +183,21 @@ void MakeGameMenu::UpdateChoiceRow(const char* nameFormat, int count, int32_t& v
 
 void MakeGameMenu::StartNewGame() {
   ProfileStore& store = TheProfileStore();
-  // The old game in progress is given up on disk before the new parameters are stored.
+  // The old game in progress is given up on disk, and recorded as such, before the new parameters
+  // are stored.
+  if (HasGameToContinue(store)) {
+    RecordGivenUpGame(TheHandHistory().TournamentOf(store.currentProfile.name));
+    TheHandHistory().DropHand();
+  }
   store.savedGame = false;
   SaveProfile();
   Requests().startTable = true;
   store.params = params;
+  store.params.rules = rules == 1 ? TableRules::CardRoom : TableRules::House;
   SaveProfile();
   PlayerSettings settings = CurrentSettings();
   settings.opponents = opponents == 1 ? OpponentLevel::Strong : OpponentLevel::Classic;
+  settings.rules = rules == 1 ? RulesChoice::CardRoom : RulesChoice::House;
   SetCurrentSettings(settings);
   SaveSettings();
 }
@@ -188,11 +223,12 @@ int MakeGameMenu::Update() {
   if (pressed == "RaisePlus" && params.maxRaises < MaxMaxRaises) ++params.maxRaises;
   if (pressed == "RaiseMinus" && params.maxRaises > MinMaxRaises) --params.maxRaises;
 
-  UpdateChoiceRow("BetType%i", 2, params.betType, pressed);
+  UpdateChoiceRow("BetType%i", 3, params.betType, pressed);
   UpdateChoiceRow("GameParam.startmoney%i", OfferedStartMoneyCount, params.startMoneyIndex, pressed);
   UpdateChoiceRow("BetSize%i", BetSizeCount, params.betSizeIndex, pressed);
   UpdateChoiceRow("NumPlayers%i", PlayerChoiceCount, params.playersIndex, pressed);
   UpdateChoiceRow("Opponents%i", 2, opponents, pressed);
+  UpdateChoiceRow("Rules%i", 2, rules, pressed);
   return 1;
 }
 
@@ -201,7 +237,8 @@ void MakeGameMenu::DrawVariants() {
   const double t = pulseTimer.Elapsed();
   for (int k = 0; k < 3; ++k) {
     if (k == params.kind) {
-      float s = 0.95f + 0.05f * float(std::sin(4 * t));
+      // Two pixels of the 256-pixel picture a step: about sixteen redraws a second of its box.
+      const float s = SteppedPulse(4 * t, 0.90f, 1.0f, PulseStepForPixels(2, 256));
       variants.SetScale(s, s, s);
       SetColor(OpaqueWhite);
     } else {
@@ -219,12 +256,15 @@ void MakeGameMenu::Draw() {
   DrawTextByKey("NewGameFull", 368, 61, AlignCenter);
   SetColor(OpaqueWhite);
   DrawTextByKey("NewGameFull", 367, 60, AlignCenter);
+  if (!bankrollNote.empty())
+    DrawText(bankrollNote, 367, BankrollNoteY, float(TheTextTable().GetNumber("NewGameBankrollNote")), AlignCenter, true);
   DrawVariants();
   DrawGameParamRows();
   SetColor(SelectedColor);
   DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
   SetColor(OpaqueWhite);
   DrawTextByKey("NewGameOptionsOpponents", float(OpponentsCentreX), 645, AlignCenter);
+  DrawTextByKey("NewGameOptionsRules", float(RulesCentreX), 645, AlignCenter);
   Buttons.Draw();
   if (dialog) dialog->Draw();
 }

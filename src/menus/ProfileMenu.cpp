@@ -10,13 +10,25 @@
 #include "gfx/TextDrawing.h"
 #include "gfx/TextureManager.h"
 #include "profile/ProfileStore.h"
+#include "table/TableProfile.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
+#include "ui/SteppedPulse.h"
 
 namespace {
 
 constexpr ColorWord GreyedColor = MakeColor(255, 255, 255, 100);
-constexpr int BankruptBelow = 1000;
+constexpr ColorWord CurrentMarkColor = MakeColor(255, 200, 40, 255);
+
+// The Statistics button's place: centred in the current profile's frame, or on its left with
+// "StartAgain" on its right.
+constexpr int StatisticsX = 242, StatisticsBesideX = 90, StartAgainX = 394, FrameButtonsY = 612;
+
+// A bankrupt profile may start again; one with a game in progress has chips at its table.
+bool OffersFreshStart() {
+  const ProfileStore& store = TheProfileStore();
+  return !store.profiles.empty() && store.currentProfile.money < BankruptBelow && !store.savedGame;
+}
 
 std::string ListButtonName(int i) { return "ListButton" + std::to_string(i); }
 
@@ -56,9 +68,15 @@ ProfileMenu::ProfileMenu() : deleteDialog(std::make_unique<DeleteProfileDialog>(
   keyed("New", 130, "ProfileNew");
   keyed("Change", 190, "ProfileChange");
   keyed("Delete", 250, "ProfileDelete");
-  // Centred under the current profile's figures, in their frame.
-  Buttons.AddButton("Statistics", 242, 612, 256, 64, 256, 64, texts.GetText("ProfileStatisticsButton"),
-                    int(texts.GetNumber("ProfileStatisticsButton")), CaptionColor, CaptionHoverColor, "Button");
+  // Under the current profile's figures, in their frame.
+  const bool freshStart = OffersFreshStart();
+  Buttons.AddButton("Statistics", freshStart ? StatisticsBesideX : StatisticsX, FrameButtonsY, 256, 64, 256, 64,
+                    texts.GetText("ProfileStatisticsButton"), int(texts.GetNumber("ProfileStatisticsButton")),
+                    CaptionColor, CaptionHoverColor, "Button");
+  Buttons.AddButton("StartAgain", StartAgainX, FrameButtonsY, 256, 64, 256, 64, texts.GetText("ProfileStartAgain"),
+                    int(texts.GetNumber("ProfileStartAgain")), CaptionColor, CaptionHoverColor, "Button");
+  Buttons.SetVisible("StartAgain", freshStart);
+  Buttons.SetEnabled("StartAgain", freshStart);
   for (int i = 0; i < MaxProfiles; ++i)
     Buttons.AddButton(ListButtonName(i), 350, 136 + 41 * i, 310, 38, 310, 38, "", 0, CaptionColor, CaptionHoverColor,
                       "");
@@ -81,6 +99,7 @@ int ProfileMenu::Update() {
   std::string pressed = Buttons.TakePressed();
   if (pressed == "New") return 100;
   if (pressed == "Statistics") return StatisticsCode;
+  if (pressed == "StartAgain" && StartAgainAfterBankruptcy()) return 101;
   if (pressed == "Delete" && selection < count) {
     deleteDialog = std::make_unique<DeleteProfileDialog>(store.profiles[selection].name);
     dialogOpen = true;
@@ -153,8 +172,16 @@ void ProfileMenu::DrawSelectedEntry() {
 void ProfileMenu::DrawCurrentProfile() {
   const Profile& current = TheProfileStore().currentProfile;
   DrawStatisticLine(TheTextTable().GetText("ProfileStatistic"), 370, 495, 30);
-  DrawStatisticLine(GamesPlayedLine(current), 370, 545, 25);
-  DrawStatisticLine(WinLine(current), 370, 575, 25);
+  if (!Buttons.Button("StartAgain").visible) {
+    DrawStatisticLine(GamesPlayedLine(current), 370, 545, 25);
+    DrawStatisticLine(WinLine(current), 370, 575, 25);
+    return;
+  }
+  // Bankrupt: the figures move up for the line that says why no new game can start.
+  DrawStatisticLine(GamesPlayedLine(current), 370, 528, 25);
+  DrawStatisticLine(WinLine(current), 370, 555, 25);
+  DrawStatisticLine(TheTextTable().GetText("ProfileBankruptNote"), 370, 586,
+                    float(TheTextTable().GetNumber("ProfileBankruptNote")));
 }
 
 void ProfileMenu::DrawNames() {
@@ -162,7 +189,8 @@ void ProfileMenu::DrawNames() {
   for (int i = 0; i < static_cast<int>(profiles.size()) && i < MaxProfiles; ++i) {
     float y = 140.0f + 41.0f * i;
     if (i == selection) {
-      float s = 1.0f + 0.2f * static_cast<float>(std::sin(3.0 * pulseTimer.Elapsed()));
+      // The highlight is 350 pixels across: six pixels a step keep its redraws to about fifteen a second.
+      const float s = SteppedPulse(3.0 * pulseTimer.Elapsed(), 0.8f, 1.2f, PulseStepForPixels(6, 350));
       SetColor(MakeColor(100, 100, 255, 255));
       DrawImage(505 - 175 * s, y + 20 - 20 * s, 350 * s, 40 * s, "ListGradient");
       SetColor(MakeColor(255, 200, 40, 255));
@@ -170,6 +198,11 @@ void ProfileMenu::DrawNames() {
     } else {
       SetColor(OpaqueWhite);
       DrawText(profiles[i].name, 505, y + 5, 21, AlignCenter);
+    }
+    // The current profile carries a mark at the left of its row, whichever row is selected.
+    if (i == TheProfileStore().currentIndex) {
+      SetColor(CurrentMarkColor);
+      DrawRotatedQuad(366, y + 20, 10, 10, 45, 0);
     }
   }
 }

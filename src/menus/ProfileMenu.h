@@ -2,7 +2,10 @@
 // The main menu's profile panel: the list of at most 8 profiles with one entry selected, the
 // selected entry's money and statistics, the current profile's statistics, and the buttons "New",
 // "Change", "Delete" and "Statistics". Deleting asks first in a DeleteProfileDialog, which gets
-// all input while it is shown. The panel works on the process-wide profile store.
+// all input while it is shown. The panel works on the process-wide profile store. The current
+// profile's row carries a mark. A bankrupt current profile is told why no new game can start and
+// offered "StartAgain" (StartAgainAfterBankruptcy, table/TableProfile.h), which answers 101 as a
+// change of profile does.
 //
 // Update codes for the main menu: 1 nothing to do, 100 "New" was pressed (the main menu opens the
 // new-profile dialog), 101 the selected profile was made current, 102 a profile was deleted and

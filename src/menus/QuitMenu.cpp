@@ -4,6 +4,7 @@
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "menus/DialogKeys.h"
+#include "profile/ProfileStore.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
@@ -23,8 +24,21 @@ void QuitMenu::Draw() {
   DrawTextByKey("QuitFull", 512, 261, AlignCenter);
   SetColor(OpaqueWhite);
   DrawTextByKey("QuitFull", 512, 260, AlignCenter);
+  if (WarnsOfUnwritten()) {
+    const std::string text = TheTextTable().GetText("QuitUnwritten");
+    float size = TheTextTable().GetNumber("QuitUnwritten");
+    if (size <= 0) size = 22;
+    constexpr float Width = 780;
+    const float measured = MeasureText(text, size);
+    if (measured > Width) size *= Width / measured;
+    SetColor(MakeColor(255, 120, 100, 255));
+    DrawText(text, 512, 305, size, AlignCenter);
+    SetColor(OpaqueWhite);
+  }
   Buttons.Draw();
 }
+
+bool QuitMenu::WarnsOfUnwritten() { return LastSaveFailed() || RecordUnwritten(); }
 
 int QuitMenu::Update() {
   std::string pressed = Buttons.TakePressed();

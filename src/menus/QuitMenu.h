@@ -1,6 +1,6 @@
 #pragma once
 // The modal quit confirmation of the main menu: "YES" stops the program at the end of the frame,
-// "NO" only closes the dialog. The main menu draws it over its veil and routes all input to it.
+// "NO" only closes the dialog. While something could not be written it says so. The main menu draws it over its veil and routes all input to it.
 #include "ui/Screen.h"
 
 class QuitMenu : public Screen {
@@ -11,4 +11,7 @@ class QuitMenu : public Screen {
   int Update() override;
   // Mouse moves hover and left clicks press; Return presses "YES", Escape "NO".
   int HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) override;
+  // Whether the dialog warns, under its question, that something is not on disk yet: the last save
+  // failed, or hands or games wait to be written to the record (profile/ProfileStore.h).
+  static bool WarnsOfUnwritten();
 };

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "profile/Profile.h"
 
 PlayerFigures FiguresOf(const GamesRecord& record) {
   PlayerFigures figures;
   for (const FinishedGame& game : record.games) {
+    if (game.abandoned) {
+      ++figures.abandoned;
+      continue;
+    }
     const int kind = game.kind >= 0 && game.kind < 3 ? int(game.kind) : 1;
-    const int bet = game.betType == 1 ? 1 : 0;
+    const int bet = game.betType >= 0 && game.betType < RecordBettings ? int(game.betType) : 0;
     for (Tally* tally : {&figures.overall, &figures.byVariant[kind][bet]}) {
       ++tally->games;
       tally->wins += game.won;
@@ -30,6 +35,12 @@ ChartSeries ChartSeriesOf(const GamesRecord& record, int limit) {
   const size_t first = limit > 0 && count > size_t(limit) ? count - size_t(limit) : 0;
   series.firstGame = int(first) + 1;
   for (size_t i = first; i < count; ++i) series.money.push_back(record.games[i].moneyAfter);
+  series.startingMoney = NewProfileMoney;
+  for (const RecordRestart& restart : record.restarts) {
+    const int firstOfRun = int(restart.afterGames) + 1;
+    if (firstOfRun < series.firstGame) continue;
+    if (series.runStarts.empty() || series.runStarts.back() != firstOfRun) series.runStarts.push_back(firstOfRun);
+  }
   return series;
 }
 

@@ -13,9 +13,14 @@ struct Tally {
   int wins = 0;
 };
 
+// The bettings the record tells apart: 0 limit, 1 no limit, 2 pot limit.
+constexpr int RecordBettings = 3;
+
+// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies.
 struct PlayerFigures {
   Tally overall;
-  Tally byVariant[3][2];     // [GameKind][betType]
+  int abandoned = 0;
+  Tally byVariant[3][RecordBettings];  // [GameKind][betType]
   int longestGame = 0;       // the most hands of one game
   int64_t handsPlayed = 0;   // over every game of the record
 };
@@ -27,10 +32,15 @@ int WinPercent(const Tally& tally);
 
 // The money after each game for the chart: the last `limit` games of the record (all of them
 // when `limit` is 0 or the record is shorter), oldest first. `firstGame` is the number of the
-// first of them in the whole record, from 1.
+// first of them in the whole record, from 1. A restart of the bankrupt profile begins a new run:
+// `runStarts` holds the number of the first game after each restart that falls in the range (one
+// above the last game for a restart after it), oldest first. The chart marks `startingMoney`,
+// the money every run begins with.
 struct ChartSeries {
   std::vector<int32_t> money;
   int firstGame = 1;
+  std::vector<int> runStarts;
+  int32_t startingMoney = 0;
 };
 ChartSeries ChartSeriesOf(const GamesRecord& record, int limit);
 

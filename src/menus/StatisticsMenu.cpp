@@ -10,6 +10,7 @@
 #include "handhistory/HandHistory.h"
 #include "handhistory/PotsWon.h"
 #include "profile/ProfileStore.h"
+#include "text/CountWords.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
 #include "ui/ScreenColors.h"
@@ -242,12 +243,11 @@ void StatisticsMenu::DrawBars() {
 void StatisticsMenu::DrawFigures() {
   DrawFramedQuad(425, 405, 235, 200, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
-  const std::string hands = Text("StatsHands");
   const std::string rows[5][2] = {
       {Text("StatsGamesPlayed"), std::to_string(figures.overall.games)},
       {Text("StatsWinRate"), Format("%d (%d%%)", figures.overall.wins, WinPercent(figures.overall))},
       {Text("StatsHandsPlayed"), std::to_string(figures.handsPlayed)},
-      {Text("StatsLongestGame"), Format("%d %s", figures.longestGame, hands.c_str())},
+      {Text("StatsLongestGame"), CountWith(figures.longestGame, "StatsHands")},
       {Text("StatsBiggestPot"), biggestPot > 0 ? Format("$%lld", (long long)biggestPot) : Text("StatsNone")},
   };
   for (int i = 0; i < 5; ++i) {

@@ -1,22 +1,20 @@
 #include "profile/GamesRecord.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
+#include <set>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Notices.h"
+#include "profile/PendingRecord.h"
 #include "profile/ProfilePaths.h"
 
 namespace {
 
-const char Header[] = "# date variant betting seats start-money result hands money-after check\n";
+const char Header[] = "# date variant betting seats start-money result hands money-after tournament chips check\n";
 const char* const KindNames[3] = {"omaha", "holdem", "stud"};
 const char* const BetNames[2] = {"limit", "nolimit"};
 
@@ -79,23 +77,29 @@ std::optional<int64_t> ParseNumber(const std::string& word, int64_t low, int64_t
   return value;
 }
 
+constexpr int64_t LowestTournament = 1000000000000LL;       // 13 digits
+constexpr int64_t HighestTournament = 999999999999999999LL;  // 18 digits
+
 std::string LineBody(const FinishedGame& game) {
   int kind = game.kind >= 0 && game.kind < 3 ? int(game.kind) : 1;
-  return Format("%s %s %s %d %d %s %d %d", TimeText(game.endTime).c_str(), KindNames[kind],
-                BetNames[game.betType == 1 ? 1 : 0], int(game.seats), int(game.startMoney),
-                game.won ? "won" : "lost", int(game.hands), int(game.moneyAfter));
+  const char* result = game.abandoned ? "abandoned" : game.won ? "won" : "lost";
+  return Format("%s %s %s %d %d %s %d %d %lld %d", TimeText(game.endTime).c_str(), KindNames[kind],
+                BetNames[game.betType == 1 ? 1 : 0], int(game.seats), int(game.startMoney), result, int(game.hands),
+                int(game.moneyAfter), (long long)game.tournament, int(game.chipsLeft));
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
+// A tournament number of the hand history, or 0.
+std::optional<int64_t> ParseTournament(const std::string& word) {
+  if (word == "0") return 0;
+  if (word.size() < 13 || word.size() > 18) return std::nullopt;
+  for (char c : word)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int64_t value = std::stoll(word);
+  if (value < LowestTournament || value > HighestTournament) return std::nullopt;
+  return value;
 }
+
+bool AppendRecordLine(const std::string& path, const std::string& line);
 
 }  // namespace
 
@@ -114,7 +118,7 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(body);
   for (std::string word; in >> word;) words.push_back(word);
-  if (words.size() != 8) return std::nullopt;
+  if (words.size() != 8 && words.size() != 10) return std::nullopt;
   FinishedGame game;
   const std::optional<int64_t> time = ParseTime(words[0]);
   const int kind = IndexOf(words[1], KindNames, 3);
@@ -122,10 +126,18 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   const std::optional<int64_t> seats = ParseNumber(words[3], 2, 8);
   const std::optional<int64_t> start = ParseNumber(words[4], 1, MaxStartMoney);
   const bool won = words[5] == "won";
+  const bool abandoned = words[5] == "abandoned";
   const std::optional<int64_t> hands = ParseNumber(words[6], 0, MaxHands);
   const std::optional<int64_t> money = ParseNumber(words[7], INT32_MIN, INT32_MAX);
-  if (!time || kind < 0 || bet < 0 || !seats || !start || (!won && words[5] != "lost") || !hands || !money)
+  const std::optional<int64_t> tournament = words.size() == 10 ? ParseTournament(words[8]) : std::optional<int64_t>(0);
+  const std::optional<int64_t> chips =
+      words.size() == 10 ? ParseNumber(words[9], 0, INT32_MAX) : std::optional<int64_t>(0);
+  if (!time || kind < 0 || bet < 0 || !seats || !start || (!won && !abandoned && words[5] != "lost") || !hands ||
+      !money || !tournament || !chips)
     return std::nullopt;
+  game.abandoned = abandoned;
+  game.tournament = *tournament;
+  game.chipsLeft = int32_t(*chips);
   game.endTime = *time;
   game.kind = kind;
   game.betType = bet;
@@ -137,8 +149,32 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   return game;
 }
 
+std::string RestartLine(const RecordRestart& restart) {
+  const std::string body = Format("%s restart %d", TimeText(restart.time).c_str(), int(restart.money));
+  return body + Format(" %08x\n", Fnv1a(body));
+}
+
+std::optional<RecordRestart> ParseRestartLine(const std::string& line) {
+  const size_t lastSpace = line.rfind(' ');
+  if (lastSpace == std::string::npos) return std::nullopt;
+  const std::string body = line.substr(0, lastSpace);
+  if (line.substr(lastSpace + 1) != Format("%08x", Fnv1a(body))) return std::nullopt;
+  std::vector<std::string> words;
+  std::istringstream in(body);
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.size() != 3 || words[1] != "restart") return std::nullopt;
+  const std::optional<int64_t> time = ParseTime(words[0]);
+  const std::optional<int64_t> money = ParseNumber(words[2], 1, INT32_MAX);
+  if (!time || !money) return std::nullopt;
+  RecordRestart restart;
+  restart.time = *time;
+  restart.money = int32_t(*money);
+  return restart;
+}
+
 GamesRecord ParseGamesRecord(const std::string& text) {
   GamesRecord record;
+  std::set<int64_t> tournaments;
   size_t lineNumber = 0;
   for (size_t start = 0; start < text.size();) {
     ++lineNumber;
@@ -152,7 +188,16 @@ GamesRecord ParseGamesRecord(const std::string& text) {
     start = end + 1;
     if (line.empty() || line[0] == '#') continue;
     if (std::optional<FinishedGame> game = ParseGameLine(line)) {
+      if (game->tournament != 0 && !tournaments.insert(game->tournament).second) {
+        Log::Warningf("Games record: line %zu repeats the game of tournament %lld and is left out", lineNumber,
+                      (long long)game->tournament);
+        ++record.repeatedLines;
+        continue;
+      }
       record.games.push_back(*game);
+    } else if (std::optional<RecordRestart> restart = ParseRestartLine(line)) {
+      restart->afterGames = int32_t(record.games.size());
+      record.restarts.push_back(*restart);
     } else {
       Log::Warningf("Games record: line %zu does not read and is left out", lineNumber);
       ++record.skippedLines;
@@ -161,38 +206,53 @@ GamesRecord ParseGamesRecord(const std::string& text) {
   return record;
 }
 
+const char* GamesRecordHeader() { return Header; }
+
 GamesRecord ReadGamesRecord(const std::string& path) {
+  if (path.empty()) return {};
   std::vector<uint8_t> bytes;
-  if (path.empty() || !FileExists(path) || !ReadWholeFile(path, bytes)) return {};
-  return ParseGamesRecord(std::string(bytes.begin(), bytes.end()));
+  switch (ReadOwnFile(path, bytes, MaxRecordFileBytes)) {
+    case OwnFile::Read: break;
+    case OwnFile::NotAFile:
+    case OwnFile::TooLarge: {
+      Log::Warningf("Games record %s is not a plain file of a sane size; it is not read", path.c_str());
+      const std::string copy = SetAside(path);
+      AddNotice("FileSetAside", path, copy);
+      return {};
+    }
+    case OwnFile::Missing: return {};
+    case OwnFile::Failed:
+      Log::Warningf("Games record %s cannot be read", path.c_str());
+      AddNotice("FileUnreadable", path);
+      return {};
+  }
+  GamesRecord record = ParseGamesRecord(std::string(bytes.begin(), bytes.end()));
+  if (record.skippedLines > 0) AddNotice("RecordLinesSkipped", path);
+  return record;
 }
 
-bool AppendFinishedGame(const std::string& path, const FinishedGame& game) {
+bool AppendFinishedGame(const std::string& path, const FinishedGame& game) { return AppendRecordLine(path, GameLine(game)); }
+
+bool AppendRestart(const std::string& path, const RecordRestart& restart) {
+  return AppendRecordLine(path, RestartLine(restart));
+}
+
+namespace {
+
+bool AppendRecordLine(const std::string& path, const std::string& line) {
   if (path.empty()) return false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Warningf("Games record %s cannot be opened: %s", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  struct stat info {};
-  std::string bytes;
-  if (::fstat(fd, &info) == 0 && info.st_size == 0) {
-    bytes = Header;
-  } else {
-    // A torn last line gets its own line feed, so the new line never continues it.
-    char last = '\n';
-    if (::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes = "\n";
-  }
-  bytes += GameLine(game);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written) {
+  bool created = false;
+  const std::string text = FileExists(path) ? line : Header + line;
+  const OwnFile result = AppendToOwnFile(path, text, created);
+  if (result == OwnFile::NotAFile) Log::Warningf("Games record %s is not a plain file; it is not followed", path.c_str());
+  if (result != OwnFile::Read) {
     Log::Warningf("Games record %s could not be written", path.c_str());
     return false;
   }
-  if (bytes[0] == '#') SyncFolder(FolderOf(path));
   return true;
 }
+
+}  // namespace
 
 std::string GamesRecordPathOf(const std::string& profileName) {
   return ProfileDirectory() + "/" + GamesRecordFileName(profileName);

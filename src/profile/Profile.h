@@ -13,6 +13,8 @@ class ByteWriter;
 class ByteReader;
 
 constexpr int32_t NewProfileMoney = 5000;
+// Less than the smallest start money: no new game can be paid for, and the profile is bankrupt.
+constexpr int32_t BankruptBelow = 1000;
 constexpr size_t ProfileNameWidth = 30;  // bytes of the stored name, terminator included
 
 struct Profile {

@@ -51,6 +51,15 @@ std::string RoundChipsPath(const std::string& name) {
   return path.empty() ? path : path.substr(0, path.size() - 4) + ".round";
 }
 
+std::string GameSideFilePath(const std::string& name, const std::string& suffix) {
+  std::string path = ProfileFilePath(name);
+  return path.empty() ? path : path.substr(0, path.size() - 4) + "." + suffix;
+}
+
+std::string TableRulesPath(const std::string& name) { return GameSideFilePath(name, "rules"); }
+
+std::string PendingRecordPath(const std::string& name) { return GameSideFilePath(name, "pending"); }
+
 std::string ProfileBackupPath(const std::string& name, unsigned n) {
   std::string path = ProfileFilePath(name);
   if (path.empty()) return path;

@@ -29,6 +29,12 @@ std::string ProfileFilePath(const std::string& name);
 // that a newer version wrote, kept before it is replaced: "<name>.sav.bak" for 0, then
 // "<name>.sav.bak.<n>".
 std::string RoundChipsPath(const std::string& name);
+// "<name>.<suffix>": a file of the game in progress kept with the saved table (ProfileStore.h).
+std::string GameSideFilePath(const std::string& name, const std::string& suffix);
+// "<name>.rules" (profile/TableRulesFile.h), "" as above.
+std::string TableRulesPath(const std::string& name);
+// "<name>.pending": the record still to write (profile/PendingRecord.h).
+std::string PendingRecordPath(const std::string& name);
 std::string ProfileBackupPath(const std::string& name, unsigned n);
 
 // The hand histories live in a folder "HandHistory" beside the profiles' folder: "Data/HandHistory"

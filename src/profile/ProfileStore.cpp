@@ -11,9 +11,11 @@
 #include "base/ByteStream.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Notices.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/RoundChips.h"
+#include "profile/TableRulesFile.h"
 
 namespace {
 
@@ -51,6 +53,46 @@ void AddList(const ProfileStore& store, std::vector<FileReplacement>& files) {
 }
 
 bool SaveFailed = false;
+bool PendingFailed = false;
+
+// Adds `path` to `files` when `bytes` are not what it holds.
+void AddIfChanged(const std::string& path, const std::string& text, std::vector<FileReplacement>& files) {
+  std::vector<uint8_t> previous;
+  ReadWholeFile(path, previous);
+  if (text.size() != previous.size() || !std::equal(text.begin(), text.end(), previous.begin()))
+    files.push_back({path, {text.begin(), text.end()}});
+}
+
+// A side file of the game's own that does not read: moved aside (so it is kept), the player told.
+void SetAsideDamaged(const std::string& path) {
+  const std::string copy = SetAside(path);
+  AddNotice("FileSetAside", path, copy);
+}
+
+void ReadPending(ProfileStore& store) {
+  const std::string path = PendingRecordPath(store.currentProfile.name);
+  if (path.empty()) return;
+  std::vector<uint8_t> bytes;
+  switch (ReadOwnFile(path, bytes, MaxRecordFileBytes)) {
+    case OwnFile::Missing: return;
+    case OwnFile::Read:
+      if (ReadPendingText(std::string(bytes.begin(), bytes.end()), store.handInProgress, store.pending)) return;
+      Log::Warningf("%s does not read; the hands and games it held are left out", path.c_str());
+      break;
+    case OwnFile::NotAFile: Log::Warningf("%s is not a plain file; it is not read", path.c_str()); break;
+    case OwnFile::TooLarge: Log::Warningf("%s is too large to be read", path.c_str()); break;
+    case OwnFile::Failed: Log::Warningf("%s cannot be read", path.c_str()); return;
+  }
+  SetAsideDamaged(path);
+}
+
+void WritePendingOf(ProfileStore& store) {
+  if (store.pending.empty()) {
+    PendingFailed = false;
+    return;
+  }
+  PendingFailed = !WritePending(store.pending);
+}
 
 void Commit(const std::vector<FileReplacement>& files) {
   if (files.empty()) {
@@ -98,6 +140,34 @@ ProfileStore& TheProfileStore() {
 
 void ResetProfileStore(ProfileStore& store) { store = ProfileStore(); }
 
+namespace {
+
+// The rules of the profile's game go beside its file, in the same commit: what the stored
+// parameters cannot hold, and the saved game's betting round.
+void AddRules(const ProfileStore& store, std::vector<FileReplacement>& files) {
+  const std::string path = TableRulesPath(store.currentProfile.name);
+  std::vector<uint8_t> previous;
+  const bool exists = ReadWholeFile(path, previous);
+  // A profile of the house rules that never had the file needs none.
+  if (!exists && store.params.rules == TableRules::House && store.params.betType != PotLimitBetting) return;
+  const std::string text =
+      TableRulesText(store.params, store.savedGame ? &store.savedTable : nullptr, std::string(previous.begin(), previous.end()));
+  if (text.size() != previous.size() || !std::equal(text.begin(), text.end(), previous.begin()))
+    files.push_back({path, {text.begin(), text.end()}});
+}
+
+void ReadRulesBeside(ProfileStore& store) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(TableRulesPath(store.currentProfile.name), bytes)) {
+    if (HasGameToContinue(store))
+      Log::Warning("The saved game has no rules record beside it; it continues by the house rules");
+    return;
+  }
+  ReadTableRules(std::string(bytes.begin(), bytes.end()), store.params, store.savedGame ? &store.savedTable : nullptr);
+}
+
+}  // namespace
+
 void ReadProfileList(ProfileStore& store) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(ProfileListPath(), bytes)) {
@@ -130,11 +200,28 @@ void LoadProfile(ProfileStore& store) {
   std::vector<uint8_t> round;
   if (store.savedGame && ReadWholeFile(RoundChipsPath(store.currentProfile.name), round))
     ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
+  ReadPending(store);
+  if (!store.savedGame || !HasGameToContinue(store)) store.handInProgress.clear();
+  WritePendingOf(store);
+  ReadRulesBeside(store);
+  if (!store.savedGame) return;
+  for (const char* suffix : GameSideFiles) {
+    std::vector<uint8_t> text;
+    if (ReadWholeFile(GameSideFilePath(store.currentProfile.name, suffix), text))
+      store.gameFiles[suffix] = std::string(text.begin(), text.end());
+  }
 }
+
+void AddToRecord(PendingAppend append, ProfileStore& store) {
+  store.pending.push_back(std::move(append));
+  if (store.profiles.empty()) WritePendingOf(store);
+}
+
+bool RecordUnwritten(const ProfileStore& store) { return PendingFailed && !store.pending.empty(); }
 
 bool LastSaveFailed() { return SaveFailed; }
 
-void SaveProfile(const ProfileStore& store) {
+void SaveProfile(ProfileStore& store) {
   std::error_code error;
   std::filesystem::create_directories(ProfileDirectory(), error);
   std::vector<FileReplacement> files;
@@ -157,12 +244,19 @@ void SaveProfile(const ProfileStore& store) {
       const std::string roundPath = RoundChipsPath(store.currentProfile.name);
       std::vector<uint8_t> previous;
       ReadWholeFile(roundPath, previous);
-      const std::string round = RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end()));
-      if (round.size() != previous.size() || !std::equal(round.begin(), round.end(), previous.begin()))
-        files.push_back({roundPath, {round.begin(), round.end()}});
+      AddIfChanged(roundPath, RoundChipsText(store.savedTable, std::string(previous.begin(), previous.end())), files);
+      for (const auto& [suffix, text] : store.gameFiles)
+        if (!text.empty()) AddIfChanged(GameSideFilePath(store.currentProfile.name, suffix), text, files);
     }
+    AddRules(store, files);
+    // The record still to write belongs to this very table and this profile's counts.
+    const std::string pendingPath = PendingRecordPath(store.currentProfile.name);
+    const std::string hand = store.savedGame ? store.handInProgress : std::string();
+    if (!hand.empty() || !store.pending.empty() || FileExists(pendingPath))
+      AddIfChanged(pendingPath, PendingText(hand, store.pending), files);
   }
   Commit(files);
+  if (!SaveFailed) WritePendingOf(store);
 }
 
 bool HasGameToContinue(const ProfileStore& store) { return store.savedGame && store.savedTable.result == GameRunning; }
@@ -198,6 +292,7 @@ bool CreateProfile(const std::string& name, ProfileStore& store) {
   store.currentProfile = profile;
   store.savedGame = false;
   store.savedTable = TableState();
+  store.gameFiles.clear();
   store.params = GameParams();
   SaveProfile(store);
   return true;
@@ -212,5 +307,9 @@ void DeleteProfile(int index, ProfileStore& store) {
   if (!path.empty()) std::remove(path.c_str());
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
   if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
+  for (const char* suffix : GameSideFiles)
+    if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
+  if (!path.empty()) std::remove(TableRulesPath(store.profiles[size_t(index)].name).c_str());
+  if (!path.empty()) std::remove(PendingRecordPath(store.profiles[size_t(index)].name).c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

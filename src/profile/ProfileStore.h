@@ -11,9 +11,11 @@
 //
 // Each operation works on the process-wide store unless given another one (tests do).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "profile/PendingRecord.h"
 #include "profile/Profile.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
@@ -29,7 +31,20 @@ struct ProfileStore {
   TableState savedTable;     // the table at the last SaveGameInProgress
   GameParams params;
   Profile currentProfile;    // a copy of profiles[currentIndex]; all zero while the list is empty
+  // Files of the game's own that belong to the game in progress, by the end of their name
+  // ("notes" for "<name>.notes"), as text. While a game is saved they are written in the same
+  // commit as the profile file, so they always belong to the table beside them; LoadProfile reads
+  // back those of GameSideFiles. An empty text is not written.
+  std::map<std::string, std::string> gameFiles;
+  // The record still to write (profile/PendingRecord.h): the hand in progress as the hand history
+  // stores it ("" between hands), and the texts the hand history and the games record are to get.
+  std::string handInProgress;
+  std::vector<PendingAppend> pending;
 };
+
+// The files of a game in progress that LoadProfile reads into gameFiles: the strong players'
+// notes on the table ("notes", ai/TableNotes.h).
+inline const char* const GameSideFiles[] = {"notes"};
 
 // The store of the running program; it lives for the whole run.
 ProfileStore& TheProfileStore();
@@ -49,18 +64,21 @@ void WriteProfileList(const ProfileStore& store = TheProfileStore());
 
 // Finishes or discards a save that a crash interrupted (see SaveProfile), resets the store, reads
 // the list, then the current profile's file: its parameters and, when it has one, its game in
-// progress with the folded chips of its betting round ("<name>.round", profile/RoundChips.h). A
+// progress with the folded chips of its betting round ("<name>.round", profile/RoundChips.h) and
+// its hand in progress, then the texts its record is still to get ("<name>.pending"), which are
+// written at once (those found written already are not written again). A
 // missing or unusable profile file leaves the defaults; a saved game that does not fit is dropped
 // while the parameters are kept. A file that was not read whole (damaged, or written by a newer
 // version) is kept as ProfileBackupPath (the first free one) before it is first replaced, with a
 // warning; when that backup cannot be made the file is not replaced.
 void LoadProfile(ProfileStore& store = TheProfileStore());
 // Creates "Data/Profiles" when needed, writes the list and the current profile's file (with its
-// "<name>.round" while it has a game in progress). With an
-// empty list there is no current profile and only the list is written. The two files are committed
-// together (CommitFilesTogether with ProfileCommitMarkerPath): after a crash the next LoadProfile
-// finds both old or both new.
-void SaveProfile(const ProfileStore& store = TheProfileStore());
+// "<name>.round" while it has a game in progress, and its "<name>.pending" with the record still
+// to write). With an empty list there is no current profile and only the list is written. The
+// files are committed together (CommitFilesTogether with ProfileCommitMarkerPath): after a crash
+// the next LoadProfile finds all old or all new. Once the commit has succeeded the pending texts
+// are appended where they belong (WritePending); those that cannot be are kept for the next save.
+void SaveProfile(ProfileStore& store = TheProfileStore());
 // Whether the current profile has a game that can be continued: a saved one that has not ended.
 bool HasGameToContinue(const ProfileStore& store = TheProfileStore());
 // Keeps a copy of the table as the game in progress, sets savedGame and saves.
@@ -94,6 +112,13 @@ bool ProfileListDataIsSound(const std::vector<uint8_t>& bytes);
 void WriteProfileData(ByteWriter& out, const ProfileStore& store);
 bool ReadProfileData(ByteReader& in, ProfileStore& store);
 
+// A text for the hand history or the games record: kept in `pending` and written after the next
+// save that succeeds (at once when there is no profile to save it with).
+void AddToRecord(PendingAppend append, ProfileStore& store = TheProfileStore());
+
 // Whether the last save that had anything to write failed (the files on disk are then older
 // than the game); false again once a save succeeds. For the line that tells the player.
 bool LastSaveFailed();
+// Whether texts of the record (hands, finished games) wait to be written because their last try
+// failed; false again once all are written. For the line that tells the player, and the quit dialog.
+bool RecordUnwritten(const ProfileStore& store = TheProfileStore());

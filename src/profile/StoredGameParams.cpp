@@ -32,7 +32,8 @@ void Clamp(int32_t& value, int32_t low, int32_t high, const char* field) {
 
 void WriteGameParams(ByteWriter& out, const GameParams& params) {
   out.I32(params.kind);
-  out.I32(params.betType);
+  // Pot-limit is kept beside the profile (profile/TableRulesFile.h); the file holds no limit.
+  out.I32(params.betType == PotLimitBetting ? NoLimitBetting : params.betType);
   out.I32(params.startMoneyIndex);
   out.I32(params.betSizeIndex);
   out.I32(params.playersIndex);

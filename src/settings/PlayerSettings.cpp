@@ -66,6 +66,14 @@ std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name) {
   return std::nullopt;
 }
 
+const char* RulesChoiceName(RulesChoice rules) { return rules == RulesChoice::CardRoom ? "card-room" : "house"; }
+
+std::optional<RulesChoice> RulesChoiceFromName(const std::string& name) {
+  for (RulesChoice rules : {RulesChoice::House, RulesChoice::CardRoom})
+    if (name == RulesChoiceName(rules)) return rules;
+  return std::nullopt;
+}
+
 PlayerSettings DecodeSettings(const KeyValueFile& file) {
   PlayerSettings settings;
   int language = -1;
@@ -74,6 +82,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<GameSpeed>(file, "speed", GameSpeedFromName, settings.speed);
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
+  ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
   return settings;
 }
 
@@ -82,6 +91,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("speed", GameSpeedName(settings.speed));
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
+  file.Set("rules", RulesChoiceName(settings.rules));
 }
 
 void LoadSettings() {

@@ -6,6 +6,7 @@
 //   speed     = normal | fast | fastest   the pace of the table
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
+//   rules     = house | card-room         the rules of the next game
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -15,12 +16,15 @@
 
 enum class GameSpeed { Normal, Fast, Fastest };
 enum class OpponentLevel { Classic, Strong };
+// The rules chosen for the next game: the game's own house rules or the card room's.
+enum class RulesChoice { House, CardRoom };
 
 struct PlayerSettings {
   std::optional<int> language;  // 0 Russian, 1 English (TextLanguage's values); nullopt: never chosen
   GameSpeed speed = GameSpeed::Normal;
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
+  RulesChoice rules = RulesChoice::House;
 };
 
 class KeyValueFile;
@@ -50,3 +54,5 @@ const char* GameSpeedName(GameSpeed speed);
 std::optional<GameSpeed> GameSpeedFromName(const std::string& name);
 const char* OpponentLevelName(OpponentLevel level);
 std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name);
+const char* RulesChoiceName(RulesChoice rules);
+std::optional<RulesChoice> RulesChoiceFromName(const std::string& name);

@@ -53,6 +53,8 @@ void HoldemGame::StartHand() {
   const bool headsUp = table.players.size() < 3;
   for (Player& seat : table.players) seat.ResetForHand();
   table.players[0].dealer = true;
+  // Card-room rules: heads-up the dealer posts the small blind.
+  table.players[0].smallBlind = headsUp && CardRoomRules(params);
   table.players[1].bigBlind = headsUp;
   table.players[1].smallBlind = !headsUp;
   if (!headsUp) table.players[2].bigBlind = true;
@@ -66,7 +68,14 @@ void HoldemGame::StartHand() {
 void HoldemGame::PostBlindsAndDeal() {
   std::vector<Player>& seats = table.players;
   const bool headsUp = seats.size() < 3;
-  if (headsUp) {
+  if (headsUp && CardRoomRules(params)) {
+    // The order is big blind, dealer: the dealer posts the small blind and acts first.
+    seats[1].PostTo(table.stake / 2);
+    seats[0].PostTo(table.stake);
+    TheHandHistory().Posted(seats[1], ForcedBet::SmallBlind);
+    TheHandHistory().Posted(seats[0], ForcedBet::BigBlind);
+    if (seats[1].action == ActionAllIn) table.pot.AddSidePot(seats[1].bet);
+  } else if (headsUp) {
     seats[0].PostTo(table.stake);
     TheHandHistory().Posted(seats[0], ForcedBet::BigBlind);
   } else {
@@ -86,6 +95,8 @@ void HoldemGame::PostBlindsAndDeal() {
       seat.AddCard(table.deck.TakeTop(), seat.IsHuman(), dealt++ / 3.0);
     }
   TheHandHistory().StreetDealt(table);
+  // Card-room rules: the big blind is the round's first bet.
+  if (CardRoomRules(params)) table.raises = 1;
   table.current = table.closer = headsUp ? 1 : 2;
   table.phase = Flop;
   table.bettingOpen = true;

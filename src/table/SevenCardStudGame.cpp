@@ -5,6 +5,7 @@
 #include "cards/HandEvaluator.h"
 #include "cards/HandMask.h"
 #include "handhistory/HandHistory.h"
+#include "tablemodel/BettingRules.h"
 
 int SevenCardStudGame::Update() {
   if (!BeginFrame()) return 1;
@@ -19,8 +20,9 @@ void SevenCardStudGame::StepHand() {
   for (const Player& seat : table.players)
     if (!seat.AnimationsDone()) return;
   const bool wasOpen = table.bettingOpen;
-  // The antes stay in the seats' bets through the bring-in and the first round.
-  if (table.phase != BetweenHands && table.phase != BringIn) CollectBets();
+  // House rules: the antes stay in the seats' bets through the bring-in and the first round. The
+  // card-room rules collect them before the bring-in, so the round's bets are its own.
+  if (table.phase != BetweenHands && (table.phase != BringIn || CardRoomRules(params))) CollectBets();
   table.passes = 0;
   raiseAmount = 0;
   hurry = false;
@@ -64,8 +66,9 @@ void SevenCardStudGame::StartHand() {
 }
 
 void SevenCardStudGame::PostAntes() {
+  const int32_t ante = CardRoomRules(params) ? CardRoomAnte(table.stake) : table.stake;
   for (Player& seat : table.players) {
-    seat.PostTo(table.stake);
+    seat.PostTo(ante);
     TheHandHistory().Posted(seat, ForcedBet::Ante);
     if (seat.action == ActionAllIn) table.pot.AddSidePot(seat.bet);
   }
@@ -88,9 +91,13 @@ void SevenCardStudGame::PostBringIn() {
   TheHandHistory().StreetDealt(table);
   RotateLeft(size_t(FindBringIn()));
   Player& bringIn = table.players[0];
-  bringIn.PostTo(2 * table.stake);
+  const bool cardRoom = CardRoomRules(params);
+  bringIn.PostTo(cardRoom ? CardRoomBringIn(table.stake) : 2 * table.stake);
   TheHandHistory().Posted(bringIn, ForcedBet::BringIn);
   if (bringIn.action == ActionAllIn) table.pot.AddSidePot(bringIn.bet);
+  // Card-room rules: the bring-in has acted; it acts again only when someone completes or raises,
+  // and a completion is a full bet that lets it raise.
+  if (cardRoom) table.round.MarkActed(bringIn.seat, 0);
   RotateLeft(1);
   table.current = 0;
   table.closer = 0;

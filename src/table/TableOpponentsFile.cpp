@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ai/TableNotes.h"
 #include "base/KeyValueFile.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -61,10 +62,10 @@ void DealOpponentsForNewGame(const TableState& table) {
   if (!file.Save(path)) Log::Warningf("Cannot write %s; the game in progress will continue with classic players", path.c_str());
 }
 
-void LoadOpponentsOfSavedGame(const TableState& table) {
-  TableOpponents& opponents = TheTableOpponents();
-  opponents.Clear();
-  opponents.Seed(RandomState());
+namespace {
+
+// The seats' levels and styles as the file gives them.
+void LoadSeatLevels(const TableState& table, TableOpponents& opponents) {
   const std::string path = CurrentPath();
   KeyValueFile file;
   if (path.empty() || !file.Load(path)) return;
@@ -84,6 +85,27 @@ void LoadOpponentsOfSavedGame(const TableState& table) {
     }
     opponents.SetSeat(seat.seat, true, style);
   }
+}
+
+// The notes kept with the saved table; a game saved before there were notes starts them afresh.
+void LoadNotes(TableOpponents& opponents) {
+  const ProfileStore& store = TheProfileStore();
+  const auto notes = store.gameFiles.find("notes");
+  if (notes == store.gameFiles.end()) return;
+  std::string problem;
+  if (!ReadTableNotes(notes->second, opponents, problem))
+    Log::Warningf("%s: \"%s\" does not read; the computer players start their notes of this game afresh",
+                  GameSideFilePath(store.currentProfile.name, "notes").c_str(), problem.c_str());
+}
+
+}  // namespace
+
+void LoadOpponentsOfSavedGame(const TableState& table) {
+  TableOpponents& opponents = TheTableOpponents();
+  opponents.Clear();
+  opponents.Seed(RandomState());
+  LoadSeatLevels(table, opponents);
+  LoadNotes(opponents);
 }
 
 void SetOpponentMixForNewGames(std::optional<OpponentMix> mix) { MixOverride() = mix; }

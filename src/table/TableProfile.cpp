@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ai/TableNotes.h"
 #include "base/Log.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
@@ -34,7 +35,11 @@ bool ChargeStartMoney(int32_t amount) {
   return true;
 }
 
-void SaveTableInProgress(const TableState& table) { SaveGameInProgress(table); }
+void SaveTableInProgress(const TableState& table) {
+  // The strong players' reads are committed with the table they were taken at.
+  TheProfileStore().gameFiles["notes"] = TableNotesText(TheTableOpponents());
+  SaveGameInProgress(table);
+}
 
 void ForgetFinishedGame() {
   TheProfileStore().savedGame = false;
@@ -59,8 +64,31 @@ int64_t RecordTime() {
   return int64_t(std::time(nullptr));
 }
 
-void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands) {
+// The record of the profile's games: its own beside the profile file, or the one in the folder
+// asked for.
+std::string RecordPathOf(const Profile& profile) {
+  const std::string& folder = Settings().folder;
+  if (folder.empty()) return GamesRecordPathOf(profile.name);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder + "/" + GamesRecordFileName(profile.name);
+}
+
+// A line for the record, kept with the profile's next save until it is written.
+void AddLineToRecord(const Profile& profile, const std::string& line) {
+  PendingAppend append;
+  append.file = RecordPathOf(profile);
+  append.text = line;
+  append.mark = line.substr(0, line.size() - 1);
+  AddToRecord(std::move(append));
+}
+
+void AddToGamesRecord(const Profile& profile, bool won, const GameParams& params, int32_t hands, int64_t tournament,
+                      int32_t chipsLeft, bool abandoned = false) {
   FinishedGame game;
+  game.tournament = tournament;
+  game.chipsLeft = std::max(chipsLeft, 0);
+  game.abandoned = abandoned;
   game.endTime = RecordTime();
   game.kind = params.kind;
   game.betType = params.betType;
@@ -69,13 +97,7 @@ void AppendToGamesRecord(const Profile& profile, bool won, const GameParams& par
   game.won = won;
   game.hands = hands;
   game.moneyAfter = profile.money;
-  const std::string& folder = Settings().folder;
-  if (!folder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-  }
-  AppendFinishedGame(folder.empty() ? GamesRecordPathOf(profile.name) : folder + "/" + GamesRecordFileName(profile.name),
-                     game);
+  AddLineToRecord(profile, GameLine(game));
 }
 
 }  // namespace
@@ -97,15 +119,46 @@ int32_t HandsPlayed(const TableState& table, const GameParams& params) {
   return int32_t(std::clamp<int64_t>(hands, 0, INT32_MAX));
 }
 
-void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands) {
-  Profile profile = TheProfileStore().currentProfile;
+void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands, int64_t tournament,
+                   int32_t chipsLeft) {
+  ProfileStore& store = TheProfileStore();
+  Profile profile = store.currentProfile;
   ++profile.gamesPlayed;
   if (won) {
     ++profile.gamesWon;
     profile.money += winnings;
   }
   StoreCurrentProfile(profile);
-  TheProfileStore().savedGame = false;
+  store.savedGame = false;
+  store.handInProgress.clear();
+  if (Settings().enabled && !store.profiles.empty())
+    AddToGamesRecord(profile, won, params, hands, tournament, chipsLeft);
   SaveProfile();
-  if (Settings().enabled && !TheProfileStore().profiles.empty()) AppendToGamesRecord(profile, won, params, hands);
+}
+
+void RecordGivenUpGame(int64_t tournament) {
+  ProfileStore& store = TheProfileStore();
+  if (!HasGameToContinue(store) || store.profiles.empty()) return;
+  int32_t chips = 0;
+  for (const Player& seat : store.savedTable.players)
+    if (seat.IsHuman()) chips = seat.money + seat.bet;
+  store.savedGame = false;
+  store.handInProgress.clear();
+  if (Settings().enabled)
+    AddToGamesRecord(store.currentProfile, false, store.params, HandsPlayed(store.savedTable, store.params), tournament,
+                     chips, true);
+  SaveProfile();
+}
+
+bool StartAgainAfterBankruptcy() {
+  ProfileStore& store = TheProfileStore();
+  Profile profile = store.currentProfile;
+  if (store.profiles.empty() || profile.money >= BankruptBelow || store.savedGame) return false;
+  profile.money = NewProfileMoney;
+  StoreCurrentProfile(profile);
+  // The restart's line is committed with the new money, so the record never misses it.
+  if (Settings().enabled) AddLineToRecord(profile, RestartLine(RecordRestart{RecordTime(), profile.money, 0}));
+  SaveProfile();
+  Log::Writef("%s starts again with $%d", profile.name.c_str(), int(profile.money));
+  return true;
 }

@@ -23,11 +23,22 @@ void SaveTableInProgress(const TableState& table);
 // written again.
 void ForgetFinishedGame();
 // The end of a game: one more game played, on a win one more won and `winnings` added to the money.
-// The game is no longer one to continue, and the profile is written at once with all of it, so
-// no way out of the table (a closed window included) can offer or pay the game again. The game
-// is then appended to the profile's games record (profile/GamesRecord.h) with `hands` played
-// under `params`; without any profile nothing is recorded.
-void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands);
+// The game is no longer one to continue, and its line for the profile's games record
+// (profile/GamesRecord.h: `hands` played under `params`, its `tournament` number, the player's
+// `chipsLeft`) is kept as pending; all of it is committed at once with the profile, so after a
+// stop at any moment either the game is still to finish or it is finished and its line written
+// once. Without any profile nothing is recorded.
+void RecordGameEnd(bool won, int32_t winnings, const GameParams& params, int32_t hands, int64_t tournament = 0,
+                   int32_t chipsLeft = 0);
+// The saved game is given up for a new one: it is recorded as abandoned, with the player's chips at
+// its table, in the same commit that clears it. Nothing without a game to continue.
+void RecordGivenUpGame(int64_t tournament);
+
+// A bankrupt profile (money below BankruptBelow, no game in progress) starts again: its money
+// becomes that of a new profile, its statistics stay, the profile is written at once and the
+// restart is appended to its games record, where the next games are a new run. False, changing
+// nothing, for a profile that is not bankrupt, or without any profile.
+bool StartAgainAfterBankruptcy();
 
 // Hands dealt so far in the game at `table`, from its stake and the hands since the last doubling.
 int32_t HandsPlayed(const TableState& table, const GameParams& params);

@@ -75,7 +75,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : odds(GameClock().TickCount() | 1u), params(TableParams()), showOdds(CurrentSettings().showOdds) {
+TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds) {
   LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -108,7 +108,7 @@ void TheGame::CreateButtons() {
   // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
   // hidden: clear of the deck pile and where the player's hand already is.
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
-  if (params.betType == 1) {
+  if (params.betType != LimitBetting) {
     Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
     Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
     // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).
@@ -120,6 +120,10 @@ void TheGame::CreateButtons() {
   keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
+  // Beside "Menu" once the game is over: the next game with the same choices.
+  keyed("PlayAgain", PlayAgainX, 5, 128, 64, "PlayAgainButton", LeaveText, "ShortButton");
+  Buttons.SetVisible("PlayAgain", false);
+  Buttons.SetEnabled("PlayAgain", false);
 }
 
 void TheGame::SetUpSeats() {
@@ -185,6 +189,14 @@ bool TheGame::BeginFrame() {
     LeaveTable(lastCommand == "Menu");
     return false;
   }
+  if (lastCommand == "PlayAgain" && table.result != GameRunning) {
+    // The finished game is put away as "Menu" puts it away; the new table starts a fresh game
+    // with the profile's parameters, which are this game's.
+    LeaveTable(true);
+    Requests().mainMenu = false;
+    Requests().startTable = true;
+    return false;
+  }
   table.deck.UpdateAnimations();
   table.board.UpdateAnimations();
   for (Player& seat : table.players) seat.UpdateAnimations();
@@ -204,6 +216,8 @@ void TheGame::LeaveTable(bool toMenu) {
 void TheGame::StepBetweenHands() {
   if (CheckGameEnd()) {
     table.phase = GameOverPhase();
+    Buttons.SetVisible("PlayAgain", true);
+    Buttons.SetEnabled("PlayAgain", true);
     return;
   }
   Buttons.SetVisible("Deal", true);
@@ -211,6 +225,8 @@ void TheGame::StepBetweenHands() {
   HideActionButtons();
   if (lastCommand != "Deal") return;
   table.phase = 1;
+  streetFresh = true;
+  streetOpener = streetAggressor = 0;
   Buttons.SetVisible("Deal", false);
   Buttons.SetEnabled("Deal", false);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Timer.h"
@@ -21,9 +22,11 @@
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
 #include "tableview/ChipStacks.h"
+#include "tableview/SeatDisplay.h"
 #include "ui/Screen.h"
 
 struct SeatNames;
+struct RaiseLimits;
 
 class TheGame : public Screen {
  public:
@@ -60,9 +63,14 @@ class TheGame : public Screen {
   bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
   void ComputerTurn(int32_t highest);
   void StepBetting();                      // once per frame, after the hand flow step
-  // Between the lower bound and the whole stack: the lower bound is twice the highest bet, or with
-  // no bet in the round the stake (the whole stack when that is less).
+  // House rules with limit or no-limit betting: between the lower bound and the whole stack; the
+  // lower bound is twice the highest bet, or with no bet in the round the stake (the whole stack
+  // when that is less). Card-room rules and pot-limit: within the legal totals of the seat to act
+  // (tablemodel/BettingRules.h, LegalRaise), which the raise controls show.
   void ClampRaiseAmount();
+  // The sizes of bets come from the legal totals rather than the house doubling: card-room rules,
+  // or pot-limit betting.
+  bool RuledSizes() const;
   void GrowStake();                        // the start of every hand: the stake doubles on schedule
   int32_t ActiveCount() const;             // seats neither folded nor all-in
   int32_t InHandCount() const;             // seats not folded, all-in or not
@@ -95,13 +103,15 @@ class TheGame : public Screen {
   // Drawing: the background with the outcome of a finished game, the pot panel, the deck, every
   // seat and the board, the buttons and the labels of the raise controls.
   void DrawTableBase();
+  // The seats as the last Draw laid them out (seat number and view), in turn order.
+  const std::vector<std::pair<int32_t, SeatView>>& DrawnSeats() const { return drawnSeats; }
 
   // The player's win chance beside his seat, on request: the "Odds" button and the O key switch
   // it on and off, remembered in the player's settings (off at first). ShownOdds is the figure
   // drawn now, nullopt when it is off or the player is not in a hand.
   void ToggleOdds();
   bool OddsShown() const { return showOdds; }
-  std::optional<float> ShownOdds();
+  std::optional<double> ShownOdds();
   void DrawOdds();
   HumanOdds odds;
   // The "Odds" button under the pot panel; the figure stands beside it, on its right.
@@ -112,9 +122,21 @@ class TheGame : public Screen {
     float left = 0, top = 0, right = 0, bottom = 0;
   };
   OddsPlace OddsFigureBox();
+  // "PlayAgain", shown beside "Menu" once the game is over: a new game with the same choices.
+  static constexpr int PlayAgainX = 138;
 
   // End of hands and games.
   void StepShowdown();                     // award, show or throw away cards, back to phase 0
+  // The seats still in the hand (indices in `players`) in the order they show at the showdown:
+  // from the last seat to bet or raise on the last street played (the first to act on it when
+  // nobody bet), then on in turn order.
+  std::vector<size_t> ShowOrder() const;
+  // The last round played: its first seat to act and its last to bet or raise (seat numbers, 0
+  // none); a collection of the bets starts a fresh round with the next action. Not stored: a
+  // game continued at the showdown shows from the first seat in turn order.
+  bool streetFresh = true;
+  int32_t streetOpener = 0;
+  int32_t streetAggressor = 0;
   int32_t AwardPots();                     // highest index of a seat that won chips, 0 for none
   void RemoveBrokeSeats();
   bool CheckGameEnd();                     // records the outcome in `result` and the profile
@@ -164,8 +186,15 @@ class TheGame : public Screen {
   void LeaveTable(bool toMenu);
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);
-  void NoteBetOrRaise(int32_t code, int32_t highest);
-  void RevealOrMuck(int32_t lastWinner);
+  void NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits);
+  void NoteStreetAction(int32_t code, int32_t highest);
+  void IntoPot(int32_t seat, int32_t amount);
+  void NoteBetsInPot(int32_t added);
+  // Who shows at the showdown: true for each seat in `order` that turns its cards over, given
+  // the pots before the award.
+  std::vector<bool> Showing(const std::vector<size_t>& order) const;
+  std::vector<std::pair<int32_t, SeatView>> drawnSeats;
+  void RevealOrMuck(const std::vector<size_t>& order, const std::vector<bool>& showing);
   void PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner);
   std::vector<HandValue> PotValues(const std::vector<int32_t>& contributors) const;
   // The seat numbers whose value for a pot is not 0: the seats that could win it.

@@ -3,6 +3,7 @@
 #include "ai/TableOpponents.h"
 #include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
+#include "tablemodel/BettingRules.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
@@ -32,6 +33,13 @@ bool TheGame::IsRoundComplete() {
   if (table.current >= int32_t(table.players.size())) {
     ++table.passes;
     table.current = 0;
+  }
+  // Card-room rules: the round is over once every seat with chips behind has acted and matched
+  // the highest bet, wherever the turn stands.
+  if (CardRoomRules(params)) {
+    for (size_t i = 0; i < table.players.size(); ++i)
+      if (SeatToAct(table, int32_t(i))) return false;
+    return true;
   }
   if (table.current != table.closer || table.passes == 0) return false;
   int32_t matched = -1;
@@ -71,13 +79,25 @@ void TheGame::CollectBets() {
   TheHandHistory().BetsCollected();
   ResetActions(-1);
   table.raises = 0;
+  table.round = RoundRecord();
   for (Player& seat : table.players) {
     chips.Collect(seat.seat, seat.bet);
-    table.pot.Add(seat.seat, seat.bet);
+    IntoPot(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
   saveDue = true;
+  streetFresh = true;
+}
+
+// The pot panel counts the bets as part of the pot already: moving them into the middle adds
+// nothing to its figure, so its "+$" label stays as it was.
+void TheGame::IntoPot(int32_t seat, int32_t amount) {
+  const int32_t label = table.pot.recentlyAdded;
+  const Timer labelTimer = table.pot.addTimer;
+  table.pot.Add(seat, amount);
+  table.pot.recentlyAdded = label;
+  table.pot.addTimer = labelTimer;
 }
 
 void TheGame::GrowStake() {
@@ -103,7 +123,10 @@ void TheGame::StepBetting() {
     table.closer = table.passes = table.current = 0;
     return;
   }
-  if (table.players[size_t(table.current)].IsActive()) {
+  // Under the card-room rules a seat whose action is closed is passed over.
+  const bool toAct = CardRoomRules(params) ? SeatToAct(table, table.current)
+                                           : table.players[size_t(table.current)].IsActive();
+  if (toAct) {
     int32_t highest = HighestBet();
     if (!HumanTurn(highest)) ComputerTurn(highest);
   } else {
@@ -128,7 +151,7 @@ bool TheGame::HumanTurn(int32_t highest) {
   Player& seat = table.players[size_t(table.current)];
   if (!seat.IsHuman()) return false;
   hurry = false;
-  if (raiseAmount == 0) raiseAmount = 2 * highest;
+  if (raiseAmount == 0) raiseAmount = RuledSizes() ? LegalRaise(table, table.current, params).minTotal : 2 * highest;
   ShowActionButtons(highest, seat.bet, table.stake);
   if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
     FinishHumanAction(highest);
@@ -143,16 +166,25 @@ void TheGame::FinishHumanAction(int32_t highest) {
   // The Raise button opens the round with a bet when nobody has bet yet; either way the seat is
   // given the total the button showed.
   if (code == ActionRaise && highest == 0) code = ActionBet;
-  if (code == ActionCall) raiseAmount = highest;
   const int32_t index = table.current;
+  const RaiseLimits limits = LegalRaise(table, index, params);
+  // Under the card-room rules or pot-limit the total is kept within the legal bounds, and a raise
+  // that is not offered is a call.
+  if (RuledSizes() && (code == ActionBet || code == ActionRaise)) {
+    if (limits.mayRaise)
+      raiseAmount = std::clamp(raiseAmount, limits.minTotal, limits.maxTotal);
+    else
+      code = ActionCall;
+  }
+  if (code == ActionCall) raiseAmount = highest;
   const int32_t betBefore = table.players[size_t(index)].bet;
   code = CurrentTableAction()(table.players[size_t(index)], raiseAmount, table.stake, 0, true, code, 0, false, table,
                               index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) table.pot.Add(seat.seat, betBefore);
+  if (seat.folded) IntoPot(seat.seat, betBefore);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
-  NoteBetOrRaise(code, highest);
+  NoteBetOrRaise(code, highest, limits);
   ++table.current;
   // The next turn of the human starts from twice the highest bet again.
   raiseAmount = 0;
@@ -161,28 +193,52 @@ void TheGame::FinishHumanAction(int32_t highest) {
 void TheGame::ComputerTurn(int32_t highest) {
   int32_t potTotal = table.pot.total;
   for (const Player& seat : table.players) potTotal += seat.bet;
-  const int32_t limitFlag = params.betType == 0 && table.raises >= LimitRaises ? RaisesExhausted : 0;
   const int32_t index = table.current;
+  const RaiseLimits limits = LegalRaise(table, index, params);
+  const bool capped = CardRoomRules(params) ? !limits.mayRaise : params.betType == 0 && table.raises >= LimitRaises;
+  const int32_t limitFlag = capped ? RaisesExhausted : 0;
   const int32_t betBefore = table.players[size_t(index)].bet;
   int32_t code = CurrentTableAction()(table.players[size_t(index)], highest, table.stake, potTotal, false, limitFlag,
                                       InHandCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) table.pot.Add(seat.seat, betBefore);
-  NoteBetOrRaise(code, highest);
+  if (seat.folded) IntoPot(seat.seat, betBefore);
+  NoteBetOrRaise(code, highest, limits);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   ++table.current;
 }
 
 // A bet, raise or all-in moves the closing point to this seat; one that raised the highest bet
-// reopens the round for everyone else.
-void TheGame::NoteBetOrRaise(int32_t code, int32_t highest) {
+// reopens the round for everyone else. Under the card-room rules every action is marked in the
+// round record, and only a full bet or raise counts and reopens the betting.
+void TheGame::NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits) {
+  NoteStreetAction(code, highest);
+  if (CardRoomRules(params)) {
+    if (NoteCardRoomAction(table, table.current, limits, highest)) {
+      ResetActions(table.current);
+      ++table.raises;
+    }
+    return;
+  }
   if (code != ActionBet && code != ActionRaise && code != ActionAllIn) return;
   table.closer = table.current;
   if (highest < table.players[size_t(table.current)].bet) {
     ResetActions(table.current);
     ++table.raises;
   }
+}
+
+// The first seat to act in a round and the last one to bet or raise in it, for the order of the
+// showdown.
+void TheGame::NoteStreetAction(int32_t code, int32_t highest) {
+  const Player& seat = table.players[size_t(table.current)];
+  if (streetFresh) {
+    streetOpener = seat.seat;
+    streetAggressor = 0;
+    streetFresh = false;
+  }
+  const bool raised = code == ActionBet || code == ActionRaise || (code == ActionAllIn && seat.bet > highest);
+  if (raised) streetAggressor = seat.seat;
 }
 
 void TheGame::ApplyRaiseCommand() {
@@ -193,8 +249,15 @@ void TheGame::ApplyRaiseCommand() {
   if (lastCommand == "Allin") RaiseAllIn();
 }
 
+bool TheGame::RuledSizes() const { return CardRoomRules(params) || params.betType == PotLimitBetting; }
+
 void TheGame::ClampRaiseAmount() {
   if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
+  if (RuledSizes()) {
+    const RaiseLimits limits = LegalRaise(table, table.current, params);
+    if (limits.mayRaise) raiseAmount = std::clamp(raiseAmount, limits.minTotal, limits.maxTotal);
+    return;
+  }
   const Player& seat = table.players[size_t(table.current)];
   const int32_t stack = seat.money + seat.bet;
   if (seat.money < raiseAmount - seat.bet) raiseAmount = stack;
@@ -203,31 +266,31 @@ void TheGame::ClampRaiseAmount() {
 }
 
 void TheGame::RaiseMore() {
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   raiseAmount += InitialStake(params);
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseLess() {
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   raiseAmount -= InitialStake(params);
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseDouble() {
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   raiseAmount *= 2;
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseHalf() {
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   raiseAmount /= 2;
   ClampRaiseAmount();
 }
 
 void TheGame::RaiseAllIn() {
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
   const Player& seat = table.players[size_t(table.current)];
   raiseAmount = seat.money + seat.bet;

@@ -4,6 +4,7 @@
 #include "gfx/Draw.h"
 #include "gfx/TextDrawing.h"
 #include "table/TheGame.h"
+#include "tablemodel/BettingRules.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -31,7 +32,7 @@ void TheGame::HideActionButtons() {
   }
   Buttons.SetCaption("Raise", TheTextTable().GetText("RaiseButton"));
   Buttons.SetCaption("Call", TheTextTable().GetText("CallButton"));
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   for (const char* name : RaiseControls) {
     Buttons.SetEnabled(name, false);
     Buttons.SetVisible(name, false);
@@ -39,7 +40,8 @@ void TheGame::HideActionButtons() {
 }
 
 void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
-  const bool canRaise = params.betType == 1 || table.raises < 4;
+  const bool canRaise = RuledSizes() ? LegalRaise(table, table.current, params).mayRaise
+                                     : params.betType == 1 || table.raises < 4;
   if (canRaise)
     Buttons.SetColors("Raise", TextColor, HoverColor);
   else
@@ -64,7 +66,7 @@ void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
   // caption offers the all-in the seat can pay, not the total.
   if (seat && int64_t(seat->money) + seat->bet <= int64_t(raiseAmount))
     Buttons.SetCaption("Raise", WithAmount("AllinButton", seat->money + seat->bet - bet));
-  if (params.betType != 1) return;
+  if (params.betType == LimitBetting) return;
   for (const char* name : RaiseControls) {
     Buttons.SetEnabled(name, true);
     Buttons.SetVisible(name, true);
@@ -73,7 +75,7 @@ void TheGame::ShowActionButtons(int32_t highest, int32_t bet, int32_t stake) {
 
 std::vector<TheGame::StepLabel> TheGame::DoubleStepLabels() {
   std::vector<StepLabel> labels;
-  if (params.betType != 1) return labels;
+  if (params.betType == LimitBetting) return labels;
   for (const char* name : DoubleStepButtons) {
     const ScreenButton& button = Buttons.Button(name);
     // The picture covers x to x + |width| whichever way it faces; a negative width mirrors it.

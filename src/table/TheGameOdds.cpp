@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <cstdio>
 
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
@@ -18,12 +16,6 @@ constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
 constexpr float FigureSize = 28, FigureGap = 2;
 
-std::string OddsFigure(float chance) {
-  char figure[16];
-  std::snprintf(figure, sizeof figure, "%i%%", int(std::lround(chance * 100)));
-  return figure;
-}
-
 }  // namespace
 
 void TheGame::ToggleOdds() {
@@ -34,7 +26,7 @@ void TheGame::ToggleOdds() {
   SaveSettings();
 }
 
-std::optional<float> TheGame::ShownOdds() {
+std::optional<double> TheGame::ShownOdds() {
   if (!showOdds) return std::nullopt;
   return odds.Chance(table, params);
 }
@@ -42,7 +34,7 @@ std::optional<float> TheGame::ShownOdds() {
 void TheGame::DrawOdds() {
   // The button is lit while the figure is on.
   Buttons.SetColors("Odds", showOdds ? OddsOnColor : OddsOffColor, OddsHoverColor);
-  const std::optional<float> chance = ShownOdds();
+  const std::optional<double> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);
   const float centre = float(OddsFigureX);
@@ -50,18 +42,18 @@ void TheGame::DrawOdds() {
   TextTable& texts = TheTextTable();
   SetColor(FigureColor);
   DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
-  DrawText(OddsFigure(*chance), centre, top + texts.GetNumber("OddsWinChance") + FigureGap, FigureSize, AlignCenter,
-           true);
+  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + FigureGap, FigureSize,
+           AlignCenter, true);
   SetColor(OpaqueWhite);
 }
 
 TheGame::OddsPlace TheGame::OddsFigureBox() {
-  const std::optional<float> chance = ShownOdds();
+  const std::optional<double> chance = ShownOdds();
   if (!chance) return {};
   TextTable& texts = TheTextTable();
   const float labelSize = texts.GetNumber("OddsWinChance");
   const float half = std::max(MeasureText(texts.GetText("OddsWinChance"), labelSize),
-                              MeasureText(OddsFigure(*chance), FigureSize)) / 2;
+                              MeasureText(WinChanceText(*chance), FigureSize)) / 2;
   const float top = float(OddsButtonY) - 2;
   return {float(OddsFigureX) - half, top, float(OddsFigureX) + half, top + labelSize + FigureGap + FigureSize};
 }

@@ -17,6 +17,7 @@ std::vector<int64_t> TheGame::StepSignature() const {
 void TheGame::SnapshotButtons() {
   table.buttonsSnapshot = Buttons;
   table.buttonsSnapshot.buttons.erase("Odds");
+  table.buttonsSnapshot.buttons.erase("PlayAgain");
 }
 
 void TheGame::SaveTable() {

@@ -15,17 +15,36 @@
 void TheGame::Draw() {
   SetProjectionMode(1);
   DrawTableBase();
-  DrawPot(table.pot, table.stake, params.kind);
   const ChipView chipView = chips.Layout(table);
+  NoteBetsInPot(chipView.betsAdded);
+  // The seats are laid out first: a winner's count starts with the first frame of his win, and
+  // the pot counts down in step with it.
+  SeatMoment moment;
+  moment.revealed = ShowdownRevealed(table.players);
+  moment.toAct = Buttons.IsEnabled("Call");  // enabled only while the table waits for the player
+  drawnSeats.clear();
+  for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, moment));
+  DrawPot(table, params.kind);
   DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);
-  DrawTableSeats(table.players, table.board, params.kind);
+  std::vector<SeatView> views;
+  for (const auto& drawn : drawnSeats) views.push_back(drawn.second);
+  DrawTableSeats(table.players, views, table.board, params.kind);
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);
   SetColor(OpaqueWhite);
   Buttons.Draw();
   DrawDoubleStepLabels();
+}
+
+// The panel's "+$" label hops for the chips that come into the bets, which its figure counts.
+void TheGame::NoteBetsInPot(int32_t added) {
+  if (added <= 0) return;
+  Pot& pot = table.pot;
+  const bool running = pot.recentlyAdded > 0 && pot.addTimer.Elapsed() < 1.0;
+  pot.recentlyAdded = (running ? pot.recentlyAdded : 0) + added;
+  pot.addTimer.Start(1.0);
 }
 
 void TheGame::DrawTableBase() {

@@ -11,31 +11,85 @@
 
 void TheGame::StepShowdown() {
   CollectBets();
-  RevealOrMuck(AwardPots());
+  // Who shows is decided on the pots as they stand before the award.
+  const std::vector<size_t> order = ShowOrder();
+  const std::vector<bool> showing = Showing(order);
+  AwardPots();
+  RevealOrMuck(order, showing);
+  std::vector<int32_t> seats;
+  for (size_t i : order) seats.push_back(table.players[i].seat);
+  TheHandHistory().ShowOrder(seats);
   TheHandHistory().HandEnded(table);
   table.phase = 0;
   RotateRight();
 }
 
-// Every seat up to the last pot winner shows, the human whenever more than one seat is left (in
-// Seven Card Stud always); a computer seat after the last winner shows one time in four and
-// otherwise throws its cards away. The reveals follow one another half a second apart.
-void TheGame::RevealOrMuck(int32_t lastWinner) {
-  const bool contested = !OnlyOneLeft();
-  int active = 0;
-  for (size_t i = 0; i < table.players.size(); ++i) {
-    Player& seat = table.players[i];
-    if (!seat.folded) ++active;
-    const double delay = active * 0.5;
-    const bool chance = int(RandomUpTo(4)) == 0;
-    if (params.kind == StudKind && seat.IsHuman()) seat.ShowCards(delay);
-    if (chance || int32_t(i) <= lastWinner || seat.IsHuman()) {
-      if (contested) seat.ShowCards(delay);
-    } else if (!seat.folded) {
-      seat.ThrowAwayCards(delay);
+std::vector<size_t> TheGame::ShowOrder() const {
+  const std::vector<Player>& seats = table.players;
+  auto inHand = [&](int32_t number) {
+    return std::find_if(seats.begin(), seats.end(), [&](const Player& p) { return p.seat == number && !p.folded; });
+  };
+  auto first = inHand(streetAggressor != 0 ? streetAggressor : streetOpener);
+  if (first == seats.end()) first = std::find_if(seats.begin(), seats.end(), [](const Player& p) { return !p.folded; });
+  std::vector<size_t> order;
+  if (first == seats.end()) return order;
+  const size_t start = size_t(first - seats.begin());
+  for (size_t k = 0; k < seats.size(); ++k) {
+    const size_t i = (start + k) % seats.size();
+    if (!seats[i].folded) order.push_back(i);
+  }
+  return order;
+}
+
+// As in card rooms: with a seat all-in every hand is turned over; otherwise the first in the order
+// shows and each after it shows only a hand that can still win a pot (one at least as good as the
+// best shown among that pot's seats), and throws it away otherwise. A pot that only one seat can
+// win (chips nobody called) gives no reason to show.
+std::vector<bool> TheGame::Showing(const std::vector<size_t>& order) const {
+  const bool allIn = std::any_of(table.players.begin(), table.players.end(),
+                                 [](const Player& p) { return !p.folded && (p.action == ActionAllIn || p.money == 0); });
+  std::vector<std::vector<HandValue>> pots;
+  for (const SidePot& pot : table.pot.sidePots) {
+    if (pot.amount <= 0) continue;
+    std::vector<HandValue> values = PotValues(pot.contributors);
+    if (std::all_of(values.begin(), values.end(), [](HandValue v) { return v == 0; })) {
+      std::vector<int32_t> everyone;
+      for (const Player& seat : table.players) everyone.push_back(seat.seat);
+      values = PotValues(everyone);
+    }
+    if (std::count_if(values.begin(), values.end(), [](HandValue v) { return v != 0; }) > 1) pots.push_back(values);
+  }
+  std::vector<HandValue> bestShown(pots.size(), 0);
+  std::vector<bool> showing(order.size(), false);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const size_t i = order[k];
+    bool canWin = false;
+    for (size_t p = 0; p < pots.size(); ++p) canWin = canWin || (pots[p][i] != 0 && pots[p][i] >= bestShown[p]);
+    showing[k] = allIn || k == 0 || canWin;
+    if (!showing[k]) continue;
+    for (size_t p = 0; p < pots.size(); ++p) bestShown[p] = std::max(bestShown[p], pots[p][i]);
+  }
+  return showing;
+}
+
+// The seats show or throw away their cards in the order, half a second apart. When everyone
+// else folded nobody shows (the player's own Seven Card Stud cards are turned up for him).
+void TheGame::RevealOrMuck(const std::vector<size_t>& order, const std::vector<bool>& showing) {
+  double last = 0.5;
+  if (OnlyOneLeft()) {
+    for (Player& seat : table.players)
+      if (params.kind == StudKind && seat.IsHuman()) seat.ShowCards(0.5);
+  } else {
+    for (size_t k = 0; k < order.size(); ++k) {
+      Player& seat = table.players[order[k]];
+      last = double(k + 1) * 0.5;
+      if (showing[k])
+        seat.ShowCards(last);
+      else
+        seat.ThrowAwayCards(last);
     }
   }
-  for (Player& seat : table.players) seat.showdownTimer.Start(Paced(active * 0.5));
+  for (Player& seat : table.players) seat.showdownTimer.Start(Paced(last));
 }
 
 int32_t TheGame::AwardPots() {
@@ -85,6 +139,7 @@ void TheGame::PayPot(int32_t amount, const std::vector<int32_t>& contributors, i
     seat.winner = true;
     seat.winTimer.Start(1.0);
     seat.money += paid;
+    seat.awarded += paid;
     chips.Award(seat.seat, paid);
     TheHandHistory().PotShare(eligible, seat.seat, paid);
     lastWinner = std::max(lastWinner, int32_t(i));
@@ -112,14 +167,15 @@ bool TheGame::CheckGameEnd() {
   auto human = std::find_if(seats.begin(), seats.end(), [](const Player& p) { return p.IsHuman(); });
   if (human == seats.end()) Log::Warning("The human's seat has left the table");
   if (human == seats.end() || human->money <= 0) {
-    RecordGameEnd(false, 0, params, HandsPlayed(table, params));
+    RecordGameEnd(false, 0, params, HandsPlayed(table, params), TheHandHistory().Tournament(), 0);
     table.result = GameLost;
     PlaySound("lose.wav");
     return true;
   }
   for (const Player& seat : seats)
     if (!seat.IsHuman() && seat.money != 0) return false;
-  RecordGameEnd(true, PlayerCount(params) * StartMoney(params), params, HandsPlayed(table, params));
+  RecordGameEnd(true, PlayerCount(params) * StartMoney(params), params, HandsPlayed(table, params),
+                TheHandHistory().Tournament(), human->money);
   table.result = GameWon;
   PlaySound("win.wav");
   return true;

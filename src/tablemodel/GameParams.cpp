@@ -28,3 +28,5 @@ int OwnCardCount(const GameParams& params) {
 }
 
 int PlayerCount(const GameParams& params) { return params.playersIndex + 2; }
+
+bool CardRoomRules(const GameParams& params) { return params.rules == TableRules::CardRoom; }

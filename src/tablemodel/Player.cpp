@@ -62,6 +62,7 @@ void Player::ResetForHand() {
   thinking = folded = mucked = endSoundPlayed = cardsShown = false;
   dealer = smallBlind = bigBlind = winner = false;
   bet = 0;
+  awarded = 0;
   action = ActionNone;
   moneyAtHandStart = money;
 }

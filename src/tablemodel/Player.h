@@ -62,6 +62,7 @@ struct Player {
   Timer showdownTimer;
   Timer winTimer;
   float winEstimate = 0;
+  int32_t awarded = 0;           // chips paid to the seat at this hand's showdown; not stored
 
   // A fresh hand: no cards, no flags, no bet or action; the stack is remembered.
   void ResetForHand();

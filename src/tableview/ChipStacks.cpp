@@ -224,10 +224,12 @@ void ChipMotion::Start(Flight& flight) {
 
 // A bet that grew since the last frame sends the difference from the seat to its place; what the
 // table held when it was first drawn (a game continued) lies there already.
-void ChipMotion::NoteBets(TableState& table) {
+int32_t ChipMotion::NoteBets(TableState& table) {
+  int32_t added = 0;
   for (Player& seat : table.players) {
     int32_t& seen = seenBets_[seat.seat];
     if (primed_ && seat.bet > seen) {
+      added += seat.bet - seen;
       Flight flight;
       flight.seat = seat.seat;
       flight.amount = seat.bet - seen;
@@ -238,20 +240,23 @@ void ChipMotion::NoteBets(TableState& table) {
     seen = seat.bet;
   }
   primed_ = true;
+  return added;
 }
 
 ChipView ChipMotion::Layout(TableState& table) {
   if (!table.pot.awarding)
     std::erase_if(flights_, [](const Flight& f) { return f.way == Way::ToWinner; });
   std::erase_if(flights_, [&](Flight& f) { return !SeatOf(table, f.seat) || (f.started && f.timer.Expired()); });
-  NoteBets(table);
+  const int32_t added = NoteBets(table);
   const bool collecting =
       std::any_of(flights_.begin(), flights_.end(), [](const Flight& f) { return f.way == Way::ToPot; });
+  const bool revealed = ShowdownRevealed(table.players);
   for (Flight& flight : flights_)
-    if (flight.way == Way::ToWinner && !flight.started && !collecting && WinShown(*SeatOf(table, flight.seat)))
+    if (flight.way == Way::ToWinner && !flight.started && !collecting && WinShown(*SeatOf(table, flight.seat), revealed))
       Start(flight);
 
   ChipView view;
+  view.betsAdded = added;
   for (Player& seat : table.players) {
     int32_t resting = seat.bet;
     for (const Flight& flight : flights_)

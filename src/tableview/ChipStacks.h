@@ -53,6 +53,7 @@ PileBox BoxOfPile(const ChipPile& pile);
 struct ChipView {
   std::vector<ChipPile> resting;  // bets and the pot, drawn under the seats and the cards
   std::vector<ChipPile> moving;   // piles in flight, drawn over everything but the buttons
+  int32_t betsAdded = 0;          // chips that came into the seats' bets since the last Layout
 };
 
 // Where a seat's bet shows: its label ("%s $%i" of "PlayerBet", centred on labelX with its top at
@@ -98,7 +99,7 @@ class ChipMotion {
     Timer timer;
   };
   void Start(Flight& flight);
-  void NoteBets(TableState& table);
+  int32_t NoteBets(TableState& table);
   std::vector<Flight> flights_;
   std::map<int32_t, int32_t> seenBets_;  // each seat's bet at the last Layout
   bool primed_ = false;

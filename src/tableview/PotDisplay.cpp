@@ -10,12 +10,14 @@
 #include "gfx/Numeric.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
 
 namespace {
 
-
 constexpr float PotLabelRightEdge = 1020;  // logical x the "+$" label must end before
+
+void DrawPotView(Pot& pot, const PotView& view);
 
 PotText Text(std::string text, float x, float y, float size, int align, ColorWord color = OpaqueWhite) {
   return PotText{std::move(text), x, y, size, align, color};
@@ -24,12 +26,26 @@ PotText Text(std::string text, float x, float y, float size, int align, ColorWor
 }  // namespace
 
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
-  PotView view;
   int amount = pot.total;
   // The amount runs down in 2.5 s of the normal pace after each side pot is taken.
   if (pot.awarding)
     amount = int(PercentOf(float(pot.total), float(100 - pot.awardTimer.Elapsed() / TablePace() * 40)));
-  view.shownAmount = amount < 0 ? 0 : amount;
+  return LayoutPot(pot, stake, kind, amount);
+}
+
+int32_t PotFigure(TableState& table) {
+  int64_t figure = table.pot.total;
+  for (Player& seat : table.players) figure += seat.bet - PaidSoFar(seat);
+  return int32_t(std::max<int64_t>(figure, 0));
+}
+
+void DrawPot(TableState& table, GameKind kind) {
+  DrawPotView(table.pot, LayoutPot(table.pot, table.stake, kind, PotFigure(table)));
+}
+
+PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure) {
+  PotView view;
+  view.shownAmount = figure < 0 ? 0 : figure;
 
   double added = pot.addTimer.Elapsed();
   float bounce = float(std::sin(added * 3.14) * 5);
@@ -66,12 +82,15 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind) {
   return view;
 }
 
-void DrawPot(Pot& pot, int32_t stake, GameKind kind) {
+void DrawPot(Pot& pot, int32_t stake, GameKind kind) { DrawPotView(pot, LayoutPot(pot, stake, kind)); }
+
+namespace {
+
+void DrawPotView(Pot& pot, const PotView& view) {
   DrawFramedQuad(744, 570, 200, 1, MakeColor(255, 255, 255, 30), OpaqueWhite, 0, 0);
   SetProjectionMode(1);
   SetColor(MakeColor(50, 250, 100));
   DrawTextByKey("Pot", 754, 540, AlignLeft);
-  PotView view = LayoutPot(pot, stake, kind);
   for (const PotText& t : view.texts) {
     SetColor(t.color);
     DrawText(t.text, t.x, t.y, t.size, t.align);
@@ -84,3 +103,5 @@ void DrawPot(Pot& pot, int32_t stake, GameKind kind) {
     pot.markerSprite.Draw2D(view.bigBlindMarkerX, view.bigBlindMarkerY);
   }
 }
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "gfx/ColorWord.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Pot.h"
+#include "tablemodel/TableState.h"
 
 struct PotText {
   std::string text;
@@ -24,7 +25,17 @@ struct PotView {
   bool blindMarkers = false;     // the flop games show the two blind markers
 };
 
-// What the panel shows now; clears `recentlyAdded` once its label has run out.
+// What the panel shows now; clears `recentlyAdded` once its label has run out. The figure is
+// `total`, running down in 2.5 s of the normal pace after each side pot is taken.
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind);
+// The same with the figure given.
+PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure);
 // Draws the panel: the separator, "Pot", then the layout.
 void DrawPot(Pot& pot, int32_t stake, GameKind kind);
+
+// The whole pot at the table: every chip in the middle and in the bets in front of the seats, less
+// what the winners' money lines have counted of their payouts (SeatDisplay.h), so that the
+// payout counts the pot down by just what it counts the winners up.
+int32_t PotFigure(TableState& table);
+// The panel with PotFigure.
+void DrawPot(TableState& table, GameKind kind);

@@ -30,6 +30,8 @@ constexpr ColorWord Gold = MakeColor(228, 188, 0);
 constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
+// How far the light of the player's turn reaches beyond his window.
+constexpr float TurnLightReach = 40;
 // Room between the winner's stack and his gain.
 constexpr float WinLineGap = 8;
 
@@ -74,7 +76,12 @@ void Geometry(const Player& seat, SeatView& view) {
   SetProjectionMode(1);
 }
 
-void AddWindow(const Player& seat, SeatView& view) {
+void AddWindow(const Player& seat, SeatView& view, bool toAct) {
+  // The player's turn lights his window as a computer's thinking lights its own.
+  if (seat.IsHuman() && toAct) {
+    view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left - TurnLightReach, view.top - TurnLightReach,
+                                           view.width + 2 * TurnLightReach, view.height + 2 * TurnLightReach, Yellow));
+  }
   if (!seat.IsHuman() && seat.thinking) {
     view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left + view.width / 2 - 127,
                                            view.top + (view.height + 110) / 2 - 126, 256, 256, Yellow));
@@ -92,7 +99,7 @@ void AddWindow(const Player& seat, SeatView& view) {
 bool AddUnderCards(Player& seat, SeatView& view, GameKind kind) {
   TextTable& texts = TheTextTable();
   bool taken = false;
-  if (seat.cardsShown && seat.cardsTimer.Expired()) {
+  if (CardsUp(seat)) {
     std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
     view.beforeCards.push_back(TextItem(hand, float(view.cx), view.firstLine, 14, HandGold));
     taken = true;
@@ -119,24 +126,18 @@ void AddMarker(Player& seat, SeatView& view) {
   view.beforeCards.push_back(item);
 }
 
-// The gain rises quickly at first and settles on its value: most of it shows within the first
-// half of the count.
-int CountedGain(int gain, double elapsed) {
-  const double length = Paced(WinCountSeconds);
-  const double x = length > 0 ? std::min(1.0, std::max(0.0, elapsed / length)) : 1.0;
-  const double eased = 1 - (1 - x) * (1 - x);
-  return int(std::lround(double(gain) * eased));
-}
-
 void AddWinnerLine(Player& seat, SeatView& view) {
   if (!seat.endSoundPlayed) {
     seat.endSoundPlayed = true;
     PlaySound("getmoney.wav");
     seat.winTimer.Start(1.0);
   }
+  // The stack counts up by the chips paid to the seat while the gain beside it counts to the
+  // hand's result, both in step with the pot panel counting down.
+  const double counted = PayoutProgress(seat);
   const int d = seat.money - seat.moneyAtHandStart;
-  const int n = CountedGain(d, seat.winTimer.Elapsed());
-  std::string a = Format("$%i", seat.money);
+  const int n = int(std::lround(double(d) * counted));
+  std::string a = Format("$%i", ShownMoney(seat));
   std::string b = d < 0 ? Format("-$%i", std::abs(n)) : Format("+$%i", n);
   // The stack and the gain side by side about the centre line, a gap between them, so that the
   // gain never runs into the stack however long either figure grows.
@@ -154,8 +155,10 @@ void AddMoneyLine(Player& seat, SeatView& view) {
     seat.endSoundPlayed = true;
     PlaySound("fold.wav");
   }
-  const bool allInLine = seat.action == ActionAllIn && !seat.cardsShown && !seat.mucked;
-  std::string line = allInLine ? TheTextTable().GetText("Allin") : Format("$%i", seat.money);
+  // An all-in seat's line says so until its cards are up or thrown away.
+  const bool shown = seat.cardsShown && seat.cardsTimer.Expired() && ShownCardsSettled(seat);
+  const bool allInLine = seat.action == ActionAllIn && !shown && !(seat.mucked && seat.cardsTimer.Expired());
+  std::string line = allInLine ? TheTextTable().GetText("Allin") : Format("$%i", ShownMoney(seat));
   view.beforeCards.push_back(TextItem(line, float(view.cx + 1), view.top + 31, 30, OpaqueBlack));
   view.beforeCards.push_back(TextItem(line, float(view.cx), view.top + 30, 30, allInLine ? Red : MoneyGreen));
 }
@@ -218,8 +221,8 @@ void DrawItem(Player& seat, const SeatItem& item) {
 // shows, the losers' dimmed; before it the player's own hidden cards (face down to everyone else,
 // face up but shaded to him) stand a little above the rest of his row until he shows them, as a
 // card room marks his hole cards.
-std::vector<CardLook> SeatLooks(const Player& seat, const HandMask& lit, bool resultShown) {
-  const bool shownLoser = resultShown && seat.cardsShown && !seat.winner && ShownCardsSettled(seat);
+std::vector<CardLook> SeatLooks(Player& seat, const HandMask& lit, bool revealed) {
+  const bool shownLoser = revealed && !seat.winner && CardsUp(seat);
   if (lit.bits != 0 || shownLoser) return ShowdownLooks(seat.cards, lit, shownLoser);
   std::vector<CardLook> looks = PlainLooks(seat.cards);
   if (seat.IsHuman() && !seat.cardsShown)
@@ -265,7 +268,24 @@ SeatFrame SeatFrameOf(const Player& seat) {
   return frame;
 }
 
-SeatView LayoutSeat(Player& seat, GameKind kind, bool resultShown) {
+double PayoutProgress(Player& seat) {
+  if (!seat.winner || !seat.endSoundPlayed) return 0;
+  // The chips slide over first; the count follows them.
+  const double slide = seat.awarded > 0 ? Paced(ChipSlideSeconds) : 0;
+  const double length = Paced(WinCountSeconds);
+  const double t = seat.winTimer.Elapsed() - slide;
+  if (t <= 0) return 0;
+  const double x = length > 0 ? std::min(1.0, t / length) : 1.0;
+  // Quick at first, settling on the value: most of it shows within the first half of the count.
+  return 1 - (1 - x) * (1 - x);
+}
+
+int32_t PaidSoFar(Player& seat) { return int32_t(std::lround(double(seat.awarded) * PayoutProgress(seat))); }
+
+int32_t ShownMoney(Player& seat) { return seat.money - seat.awarded + PaidSoFar(seat); }
+
+SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  const bool revealed = moment.revealed;
   SeatView view;
   if (seat.seat == 0) return view;
   view.visible = true;
@@ -275,12 +295,12 @@ SeatView LayoutSeat(Player& seat, GameKind kind, bool resultShown) {
     return view;
   }
   Geometry(seat, view);
-  AddWindow(seat, view);
+  AddWindow(seat, view, moment.toAct);
   const bool lineTaken = AddUnderCards(seat, view, kind);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind);
-  view.cardLooks = SeatLooks(seat, view.litCards, resultShown);
-  if (WinShown(seat))
+  view.litCards = LitCards(seat, kind, revealed);
+  view.cardLooks = SeatLooks(seat, view.litCards, revealed);
+  if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
   else
     AddMoneyLine(seat, view);
@@ -303,18 +323,15 @@ void DrawSeatView(Player& seat, const SeatView& view) {
   DrawCardList(seat.discards);
 }
 
-void DrawSeat(Player& seat, GameKind kind, bool resultShown) {
-  DrawSeatView(seat, LayoutSeat(seat, kind, resultShown));
+void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
+  DrawSeatView(seat, LayoutSeat(seat, kind, moment));
 }
 
-void DrawTableSeats(std::vector<Player>& players, Player& board, GameKind kind) {
-  const bool resultShown = ResultShown(players);
-  std::vector<SeatView> views;
-  views.reserve(players.size());
-  for (Player& seat : players) views.push_back(LayoutSeat(seat, kind, resultShown));
+void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind) {
   const std::vector<CardLook> boardLooks = BoardLooks(board, players, kind);
-  for (size_t i = 0; i < players.size(); ++i) DrawSeatGlow(players[i], views[i]);
+  const size_t n = std::min(players.size(), views.size());
+  for (size_t i = 0; i < n; ++i) DrawSeatGlow(players[i], views[i]);
   DrawCardGlows(board.cards, boardLooks);
-  for (size_t i = 0; i < players.size(); ++i) DrawSeatView(players[i], views[i]);
+  for (size_t i = 0; i < n; ++i) DrawSeatView(players[i], views[i]);
   DrawCardLooks(board.cards, boardLooks);
 }

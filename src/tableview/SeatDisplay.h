@@ -51,26 +51,44 @@ struct SeatView {
   std::vector<CardLook> cardLooks;   // the seat's cards as they are drawn, in drawing order
 };
 
-// What the seat shows now; `resultShown` when the showdown's result is shown (the losers' shown
-// hands are then dimmed, tableview/WinningCards.h). Changes only the seat's display state:
-// `endSoundPlayed` (with the "getmoney.wav" or "fold.wav" played once per hand), the winner's
-// `winTimer` (started once) and the marker frame.
-SeatView LayoutSeat(Player& seat, GameKind kind, bool resultShown = false);
+// What the table tells every seat this frame.
+struct SeatMoment {
+  bool revealed = true;  // the showdown is revealed (ShowdownRevealed, tableview/WinningCards.h)
+  bool toAct = false;    // the player's turn: his window is lit while the table waits for him
+};
+
+// What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the
+// "getmoney.wav" or "fold.wav" played once per hand), the winner's `winTimer` (started once) and
+// the marker frame. Until the moment's showdown is revealed no crown, lit hand or win figure is
+// shown; once it is, the winners' hands are lit and the losers' shown hands dimmed.
+//
+// The order of a showdown as the seat shows it: its hand's name once its cards are up; its crown
+// and the counting figures once the whole showdown is revealed; its money line counts from the
+// stack before the payout to the new one only after the chips paid to it have slid over.
+SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment = {});
 
 // The light under the seat's lit cards; the table draws every seat's before any window.
 void DrawSeatGlow(const Player& seat, const SeatView& view);
 void DrawSeatView(Player& seat, const SeatView& view);
 
 // LayoutSeat and DrawSeatView.
-void DrawSeat(Player& seat, GameKind kind, bool resultShown = false);
+void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment = {});
 
-// Every seat of the table and then the board's cards: the lights under the lit cards first, then
-// each seat's window and cards in turn order, then the board.
-void DrawTableSeats(std::vector<Player>& players, Player& board, GameKind kind);
+// Every seat of the table (their layouts, in turn order) and then the board's cards: the lights
+// under the lit cards first, then each seat's window and cards, then the board.
+void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind);
 
 // How long the winner's figure takes to count up to his gain, at the normal pace (TablePace
-// scales it); it starts when the figure first shows.
+// scales it); it starts when his chips have slid over (at once when nothing was paid to him).
 constexpr double WinCountSeconds = 0.8;
+
+// How much of the seat's payout (`awarded`) its money line has counted, 0 to 1: 0 until its win
+// is shown and the chips paid have slid over (ChipSlideSeconds at the table's pace).
+double PayoutProgress(Player& seat);
+// The chips of the payout counted so far, and the money line's figure: the stack before the
+// payout plus what has been counted.
+int32_t PaidSoFar(Player& seat);
+int32_t ShownMoney(Player& seat);
 
 // How far (scene units, upwards) the player's own hidden cards stand above his row while they are
 // hidden from the others: his Seven Card Stud down cards, dealt to him face up and dimmed.

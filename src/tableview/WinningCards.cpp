@@ -111,24 +111,35 @@ bool ShownCardsSettled(const Player& seat) {
   return std::all_of(seat.cards.begin(), seat.cards.end(), [](const Card& c) { return c.faceUp && !c.Animating(); });
 }
 
-bool WinShown(Player& seat) { return seat.winner && seat.showdownTimer.Expired() && ShownCardsSettled(seat); }
-
-bool ResultShown(std::vector<Player>& players) {
-  return std::any_of(players.begin(), players.end(), [](Player& seat) { return WinShown(seat); });
+bool CardsUp(Player& seat) {
+  return seat.cardsShown && !seat.mucked && !seat.cards.empty() && seat.cardsTimer.Expired() && ShownCardsSettled(seat);
 }
 
-HandMask LitCards(Player& seat, GameKind kind) {
-  if (seat.seat == BoardSeat || !seat.winner || !seat.cardsShown || seat.folded || seat.mucked || seat.cards.empty())
+bool ShowdownRevealed(std::vector<Player>& players) {
+  return std::all_of(players.begin(), players.end(), [](Player& seat) {
+    if (!seat.showdownTimer.Expired()) return false;
+    if (seat.mucked) return seat.cardsTimer.Expired();
+    return !seat.cardsShown || seat.cards.empty() || CardsUp(seat);
+  });
+}
+
+bool WinShown(Player& seat, bool revealed) {
+  return seat.winner && revealed && seat.showdownTimer.Expired() && ShownCardsSettled(seat);
+}
+
+HandMask LitCards(Player& seat, GameKind kind, bool revealed) {
+  if (!revealed || !seat.winner || seat.seat == BoardSeat || seat.folded || seat.cards.empty() || !CardsUp(seat))
     return {};
-  if (!seat.cardsTimer.Expired() || !WinShown(seat)) return {};
+  if (!WinShown(seat, revealed)) return {};
   if (seat.cards.size() + seat.boardCards.size() < 5) return {};
   return BestFiveCards(seat.cards, seat.boardCards, kind == OmahaKind);
 }
 
 HandMask LitBoardCards(std::vector<Player>& players, GameKind kind) {
   HandMask lit;
+  const bool revealed = ShowdownRevealed(players);
   for (Player& seat : players) {
-    HandMask hand = LitCards(seat, kind);
+    HandMask hand = LitCards(seat, kind, revealed);
     for (const Card& card : seat.boardCards)
       if (InMask(hand, card)) lit.Add(card);
   }

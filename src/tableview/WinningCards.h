@@ -60,15 +60,21 @@ void DrawCardLooks(const std::vector<Card>& cards, const std::vector<CardLook>& 
 
 // Every card of the seat is face up and at rest, or the seat does not show its cards.
 bool ShownCardsSettled(const Player& seat);
-// The seat's win is shown now: it won a pot, the showdown's wait is over and its shown cards are
-// all face up (a winner who shows nothing, as when everyone else folded, needs only the wait).
-bool WinShown(Player& seat);
-// Some winner's win is shown: from then on the losers' shown hands are dimmed.
-bool ResultShown(std::vector<Player>& players);
+// The seat shows its cards and they are up: its show has begun and every one of its cards is face
+// up and at rest.
+bool CardsUp(Player& seat);
+// Every seat's part of the showdown is over: the showdown's wait has run out, every seat that
+// shows has its cards up and every seat that throws its cards away has done so. Until then the
+// table tells nothing of who won; from then on the losers' shown hands are dimmed.
+bool ShowdownRevealed(std::vector<Player>& players);
+// The seat's win is shown now: it won a pot and the showdown is revealed (`revealed`, from
+// ShowdownRevealed of the table), and its own cards are up (a winner who shows nothing, as when
+// everyone else folded, needs only the wait).
+bool WinShown(Player& seat, bool revealed = true);
 // The five cards the seat's hand is lit with now (own cards and copies of the board it holds): a
-// winner's hand once it is settled; an empty mask for a seat that did not win, while its hand is
-// not lit (cards not shown, still turning, fewer than five).
-HandMask LitCards(Player& seat, GameKind kind);
+// winner's hand once his win is shown; an empty mask for a seat that did not win, while its hand
+// is not lit (cards not shown, still turning, fewer than five, the showdown not yet revealed).
+HandMask LitCards(Player& seat, GameKind kind, bool revealed = true);
 // The board cards of the winners' lit hands.
 HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
 

@@ -11,6 +11,7 @@
 #include "ai/RangeEstimate.h"
 #include "ai/StrongDecision.h"
 #include "ai/TableOpponents.h"
+#include "ai/TrialDeal.h"
 #include "base/Random.h"
 
 namespace {
@@ -152,6 +153,29 @@ TEST(StrongEquityTest, StartingHandsInTheirOrder) {
   EXPECT_FLOAT_EQ(HoldemStartingShare(C("2d"), C("7c")), worst) << "the order of the cards does not matter";
   EXPECT_LT(OmahaStartingShare(Cards({"Ac", "Ad", "Kc", "Kd"})), 0.02f);
   EXPECT_GT(OmahaStartingShare(Cards({"2c", "2d", "2h", "7s"})), 0.8f);
+}
+
+// The ranges a strong seat reads in Omaha look each hand's share up in a table worked out once;
+// it must give every hand, in any order of its cards, the share worked out afresh.
+TEST(StrongEquityTest, TheOmahaShareTableAgreesWithTheShareWorkedOutAfresh) {
+  uint32_t state = 12345;
+  for (int n = 0; n < 3000; ++n) {
+    uint64_t used = 0;
+    int four[4];
+    std::vector<Card> cards;
+    for (int& card : four) {
+      do {
+        state = state * 1664525u + 1013904223u;
+        card = int(state >> 8) % 52;
+      } while (used & (1ull << card));
+      used |= 1ull << card;
+      Card c;
+      c.rank = trialdeal::RankOf(card);
+      c.suit = trialdeal::SuitOf(card);
+      cards.push_back(c);
+    }
+    ASSERT_FLOAT_EQ(trialdeal::OmahaShareOf(four), OmahaStartingShare(cards)) << n;
+  }
 }
 
 TEST(StrongEquityTest, Draws) {

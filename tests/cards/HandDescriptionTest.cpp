@@ -12,73 +12,65 @@ namespace {
 using cardtest::MaskOf;
 using cardtest::ParseCards;
 
-struct Text {
-  const char* key;
-  const char* english;
-  const char* russian;   // UTF-8 here, stored as Windows-1251 like the game's text files
-};
-
-const Text Texts[] = {
-    {"RoyalFlush", "Royal flush", "Роял-флеш"},
-    {"StraightFlush", "Straight flush", "Стрит-флеш"},
-    {"HighestCard", "High card", "Старшая карта"},
-    {"FourOfaKind", "Four of a kind", "Каре"},
-    {"FullHouse", "Full house", "Фулл-хаус"},
-    {"AND", "and", "и"},
-    {"Flush", "Flush", "Флеш"},
-    {"Straight", "Straight", "Стрит"},
-    {"ThreeOfaKind", "Three of a kind", "Тройка"},
-    {"TwoPairs", "Two pairs", "Две пары"},
-    {"OnePair", "One pair", "Пара"},
-    {"TWO", "two", "двойка"},     {"TWOES", "twos", "двойки"},
-    {"FIVE", "five", "пятёрка"},  {"FIVES", "fives", "пятёрки"},
-    {"SEVEN", "seven", "семёрка"}, {"SEVENS", "sevens", "семёрки"},
-    {"NINE", "nine", "девятка"},  {"NINES", "nines", "девятки"},
-    {"TEN", "ten", "десятка"},    {"TENS", "tens", "десятки"},
-    {"JACK", "jack", "валет"},    {"JACKS", "jacks", "вальты"},
-    {"QUEEN", "queen", "дама"},   {"QUEENS", "queens", "дамы"},
-    {"KING", "king", "король"},   {"KINGS", "kings", "короли"},
-    {"ACE", "ace", "туз"},        {"ACES", "aces", "тузы"},
-};
+// The game's own texts of a language, as the build makes them.
+void UseLanguage(bool russian) {
+  TheTextTable().Clear();
+  TheTextTable().Load(std::string(POKER_BUILD_DIR) + (russian ? "/Data/Text/RUS/text.dat" : "/Data/Text/ENG/text.dat"));
+}
 
 class HandDescriptionTest : public ::testing::Test {
  protected:
-  void UseLanguage(bool russian) {
-    TheTextTable().Clear();
-    for (const Text& t : Texts) TheTextTable().Insert(t.key, 0, russian ? Utf8ToCp1251(t.russian) : t.english);
-  }
   void TearDown() override { TheTextTable().Clear(); }
 };
 
-TEST_F(HandDescriptionTest, EveryCategoryInEnglish) {
-  UseLanguage(false);
-  struct Case {
-    const char* cards;
-    const char* text;
-  } cases[] = {
-      {"As Ks Qs Js Ts 2h", "\nRoyal flush"},
-      {"9d 8d 7d 6d 5d Th", "Straight flush\nHigh card\nnine"},
-      {"Qs Qh Qd Qc Ah", "Four of a kind\nqueens"},
-      {"Ks Kh Kd 7s 7h 7d 2c", "Full house\nkings and sevens"},
-      {"As Js 9s 7s 4s 2s Kh", "Flush\nHigh card\nace"},
-      {"Ah 2s 3d 4c 5h", "Straight\nHigh card\nfive"},
-      {"9s 9h 9d Ac 4h", "Three of a kind\nnines"},
-      {"Ks Kh 7d 7s 4h 4d Ac", "Two pairs\nkings and sevens"},
-      {"Js Jh", "One pair\njacks"},
-      {"Td 2s 5h", "High card\nten"},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DescribeHand(MaskOf(c.cards)), c.text) << c.cards;
+struct Case {
+  const char* cards;
+  const char* english;
+  const char* russian;  // UTF-8 here; the game's texts are Windows-1251
+};
+
+// Every category, each as a player says it, with the ranks in the forms each language needs.
+const Case Cases[] = {
+    {"As Ks Qs Js Ts 2h", "Royal flush", "Роял-флеш"},
+    {"9d 8d 7d 6d 5d Th", "Straight flush, nine high", "Стрит-флеш до девятки"},
+    {"Qs Qh Qd Qc Ah", "Four of a kind, queens", "Каре дам"},
+    {"4s 4h 4d 8s 8h Kd 2c", "Full house, fours full of eights", "Фулл-хаус, четвёрки на восьмёрках"},
+    {"Ks Kh Kd 7s 7h 7d 2c", "Full house, kings full of sevens", "Фулл-хаус, короли на семёрках"},
+    {"9s 7s 5s 4s 2s Kh", "Flush, nine high", "Флеш до девятки"},
+    {"As Js 9s 7s 4s 2s Kh", "Flush, ace high", "Флеш до туза"},
+    {"Th 9s 8d 7c 6h", "Straight, ten high", "Стрит до десятки"},
+    {"Ah 2s 3d 4c 5h", "Straight, five high", "Стрит до пятёрки"},
+    {"9s 9h 9d Ac 4h", "Three of a kind, nines", "Тройка девяток"},
+    {"As Ah 6d 6s 4h Kd", "Two pair, aces and sixes", "Две пары, тузы и шестёрки"},
+    {"Js Jh Qd Qs 4h", "Two pair, queens and jacks", "Две пары, дамы и вальты"},
+    {"Js Jh", "One pair, jacks", "Пара вальтов"},
+    {"Td 2s 5h", "High card, ten", "Старшая карта, десятка"},
+    {"", "", ""},
+};
+
+TEST_F(HandDescriptionTest, EveryCategoryAsAPlayerSaysItInBothLanguages) {
+  for (bool russian : {false, true}) {
+    UseLanguage(russian);
+    for (const Case& c : Cases)
+      EXPECT_EQ(Cp1251ToUtf8(DescribeHand(MaskOf(c.cards))), russian ? c.russian : c.english) << c.cards;
+  }
 }
 
 TEST_F(HandDescriptionTest, LanguageChangeShowsAtOnce) {
   const HandMask fullHouse = MaskOf("Ks Kh Kd 7s 7h 2d 2c");
   UseLanguage(false);
-  EXPECT_EQ(DescribeHand(fullHouse), "Full house\nkings and sevens");
+  EXPECT_EQ(DescribeHand(fullHouse), "Full house, kings full of sevens");
   UseLanguage(true);
-  EXPECT_EQ(Cp1251ToUtf8(DescribeHand(fullHouse)), "Фулл-хаус\nкороли и семёрки");
-  EXPECT_EQ(Cp1251ToUtf8(DescribeHand(MaskOf("Ac Kc Qc Jc Tc"))), "\nРоял-флеш");
-  EXPECT_EQ(Cp1251ToUtf8(DescribeHand(MaskOf("2h"))), "Старшая карта\nдвойка");
+  EXPECT_EQ(Cp1251ToUtf8(DescribeHand(fullHouse)), "Фулл-хаус, короли на семёрках");
+}
+
+// A text's own "%" other than the two places is kept as it is.
+TEST_F(HandDescriptionTest, OnlyTheTwoPlacesOfAPatternAreFilled) {
+  TheTextTable().Clear();
+  TheTextTable().Insert("HandTopped", 14, "%1 (100%) %2%");
+  TheTextTable().Insert("Straight", 14, "S");
+  TheTextTable().Insert("TENTOP", 14, "t");
+  EXPECT_EQ(DescribeHand(MaskOf("Th 9s 8d 7c 6h")), "S (100%) t%");
 }
 
 TEST(PlayerHandTest, OmahaPlaysTwoOwnCardsAndTheEarliestBestPair) {

@@ -20,8 +20,8 @@
 #include "menus/QuitMenu.h"
 #include "menus/StatisticsMenu.h"
 #include "profile/ProfileStore.h"
+#include "replay/ReplayScreen.h"
 #include "support/TempDir.h"
-#include "table/ReplayScreen.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 #include "ui/HelpTopicBox.h"
@@ -119,12 +119,17 @@ TEST_P(CaptionFitTest, RefusalsRoomLeftAndNoSoundLine) {
     const char* key;
     float room;
   } lines[] = {{"PROFILENAMEFULL", 780},   {"PROFILENAMESPACE", 780}, {"PROFILENAMESIGN", 780},
-               {"PROFILENAMELETTER", 780}, {"PROFILENAMEROOM", 110},  {"OptionsNoAudioDevice", 2 * (724 - 367) - 10}};
+               {"PROFILENAMELETTER", 780}, {"PROFILENAMEROOM", 110},  {"OptionsNoAudioDevice", 2 * (724 - 367) - 10},
+               // the new game panel's line under its title, with a six-digit amount; the profile
+               // panel's line in its 580-unit frame
+               {"NewGameBankrollNote", 2 * (724 - 367) - 10}, {"ProfileBankruptNote", 560}};
   for (const Line& line : lines) {
     std::string text = t.GetText(line.key);
     ASSERT_FALSE(text.empty()) << line.key;
     size_t mark = text.find("%COUNT%");
     if (mark != std::string::npos) text.replace(mark, 7, "13");
+    mark = text.find("%MONEY%");
+    if (mark != std::string::npos) text.replace(mark, 7, "999999");
     EXPECT_LE(MeasureText(text, float(t.GetNumber(line.key))), line.room) << GetParam() << ": " << text;
   }
 }

@@ -3,14 +3,17 @@
 // that goes on after the table was rebuilt, a failed write; the layout's words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/KeyValueFile.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "cards/PlayerHand.h"
@@ -200,8 +203,15 @@ class HistoryTest : public TableTest {
   const ScriptedHand* hand_ = nullptr;
 };
 
+// The hands' numbers as a folder of an earlier version gives them, the installation part 0.
+void NumberLikeAnEarlierVersion() {
+  std::filesystem::create_directories("Data/HandHistory");
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory/numbers.ini", "installation = 0\n"));
+}
+
 class ScriptedHandTest : public HistoryTest, public ::testing::WithParamInterface<ScriptedHand> {
  protected:
+  void SetUp() override { NumberLikeAnEarlierVersion(); }
   ScopedTableAction turns{ScriptedTurn};
 };
 
@@ -251,8 +261,8 @@ Bob: checks
 *** SHOW DOWN ***
 Hero: shows [Qs Jh] (high card Queen)
 Bob: shows [Kc Kd] (a pair of Kings)
-Bob collected 30 from side pot
 Carl: shows [Ac Ad] (a pair of Aces)
+Bob collected 30 from side pot
 Carl collected 45 from main pot
 *** SUMMARY ***
 Total pot 75 Main pot 45. Side pot 30. | Rake 0
@@ -444,8 +454,8 @@ Hero: doesn't show hand
 Total pot 10 | Rake 0
 Seat 1: Hero (big blind) collected (10)
 Seat 2: Bob (button) folded before Flop (didn't bet))"},
-    // Pairs of Kings: the hand shown later is told from the one shown before it by its kicker, in
-    // the showdown only.
+    // Pairs of Kings: Bob bet the river and shows first; Carl's kings cannot beat his and are thrown
+    // away; the player's are told from Bob's by the kicker, in the showdown only.
     {"KickersTellPairsOfKingsApart",
      HoldemKind,
      0,
@@ -481,16 +491,16 @@ Bob: bets 10
 Carl: calls 10
 Hero: calls 10
 *** SHOW DOWN ***
-Bob: mucks hand
-Carl: shows [Kd 8c] (a pair of Kings)
+Bob: shows [Kc Jh] (a pair of Kings)
+Carl: mucks hand
 Hero: shows [Ks Qd] (a pair of Kings - Queen kicker)
 Hero collected 60 from pot
 *** SUMMARY ***
 Total pot 60 | Rake 0
 Board [Kh 9d 5c 3s 2h]
 Seat 1: Hero (big blind) showed [Ks Qd] and won (60) with a pair of Kings
-Seat 2: Bob (button) mucked
-Seat 3: Carl (small blind) showed [Kd 8c] and lost with a pair of Kings)"},
+Seat 2: Bob (button) showed [Kc Jh] and lost with a pair of Kings
+Seat 3: Carl (small blind) mucked)"},
     // The antes are posted in the order of the hand and written in seat order; a fold on seventh
     // street is a fold on the River.
     {"StudAntesInSeatOrderAndAFoldOnTheRiver",
@@ -554,7 +564,7 @@ Seat 1: Hero showed [Ad 6s 9c 9d 4h Jc 6c] and won (80) with two pair, Nines and
 Seat 2: Bob mucked
 Seat 3: Carl folded on the River)"},
     // The last chip of the only other seat: it finishes second and the human wins the tournament,
-    // every seat's buy-in.
+    // every seat's buy-in. Bob is all-in, so his losing hand is turned over too.
     {"TheLastHandOfTheTournament",
      HoldemKind,
      0,
@@ -576,7 +586,7 @@ Bob: calls 10 and is all-in
 *** RIVER *** [Kh 8h 3c 4d] [5s]
 *** SHOW DOWN ***
 Hero: shows [Ah Ad] (a pair of Aces)
-Bob: mucks hand
+Bob: shows [7c 2d] (high card King)
 Hero collected 40 from pot
 Bob finished the tournament in 2nd place
 Hero wins the tournament and receives 2000 - congratulations!
@@ -584,7 +594,7 @@ Hero wins the tournament and receives 2000 - congratulations!
 Total pot 40 | Rake 0
 Board [Kh 8h 3c 4d 5s]
 Seat 1: Hero (big blind) showed [Ah Ad] and won (40) with a pair of Aces
-Seat 2: Bob (button) mucked)"},
+Seat 2: Bob (button) showed [7c 2d] and lost with high card King)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHandTest, ::testing::ValuesIn(Hands),
@@ -611,7 +621,7 @@ std::string TableLine(const std::string& text, size_t hand) {
 TEST_F(HistoryFileTest, EveryGameIsATournamentNumberedFromTheFolder) {
   std::filesystem::create_directories("Data/HandHistory");
   ASSERT_TRUE(WriteTestFile("Data/HandHistory/Hero.hands", "next-hand 500\n"));
-  ASSERT_TRUE(WriteTestFile("Data/HandHistory/numbers.ini", "next = 1900000000000\n"));
+  ASSERT_TRUE(WriteTestFile("Data/HandHistory/numbers.ini", "next = 1900000000000\ninstallation = 0\n"));
   Seat(WonByAFold);
   PlayHand();
   Seat(WonByAFold);
@@ -692,9 +702,57 @@ TEST(HandNumbersTest, NeverRepeatAcrossProfilesGamesAndRunsAndOldHandsKeepTheirs
   EXPECT_EQ(ReadTestFile(folder + "/Hero.hands").substr(0, 12), "next-hand 8\n");
 }
 
+// Two copies of the game running at the same moment, each with its own folder (two folders of one
+// machine, or two machines): their clocks agree to the millisecond, yet no hand or tournament
+// number is shared, so a tracker that imports both keeps every hand; the numbers keep to the
+// thirteen to eighteen digits trackers store.
+TEST(HandNumbersTest, CopiesRunningAtTheSameMomentShareNoNumber) {
+  ScopedTempDir dir;
+  TableState table;
+  table.stake = 10;
+  for (int32_t seat : {2, 5}) {
+    Player player;
+    player.seat = seat;
+    player.name = seat == 2 ? "Hero" : "Bob";
+    player.money = player.moneyAtHandStart = 1000;
+    table.players.push_back(player);
+  }
+  const GameParams params;
+  HandHistory copies[2];
+  for (int k = 0; k < 2; ++k) {
+    copies[k].SetFolder(dir.Path() + "/copy" + std::to_string(k));
+    copies[k].SetWallClock(FixedTime);
+  }
+  // Two games each, the second after more hands than one reservation holds.
+  for (int game = 0; game < 2; ++game) {
+    for (HandHistory& copy : copies) copy.TableOpened(table, false, "Hero");
+    for (int hand = 0; hand < 120; ++hand)
+      for (HandHistory& copy : copies) {
+        copy.HandStarted(table, params);
+        copy.HandEnded(table);
+      }
+  }
+  std::set<int64_t> numbers[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::vector<ReadHand> hands = ReadHandHistory(ReadTestFile(copies[k].DayFilePath("Hero", July4th)));
+    ASSERT_EQ(hands.size(), 240u);
+    for (const ReadHand& hand : hands) {
+      EXPECT_TRUE(numbers[k].insert(hand.number).second) << hand.number;
+      numbers[k].insert(hand.tournament);
+      EXPECT_GE(hand.number, 1000000000000) << "thirteen digits at least";
+      EXPECT_LT(hand.number, 1000000000000000000) << "eighteen digits at most";
+    }
+  }
+  std::vector<int64_t> shared;
+  std::set_intersection(numbers[0].begin(), numbers[0].end(), numbers[1].begin(), numbers[1].end(),
+                        std::back_inserter(shared));
+  EXPECT_TRUE(shared.empty()) << shared.size() << " numbers shared, the first " << shared.front();
+}
+
 // Leaving for the help screen in the middle of a hand rebuilds the table from the saved game; the
 // hand goes on and is written once, whole, as if nothing had happened.
 TEST_F(HistoryFileTest, AHandGoesOnWhenTheTableIsRebuiltFromTheSavedGame) {
+  NumberLikeAnEarlierVersion();
   Seat(WonByAFold);
   PlayHand([&] { return game->table.board.cards.size() == 3 && !game->table.bettingOpen; });
   ASSERT_TRUE(TheHandHistory().HandInProgress());
@@ -776,14 +834,20 @@ TEST(HandHistoryTextTest, HandNamesInTheLayoutsWords) {
 TEST(HandNumbersTest, TheFileOrTheTimeWhicheverIsAhead) {
   const struct {
     const char* file;  // nullptr: no file
-    int64_t first;
+    int64_t first;         // the first place of the sequence
+    int64_t installation;  // -1: drawn afresh (never 0)
     bool warned;
   } cases[] = {
-      {nullptr, July4th * 1000, false},
-      {"next = 1900000000000\n", 1900000000000, false},
-      {"next = 5\n", July4th * 1000, false},
-      {"next = banana\n", July4th * 1000, true},
-      {"next = 99999999999999999999\n", July4th * 1000, true},
+      {nullptr, July4th * 1000, -1, false},
+      {"next = 1900000000000\n", 1900000000000, -1, false},
+      {"next = 5\n", July4th * 1000, -1, false},
+      {"next = banana\n", July4th * 1000, -1, true},
+      {"next = 99999999999999999999\n", July4th * 1000, -1, true},
+      {"next = 10000000000000\ninstallation = 7\n", July4th * 1000, 7, true},
+      {"next = 1900000000000\ninstallation = 31337\n", 1900000000000, 31337, false},
+      {"installation = 0\n", July4th * 1000, 0, false},
+      {"installation = 100000\n", July4th * 1000, -1, true},
+      {"installation = -3\n", July4th * 1000, -1, true},
   };
   for (const auto& c : cases) {
     ScopedTempDir dir;
@@ -796,7 +860,13 @@ TEST(HandNumbersTest, TheFileOrTheTimeWhicheverIsAhead) {
     run.SetFolder(dir.Path());
     run.SetWallClock(FixedTime);
     run.TableOpened(TableState{}, false, "Hero");
-    EXPECT_EQ(ReadTestFile(dir.Path() + "/Hero.hands"), "tournament = " + std::to_string(c.first) + "\n")
+    KeyValueFile numbers;
+    ASSERT_TRUE(numbers.Load(dir.Path() + "/numbers.ini"));
+    const int64_t installation = std::stoll(numbers.Get("installation").value_or("-1"));
+    EXPECT_GE(installation, c.installation >= 0 ? c.installation : 1) << (c.file ? c.file : "no file");
+    EXPECT_LE(installation, c.installation >= 0 ? c.installation : 99999) << (c.file ? c.file : "no file");
+    EXPECT_EQ(ReadTestFile(dir.Path() + "/Hero.hands"),
+              "tournament = " + std::to_string(installation * 10000000000000 + c.first) + "\n")
         << (c.file ? c.file : "no file");
     EXPECT_EQ(ReadTestFile("file.log").find("hand numbers") != std::string::npos, c.warned)
         << (c.file ? c.file : "no file");

@@ -18,8 +18,8 @@
 #include "handhistory/HandHistoryFiles.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
-#include "table/TableSimulator.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "handhistory/HandHistoryReader.h"
 #include "profile/ProfileStore.h"
+#include "simulation/TableSimulator.h"
 #include "support/HistoryFolder.h"
 #include "support/TempDir.h"
-#include "table/TableSimulator.h"
 
 namespace {
 

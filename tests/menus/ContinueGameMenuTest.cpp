@@ -22,8 +22,20 @@ TEST_F(ContinueGameMenuTest, ShowsTheSavedGamesParameters) {
   EXPECT_EQ(b.Button("GameParam.startmoney1").caption, "   10000   ");
   EXPECT_EQ(b.Button("BetSize2").caption, "  100  ");
   EXPECT_EQ(b.Button("NumPlayers5").caption, " 5 ");
+  EXPECT_EQ(b.Button("Rules0").caption, TheTextTable().GetText("NewGameOptionsRulesHouse"));
   EXPECT_EQ(b.buttons.count("BetType0"), 0u);
-  EXPECT_EQ(b.buttons.size(), 5u);
+  EXPECT_EQ(b.buttons.size(), 6u);
+}
+
+TEST_F(ContinueGameMenuTest, ShowsACardRoomPotLimitGame) {
+  GameParams& params = TheProfileStore().params;
+  params.betType = PotLimitBetting;
+  params.rules = TableRules::CardRoom;
+  ContinueGameMenu panel;
+  ButtonPanel& b = panel.Buttons;
+  EXPECT_EQ(b.Button("BetType2").caption, TheTextTable().GetText("NewGameOptionsBetTypePotLimit"));
+  EXPECT_EQ(b.Button("Rules1").caption, TheTextTable().GetText("NewGameOptionsRulesCardRoom"));
+  EXPECT_EQ(b.buttons.count("BetType1") + b.buttons.count("Rules0"), 0u);
 }
 
 TEST_F(ContinueGameMenuTest, StartOnlyAsksForTheTable) {

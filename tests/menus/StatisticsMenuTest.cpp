@@ -104,6 +104,23 @@ TEST(StatisticsFiguresTest, TheChartShowsTheLastGamesOrAll) {
   EXPECT_EQ(ChartSeriesOf(record, 100).money.size(), 7u);
 }
 
+// Each restart of the bankrupt profile begins a run at the game after it; the range shown keeps
+// the runs that begin inside it, and one begun after the last game.
+TEST(StatisticsFiguresTest, RestartsBeginRunsOnTheChart) {
+  GamesRecord record;
+  for (int i = 1; i <= 130; ++i) record.games.push_back(Game(HoldemKind, 0, false, 1, i * 10));
+  record.restarts = {{0, 5000, 12}, {0, 5000, 40}, {0, 5000, 95}, {0, 5000, 130}};
+  const struct {
+    int limit;
+    std::vector<int> runStarts;
+  } cases[] = {{100, {41, 96, 131}}, {0, {13, 41, 96, 131}}, {20, {131}}};
+  for (const auto& c : cases) {
+    const ChartSeries series = ChartSeriesOf(record, c.limit);
+    EXPECT_EQ(series.runStarts, c.runStarts) << c.limit;
+    EXPECT_EQ(series.startingMoney, 5000);
+  }
+}
+
 TEST(StatisticsFiguresTest, AxesRunInRoundStepsOverTheirValues) {
   const struct {
     int64_t smallest, largest;

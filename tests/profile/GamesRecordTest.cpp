@@ -95,6 +95,41 @@ TEST(GamesRecordTest, ALineThatDoesNotReadIsLeftOutAndTheOthersKept) {
   EXPECT_EQ(ParseGamesRecord("# a comment\n\n" + good).games.size(), 1u) << "comments and blank lines";
 }
 
+// A bankrupt profile's fresh start is a line of its own between the games: it reads back in its
+// place (after the games before it), and a damaged restart line is left out like a game's.
+TEST(GamesRecordTest, RestartsReadBackBetweenTheGames) {
+  ScopedTempDir dir;
+  const std::string path = "record.games";
+  ASSERT_TRUE(AppendFinishedGame(path, Games[0]));
+  ASSERT_TRUE(AppendFinishedGame(path, Games[3]));
+  ASSERT_TRUE(AppendRestart(path, RecordRestart{1798200000, 5000, 0}));
+  ASSERT_TRUE(AppendFinishedGame(path, Games[1]));
+  ASSERT_TRUE(AppendRestart(path, RecordRestart{1798300000, 5000, 0}));
+  const GamesRecord record = ReadGamesRecord(path);
+  EXPECT_EQ(record.games, (std::vector<FinishedGame>{Games[0], Games[3], Games[1]}));
+  EXPECT_EQ(record.restarts,
+            (std::vector<RecordRestart>{{1798200000, 5000, 2}, {1798300000, 5000, 3}}));
+  EXPECT_EQ(record.skippedLines, 0);
+  EXPECT_NE(ReadTestFile(path).find("\n2026-12-25T12:00:00Z restart 5000 "), std::string::npos) << ReadTestFile(path);
+
+  const struct {
+    const char* what;
+    std::string line;
+  } damaged[] = {
+      {"no money", WithCheck("2026-12-25T11:20:00Z restart")},
+      {"no money at all", WithCheck("2026-12-25T11:20:00Z restart 0")},
+      {"a wrong word", WithCheck("2026-12-25T11:20:00Z restarts 5000")},
+      {"a wrong check", "2026-12-25T11:20:00Z restart 5000 00000000"},
+      {"a bad time", WithCheck("2026-12-25T11:20Z restart 5000")},
+  };
+  for (const auto& c : damaged) {
+    const GamesRecord read = ParseGamesRecord(GameLine(Games[0]) + c.line + "\n" + GameLine(Games[1]));
+    EXPECT_TRUE(read.restarts.empty()) << c.what;
+    EXPECT_EQ(read.games.size(), 2u) << c.what;
+    EXPECT_EQ(read.skippedLines, 1) << c.what;
+  }
+}
+
 TEST(GamesRecordTest, AWriteCutShortAtAnyByteIsDroppedAndTheNextAppendReads) {
   ScopedTempDir dir;
   const std::string path = "record.games";

@@ -12,9 +12,9 @@
 #include "menus/StatisticsMenu.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "replay/ReplayScreen.h"
 #include "support/GameDriver.h"
 #include "support/SampleHands.h"
-#include "table/ReplayScreen.h"
 #include "ui/ScreenRequests.h"
 
 #include <gtest/gtest.h>

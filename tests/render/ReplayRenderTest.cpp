@@ -6,8 +6,8 @@
 #include "TableSceneFixture.h"
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
+#include "replay/ReplayScreen.h"
 #include "support/HandFixtures.h"
-#include "table/ReplayScreen.h"
 
 namespace {
 

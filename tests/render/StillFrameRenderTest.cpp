@@ -74,6 +74,20 @@ TEST_F(StillMenuTest, InputThatChangesThePictureIsShownInTheNextFrame) {
   EXPECT_EQ(PresentsDuring(1), 0);
 }
 
+// A pulsing picture (the chosen game on the new game panel, the current profile's row on the
+// profile panel) is presented only when its size has visibly changed, not every frame.
+TEST_F(StillMenuTest, APulsingPictureIsPresentedOnlyWhenItsSizeChanges) {
+  for (int tab : {1, 3}) {  // "New Game", "Profile"
+    game.Click(852, 185 + 90 * tab + 32);
+    game.Frames(2);
+    game.MoveMouse(20, 20);
+    game.Frames(2);
+    int shown = PresentsDuring(120);
+    EXPECT_GT(shown, 10) << "tab " << tab << ": the picture still pulses";
+    EXPECT_LT(shown, 45) << "tab " << tab << ": two seconds of pulse";
+  }
+}
+
 // A computer shows the table before it thinks; the rest of that pass is shown by the next one,
 // so no pass fills the window twice.
 TEST_F(StillMenuTest, NoPassAtTheTablePresentsMoreThanOneFrame) {

@@ -156,7 +156,8 @@ TEST_F(TableLayoutRenderTest, TheOddsShowBesideThePlayersSeatOnRequest) {
   EXPECT_EQ(figurePixels(), 0) << "off at first";
   EXPECT_TRUE(button.visible);
   game.ToggleOdds();
-  Render(game);
+  // The count of a spot is spread over a few frames.
+  for (int frame = 0; frame < 100 && (frame == 0 || game.odds.Counting()); ++frame) Render(game);
   EXPECT_GT(figurePixels(), 60) << "the label and the figure";
   const std::optional<float> chance = game.ShownOdds();
   ASSERT_TRUE(chance);

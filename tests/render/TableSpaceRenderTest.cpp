@@ -140,7 +140,8 @@ class TableSpaceRenderTest : public TableSceneTest {
     fixed.clear();
     labelsAndPiles.clear();
     std::vector<Player>& players = game.table.players;
-    const bool resultShown = ResultShown(players);
+    SeatMoment moment;
+    moment.revealed = ShowdownRevealed(players);
     int row = 0;
     auto addRow = [&](const std::string& who, const std::vector<Card>& cards, const std::vector<CardLook>& looks) {
       std::vector<std::pair<ScreenBox, ScreenBox>> drawn;  // face and index of the cards drawn so far
@@ -157,7 +158,7 @@ class TableSpaceRenderTest : public TableSceneTest {
       ++row;
     };
     for (Player& seat : players) {
-      SeatView view = LayoutSeat(seat, kind, resultShown);
+      SeatView view = LayoutSeat(seat, kind, moment);
       const std::string who = "seat " + std::to_string(seat.seat);
       nameBoxes.push_back({who + " name box", view.nameBox});
       for (const SeatItem& item : view.beforeCards) {

@@ -21,13 +21,15 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\n");
+  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\n");
+  EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\n");
+  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\n");
+  EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
@@ -43,10 +45,11 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   EXPECT_EQ(s.speed, GameSpeed::Fast);
   s.language = 0;
   s.opponents = OpponentLevel::Strong;
+  s.rules = RulesChoice::CardRoom;
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

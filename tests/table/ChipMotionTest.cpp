@@ -108,8 +108,9 @@ TEST_P(ChipSlides, BetsSlideIntoThePotInTheTimeOfThePace) {
 INSTANTIATE_TEST_SUITE_P(Paces, ChipSlides, ::testing::Values(GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest),
                          [](const auto& info) { return std::string(GameSpeedName(info.param)); });
 
-// Two tied seats split the pot: each share leaves for its winner when his win is shown and the
-// last bets have arrived in the pot, so a winner still turning his cards waits.
+// Two tied seats split the pot: the shares leave for their winners once the whole showdown is
+// revealed and the last bets have arrived in the pot, so while one winner is still turning his
+// cards both shares wait.
 TEST_F(ChipMotionTest, ASplitPotSlidesToEachWinnerOnceHisWinIsShown) {
   MakeTable(HoldemKind, 3);
   TableState& table = game->table;
@@ -136,11 +137,8 @@ TEST_F(ChipMotionTest, ASplitPotSlidesToEachWinnerOnceHisWinIsShown) {
   EXPECT_EQ(PotAtRest(view), 300);
   clock.Advance(1.1);
   view = game->chips.Layout(table);
-  ASSERT_EQ(view.moving.size(), 1u) << "the first winner's share leaves; the second waits for his card";
-  EXPECT_EQ(view.moving[0].seat, first.seat);
-  EXPECT_EQ(view.moving[0].amount, 200);
-  EXPECT_LT(Distance(view.moving[0], PotPile(0)), 1);
-  EXPECT_EQ(PotAtRest(view), 200);
+  EXPECT_TRUE(view.moving.empty()) << "both shares wait for the second winner's card";
+  EXPECT_EQ(PotAtRest(view), 400);
 
   second.cards[0].faceUp = true;
   second.cards[0].animState = CardIdle;
@@ -148,14 +146,17 @@ TEST_F(ChipMotionTest, ASplitPotSlidesToEachWinnerOnceHisWinIsShown) {
   view = game->chips.Layout(table);
   ASSERT_EQ(view.moving.size(), 2u);
   EXPECT_EQ(PotAtRest(view), 0);
+  const ChipPile* toFirst = PileOf(view.moving, first.seat);
   const ChipPile* toSecond = PileOf(view.moving, second.seat);
+  ASSERT_NE(toFirst, nullptr);
   ASSERT_NE(toSecond, nullptr);
+  EXPECT_EQ(toFirst->amount, 200);
   EXPECT_EQ(toSecond->amount, 200);
+  EXPECT_LT(Distance(*toFirst, PotPile(0)), 1) << "leaving from the pot";
 
-  clock.Advance(ChipSlideSeconds);
+  clock.Advance(ChipSlideSeconds + 0.01);
   view = game->chips.Layout(table);
-  EXPECT_EQ(PileOf(view.moving, first.seat), nullptr) << "arrived";
-  EXPECT_NE(PileOf(view.moving, second.seat), nullptr);
+  EXPECT_TRUE(view.moving.empty()) << "both arrived";
 }
 
 // Chips put in slide from the seat's window to the bet's place; a table continued from a saved

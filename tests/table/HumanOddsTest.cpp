@@ -1,11 +1,12 @@
-// The player's win chance on request: the computers' own estimate for his seat against the seats
-// in the hand, made again only when the table moves on, from a generator of its own.
-#include "ai/WinEstimate.h"
+// The player's win chance on request: his true chance from the cards he sees, counted again only
+// when what he sees changes, the game's generator untouched, the figure poker_odds prints.
+#include "ai/WinChance.h"
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "platform/Messages.h"
 #include "profile/ProfileStore.h"
 #include "settings/PlayerSettings.h"
+#include "support/OddsReference.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 #include "table/HumanOdds.h"
@@ -49,6 +50,19 @@ GameParams Holdem() {
   return params;
 }
 
+GameParams Kind(GameKind kind) {
+  GameParams params;
+  params.kind = kind;
+  return params;
+}
+
+// The figure once its count is done: the table asks once a frame.
+std::optional<double> Counted(HumanOdds& odds, const TableState& table, const GameParams& params) {
+  std::optional<double> chance = odds.Chance(table, params);
+  for (int frame = 0; frame < 1000 && odds.Counting(); ++frame) chance = odds.Chance(table, params);
+  return chance;
+}
+
 TEST(HumanOddsTest, StrongHandsShowHighAndWeakHandsLow) {
   struct Case {
     std::vector<Card> cards;
@@ -61,54 +75,56 @@ TEST(HumanOddsTest, StrongHandsShowHighAndWeakHandsLow) {
       {{CardOf(10, 2), CardOf(10, 3)}, 3, 0.3f, 0.6f},    // tens against three
   };
   for (const Case& c : cases) {
-    HumanOdds odds(77);
-    std::optional<float> chance = odds.Chance(HandOf(c.cards, c.opponents), Holdem());
+    HumanOdds odds;
+    std::optional<double> chance = Counted(odds, HandOf(c.cards, c.opponents), Holdem());
     ASSERT_TRUE(chance);
     EXPECT_GE(*chance, c.low) << c.cards[0].rank << " " << c.cards[1].rank << " against " << c.opponents;
     EXPECT_LE(*chance, c.high) << c.cards[0].rank << " " << c.cards[1].rank << " against " << c.opponents;
   }
 }
 
-// The computers' estimate made from the odds' own state, with the game's generator untouched.
-TEST(HumanOddsTest, TheComputersEstimateFromItsOwnGenerator) {
+// The count of the spot the player sees, with the game's generator untouched.
+TEST(HumanOddsTest, TheFigureIsTheSpotsCountFromNoneOfTheGamesDraws) {
   const TableState table = HandOf({CardOf(13, 0), CardOf(12, 0)}, 4);
   SeedRandom(2026);
   const uint32_t gameState = RandomState();
-  HumanOdds odds(555);
-  const std::optional<float> shown = odds.Chance(table, Holdem());
-  EXPECT_EQ(RandomState(), gameState) << "the game's draws go on as if nothing had been estimated";
-
-  SetRandomState(555);
-  Player copy = table.players[0];
-  EXPECT_FLOAT_EQ(*shown, EstimateWinChance(copy, 5, Holdem()));
+  HumanOdds odds;
+  const std::optional<double> shown = Counted(odds, table, Holdem());
+  EXPECT_EQ(RandomState(), gameState) << "the game's draws go on as if nothing had been counted";
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(*shown, WinChanceOf(*HumanOdds::SpotOf(table, Holdem())));
+  EXPECT_EQ(HumanOdds::SpotOf(table, Holdem())->opponents.size(), 4u);
 }
 
-TEST(HumanOddsTest, EstimatedAgainOnlyWhenTheTableMovesOn) {
+TEST(HumanOddsTest, CountedAgainOnlyWhenWhatThePlayerSeesChanges) {
   TableState table = HandOf({CardOf(9, 0), CardOf(8, 0)}, 3);
-  HumanOdds odds(9);
-  const std::optional<float> first = odds.Chance(table, Holdem());
+  HumanOdds odds;
+  const std::optional<double> first = Counted(odds, table, Holdem());
   for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(odds.Chance(table, Holdem()), first);
   EXPECT_EQ(odds.Estimates(), 1);
 
   struct Step {
     const char* what;
     std::function<void(TableState&)> change;
+    bool counted;
   };
   const Step steps[] = {
-      {"a call", [](TableState& t) { t.players[1].action = ActionCall, t.players[1].bet = 20; }},
+      {"a call", [](TableState& t) { t.players[1].action = ActionCall, t.players[1].bet = 20; }, false},
       {"the flop", [](TableState& t) {
          t.phase = 4;
          for (int k : {2, 3, 4}) t.board.cards.push_back(CardOf(k, 1));
          for (Player& seat : t.players) seat.boardCards = t.board.cards;
-       }},
-      {"a fold", [](TableState& t) { t.players[2].folded = true, t.players[2].cards.clear(); }},
+       }, true},
+      {"a raise", [](TableState& t) { t.players[2].action = ActionRaise, t.players[2].bet = 40; }, false},
+      {"a fold", [](TableState& t) { t.players[2].folded = true, t.players[2].cards.clear(); }, true},
   };
   int64_t expected = 1;
   for (const Step& step : steps) {
     step.change(table);
+    Counted(odds, table, Holdem());
     odds.Chance(table, Holdem());
-    odds.Chance(table, Holdem());
-    EXPECT_EQ(odds.Estimates(), ++expected) << step.what;
+    expected += step.counted;
+    EXPECT_EQ(odds.Estimates(), expected) << step.what;
   }
 }
 
@@ -122,6 +138,7 @@ TEST(HumanOddsTest, NothingShownOutsideTheHand) {
       {"a new hand before the deal", [](TableState& t) { t.phase = 1; }},
       {"folded", [](TableState& t) { t.players[0].folded = true; }},
       {"no cards", [](TableState& t) { t.players[0].cards.clear(); }},
+      {"his second card still in the air", [](TableState& t) { t.players[0].cards[1].faceUp = false; }},
       {"the game is over", [](TableState& t) { t.result = GameWon; }},
   };
   for (const Case& c : cases) {
@@ -131,6 +148,135 @@ TEST(HumanOddsTest, NothingShownOutsideTheHand) {
     EXPECT_FALSE(odds.Chance(table, Holdem())) << c.what;
   }
 }
+
+// "Ah Kd" as face-up cards.
+std::vector<Card> Cards(const std::string& text) {
+  std::vector<Card> cards;
+  const std::string ranks = "23456789TJQKA", suits = "cdhs";
+  for (size_t k = 0; k + 1 < text.size(); k += 3)
+    cards.push_back(CardOf(int32_t(ranks.find(text[k])) + 2, int32_t(suits.find(text[k + 1]))));
+  return cards;
+}
+
+// A hand in play as the table holds it: the player's cards, the board, the live computers'
+// cards (face down but for `up`, the Stud up cards) and the seats that folded with their thrown
+// cards, the first `down` of every seat's cards face down.
+struct TableSpot {
+  GameKind kind;
+  std::string hand, board;
+  std::vector<std::string> up = {};        // one a live opponent
+  std::vector<std::string> folded = {};    // the up cards of seats that folded
+  int deckLeft = 30;
+};
+
+TableState TableOf(const TableSpot& spot) {
+  TableState table;
+  table.phase = 4;
+  table.deck.cards.resize(size_t(spot.deckLeft));
+  Player human;
+  human.seat = HumanSeat;
+  human.cards = Cards(spot.hand);
+  table.board.cards = Cards(spot.board);
+  human.boardCards = table.board.cards;
+  const size_t down = spot.kind == StudKind ? 2 : spot.kind == OmahaKind ? 4 : 2;
+  auto computer = [&](int32_t seat, const std::string& up) {
+    Player p;
+    p.seat = seat;
+    p.cards.resize(down);  // face down
+    for (const Card& card : Cards(up)) p.cards.push_back(card);
+    p.boardCards = table.board.cards;
+    return p;
+  };
+  // The folded seats sit between the live ones, as the turn order mixes them.
+  int32_t seat = 3;
+  for (size_t k = 0; k < std::max(spot.up.size(), spot.folded.size()); ++k) {
+    if (k < spot.folded.size()) {
+      Player p = computer(seat++, spot.folded[k]);
+      p.Fold();
+      table.players.push_back(p);
+    }
+    if (k < spot.up.size()) table.players.push_back(computer(seat++, spot.up[k]));
+    if (k == 0) table.players.push_back(human);
+  }
+  return table;
+}
+
+// Omaha opponents hold four cards each; Hold'em's unpaired hands are counted without a lean; Stud
+// counts the up cards of live and folded seats: the table's figure is within a point of the
+// independent count.
+TEST(HumanOddsTest, TheTablesFigureAgreesWithAnIndependentCount) {
+  struct Case {
+    TableSpot table;
+    oddstest::RefSpot ref;
+  };
+  const OmahaHandRule house = OmahaHandRule::House;
+  const Case cases[] = {
+      {{OmahaKind, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", {"", ""}}, {OmahaKind, house, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", "", {}, 2}},
+      {{OmahaKind, "Ad Kd Qc 7s", "Jd 8d 2c", {""}}, {OmahaKind, house, "Ad Kd Qc 7s", "Jd 8d 2c", "", {}, 1}},
+      {{OmahaKind, "9h 9c 6s 5d", "Kh 9s 4d 2h", {"", ""}}, {OmahaKind, house, "9h 9c 6s 5d", "Kh 9s 4d 2h", "", {}, 2}},
+      {{HoldemKind, "Ah Jd", "", {""}}, {HoldemKind, house, "Ah Jd", "", "", {}, 1}},
+      {{HoldemKind, "Kc 9h", "", {"", ""}}, {HoldemKind, house, "Kc 9h", "", "", {}, 2}},
+      {{StudKind, "Qh Qd 8s 3c", "", {"Ks 4d", "8h 8c"}, {"Qs 5d", "3h 7c"}},
+       {StudKind, house, "Qh Qd 8s 3c", "", "Qs 5d 3h 7c", {"Ks 4d", "8h 8c"}, 2}},
+  };
+  for (const Case& c : cases) {
+    HumanOdds odds;
+    const std::optional<double> shown = Counted(odds, TableOf(c.table), Kind(c.table.kind));
+    ASSERT_TRUE(shown) << c.ref.hand;
+    EXPECT_NEAR(*shown, oddstest::SampledChance(c.ref, 200000), 0.01) << c.ref.hand << " on [" << c.ref.board << "]";
+  }
+}
+
+// Stud's turn order turns with every street; the figure stays.
+TEST(HumanOddsTest, TheSameSpotShowsTheSameFigureInAnyTurnOrder) {
+  TableState table = TableOf({StudKind, "Ah Kh Ad 5s", "", {"7c Jd", "Qs Qd", "3h 9s"}, {"2c 6d"}});
+  HumanOdds odds;
+  const std::optional<double> first = Counted(odds, table, Kind(StudKind));
+  ASSERT_TRUE(first);
+  for (size_t turn = 1; turn < table.players.size(); ++turn) {
+    std::rotate(table.players.begin(), table.players.begin() + 1, table.players.end());
+    HumanOdds fresh;
+    EXPECT_EQ(Counted(fresh, table, Kind(StudKind)), first) << "turned " << turn;
+  }
+}
+
+#ifdef POKER_ODDS_TOOL
+// What poker_odds prints for the spot: its one line.
+std::string ToolSays(const std::string& arguments) {
+  const std::string command = std::string(POKER_ODDS_TOOL) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "";
+  std::string out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  pclose(pipe);
+  return out;
+}
+
+TEST(HumanOddsTest, TheTableShowsThePokerOddsFigureOfTheSameSpot) {
+  struct Case {
+    TableSpot table;
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {{HoldemKind, "Ah Kd", "2c 7h 9s", {"", ""}}, "--kind holdem --hand 'Ah Kd' --board '2c 7h 9s' --opponents 2"},
+      {{HoldemKind, "Qd Qs", "Jd Tc 4s 4h", {"", ""}}, "--kind holdem --hand 'Qs Qd' --board '4h Jd Tc 4s' --opponents 2"},
+      {{OmahaKind, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", {"", "", ""}},
+       "--kind omaha --hand 'Kc Js 7d 3h' --board 'Ac Th 9c 2s 4c' --opponents 3"},
+      {{OmahaKind, "As Ah Ks Kh", "", {""}}, "--kind omaha --hand 'As Ah Ks Kh' --opponents 1"},
+      {{StudKind, "Qh Qd 8s 3c", "", {"Ks 4d", "8h 8c"}, {"Qs 5d"}, 30},
+       "--kind stud --hand 'Qh Qd 8s 3c' --up '3: Ks 4d, 5: 8h 8c' --dead 'Qs 5d' --deck 30 --opponents 2"},
+      {{StudKind, "Kd Qd 5c 6c 7c 8c", "", {"9d 9h 9s 9c"}, {}, 40},
+       "--kind stud --hand 'Kd Qd 5c 6c 7c 8c' --up '9d 9h 9s 9c' --opponents 1"},
+  };
+  for (const Case& c : cases) {
+    HumanOdds odds;
+    const std::optional<double> shown = Counted(odds, TableOf(c.table), Kind(c.table.kind));
+    ASSERT_TRUE(shown) << c.arguments;
+    EXPECT_EQ(ToolSays(c.arguments), "win chance " + WinChanceText(*shown) + "\n") << c.arguments;
+  }
+}
+#endif
 
 // A table with the game's own computers in a scratch folder: the odds switch and what it leaves
 // alone.

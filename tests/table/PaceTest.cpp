@@ -6,9 +6,9 @@
 #include "TableFixture.h"
 #include "ai/PlayerAct.h"
 #include "cards/CardAnimation.h"
+#include "simulation/TableSimulator.h"
 #include "support/ScopedSpeed.h"
 #include "table/HoldemGame.h"
-#include "table/TableSimulator.h"
 
 namespace {
 

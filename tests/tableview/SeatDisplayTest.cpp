@@ -3,6 +3,7 @@
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "cards/BestFive.h"
+#include "tableview/ChipStacks.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
 
@@ -115,6 +116,56 @@ TEST_F(SeatDisplayTest, AWinnerWhoLostMoneyShowsTheLossInRedWithoutBanner) {
   ASSERT_NE(loss, nullptr);
   EXPECT_EQ(loss->color, MakeColor(255, 55, 30));
   EXPECT_EQ(FindPicture(view, "Winer"), nullptr);
+}
+
+// A winner paid 300 chips of which 100 were his own: his money line stays at the stack before the
+// payout until the chips have slid over, then counts up to the new stack while the gain counts to
+// the hand's result, both in step, at every pace.
+TEST_F(SeatDisplayTest, ThePayoutCountsAfterTheChipsHaveSlidOver) {
+  for (GameSpeed speed : {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest}) {
+    ScopedSpeed pace(speed);
+    const double slide = ChipSlideSeconds * TimeScale(speed), count = WinCountSeconds * TimeScale(speed);
+    seat.moneyAtHandStart = 800;
+    seat.money = 1000;  // 700 left after his 100 in, then paid 300
+    seat.awarded = 300;
+    seat.winner = true;
+    seat.endSoundPlayed = false;
+    EXPECT_NE(FindText(LayoutSeat(seat, HoldemKind, SeatMoment{false, false}), "$700"), nullptr)
+        << GameSpeedName(speed) << ": nothing before the showdown is revealed";
+    SeatView view = LayoutSeat(seat, HoldemKind);  // the win is shown: the chips set off
+    EXPECT_NE(FindText(view, "$700"), nullptr);
+    EXPECT_NE(FindText(view, "+$0"), nullptr);
+    clock.Advance(slide * 0.9);
+    EXPECT_EQ(PaidSoFar(seat), 0) << GameSpeedName(speed) << ": the chips are still on their way";
+    clock.Advance(slide * 0.1 + count / 2);
+    view = LayoutSeat(seat, HoldemKind);
+    EXPECT_EQ(PaidSoFar(seat), 225) << GameSpeedName(speed) << ": three quarters at half the count";
+    EXPECT_NE(FindText(view, "$925"), nullptr);
+    EXPECT_NE(FindText(view, "+$150"), nullptr);
+    clock.Advance(count);
+    view = LayoutSeat(seat, HoldemKind);
+    EXPECT_NE(FindText(view, "$1000"), nullptr);
+    EXPECT_NE(FindText(view, "+$200"), nullptr);
+    EXPECT_EQ(ShownMoney(seat), seat.money);
+  }
+}
+
+// The player's turn lights his window; nothing else waits on him.
+TEST_F(SeatDisplayTest, ThePlayersWindowIsLitOnHisTurn) {
+  seat.seat = HumanSeat;
+  for (bool toAct : {false, true}) {
+    SeatView view = LayoutSeat(seat, HoldemKind, SeatMoment{true, toAct});
+    const SeatItem* light = FindPicture(view, "PlayerGlowEffect");
+    EXPECT_EQ(light != nullptr, toAct);
+    if (!light) continue;
+    EXPECT_LT(light->x, view.left);
+    EXPECT_GT(light->x + light->width, view.left + view.width) << "around his window";
+    const SeatItem* window = FindPicture(view, "PlayerWindow");
+    EXPECT_LT(light - view.beforeCards.data(), window - view.beforeCards.data()) << "under the window";
+  }
+  seat.seat = 5;
+  EXPECT_EQ(FindPicture(LayoutSeat(seat, HoldemKind, SeatMoment{true, true}), "PlayerGlowEffect"), nullptr)
+      << "a computer's window is lit only while it thinks";
 }
 
 TEST_F(SeatDisplayTest, AnAllInComputerShowsTheAllInWordInRed) {

@@ -11,7 +11,9 @@
 // Who plays: --human random|always-call|always-raise|minimum-raise|tight-aggressive|copy (the
 // scripted player in the human's seat, random by default), --opponents classic|strong|mixed (the
 // computer seats; mixed: every other one strong). What is played: --kind holdem|omaha|stud,
-// --bet limit|no-limit, --players N (2 to 8); without them every kind, betting and size in turn.
+// --bet limit|no-limit|pot-limit|all, --players N (2 to 8); without them every kind, limit and
+// no-limit, and every size in turn (all: the three bettings in turn). --rules house|card-room
+// (house by default) plays every game by the house or the card-room rules.
 // With any of these options the summary adds the human's win rate with its 95% interval against
 // the fair share, and with mixed opponents the games won by strong and by classic seats.
 #include <cmath>
@@ -27,7 +29,7 @@
 
 #include "base/Log.h"
 #include "settings/PlayerSettings.h"
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 namespace {
 
@@ -93,7 +95,13 @@ bool TakeSetup(int& argc, char** argv, SimulationSetup& setup, bool& given) {
   const std::string kind = TakeValue(argc, argv, "--kind");
   const std::string bet = TakeValue(argc, argv, "--bet");
   const std::string players = TakeValue(argc, argv, "--players");
+  const std::string rules = TakeValue(argc, argv, "--rules");
   given = !(human.empty() && opponents.empty() && kind.empty() && bet.empty() && players.empty());
+  if (!rules.empty()) {
+    if (rules == "house") setup.rules = TableRules::House;
+    else if (rules == "card-room") setup.rules = TableRules::CardRoom;
+    else return std::fprintf(stderr, "unknown --rules %s\n", rules.c_str()), false;
+  }
   if (!human.empty()) {
     const auto strategy = HumanStrategyFromName(human);
     if (!strategy) return std::fprintf(stderr, "unknown --human %s\n", human.c_str()), false;
@@ -114,6 +122,8 @@ bool TakeSetup(int& argc, char** argv, SimulationSetup& setup, bool& given) {
   if (!bet.empty()) {
     if (bet == "limit") setup.betType = 0;
     else if (bet == "no-limit") setup.betType = 1;
+    else if (bet == "pot-limit") setup.betType = 2;
+    else if (bet == "all") setup.betType = -2;
     else return std::fprintf(stderr, "unknown --bet %s\n", bet.c_str()), false;
   }
   if (!players.empty()) {

@@ -1,4 +1,4 @@
-#include "table/TableSimulator.h"
+#include "simulation/TableSimulator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,16 +7,19 @@
 
 #include "base/ByteStream.h"
 #include "base/Clock.h"
+#include "ai/TableNotes.h"
 #include "base/Random.h"
-#include "cards/TablePace.h"
 #include "cards/HandMask.h"
+#include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "profile/RoundChips.h"
 #include "profile/SavedTable.h"
-#include "table/TableInvariants.h"
-#include "table/TableProfile.h"
+#include "profile/TableRulesFile.h"
+#include "simulation/TableInvariants.h"
+#include "table/TableActions.h"
 #include "table/TableOpponentsFile.h"
+#include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
 #include "ui/ScreenRequests.h"
@@ -41,7 +44,7 @@ void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
     buttons.Press("Fold");
   else if (roll < 55)
     buttons.Press("Call");
-  else if (roll < 80 || game.Params().betType != 1)
+  else if (roll < 80 || game.Params().betType == LimitBetting)
     buttons.Press("Raise");
   else
     buttons.Press(RaiseCommands[choice() % 5]);
@@ -100,14 +103,21 @@ class TableResumer {
     if (!fresh.savedGame) return "the table at a collection is refused when it is read back";
     // The folded chips of the round go beside the profile file, as the game keeps them.
     if (!ReadRoundChips(RoundChipsText(game->table), fresh.savedTable)) return "the round's folded chips are refused";
+    // So do the rules and the betting round they need.
+    if (!ReadTableRules(TableRulesText(store.params, &game->table), fresh.params, &fresh.savedTable))
+      return "the rules record is refused";
     store.params = fresh.params;
     store.savedTable = std::move(fresh.savedTable);
+    const std::string readsBefore = ComputerReads(game->table);
     std::unique_ptr<Screen> next = MakeTableScreen(store.params.kind);
     TheGame* resumed = next ? static_cast<TheGame*>(next.get()) : nullptr;
     if (!resumed) return "no table for the saved game kind";
     const std::string difference = FirstStoredDifference(resumed->table, game->table);
     if (!difference.empty()) return "the resumed table differs in " + difference;
     if (!SameRoundChips(resumed->table, game->table)) return "the resumed table differs in the round's folded chips";
+    if (ComputerReads(resumed->table) != readsBefore) return "the resumed table's computer players differ from the live ones";
+    if (!(resumed->table.round == game->table.round)) return "the resumed table differs in the rules' betting round";
+    if (!(resumed->Params() == game->Params())) return "the resumed table plays by other parameters";
     ++report_.resumes;
     if (game->table.deck.Size() != deckBefore_)
       ++report_.resumesAfterDeal;
@@ -122,6 +132,16 @@ class TableResumer {
   }
 
  private:
+  // Everything the computer players bring to the next decision: the level and style of each seat
+  // at the table, what they remember of each other, and the strong players' generator.
+  static std::string ComputerReads(const TableState& table) {
+    const TableOpponents& opponents = TheTableOpponents();
+    std::string reads = TableNotesText(opponents);
+    for (const Player& seat : table.players)
+      if (opponents.IsStrong(seat.seat)) reads += StrongStyleName(opponents.Record(seat.seat).style) + std::to_string(seat.seat);
+    return reads;
+  }
+
   // The save the collection wrote, as the next start of the game would read it.
   static std::string CheckSaveReadsBack(const ProfileStore& store) {
     ByteWriter out;
@@ -229,6 +249,25 @@ std::string LeaveFinishedGame(std::unique_ptr<Screen>& screen, int64_t game) {
 }
 
 
+// The judge of the betting rules for the game being played, shown every action through the
+// table's action hook; its first verdict waits here for the frame's checks.
+struct JudgedGame {
+  BettingJudge judge;
+  GameParams params;
+  std::string verdict;
+};
+JudgedGame* Judged = nullptr;
+
+int32_t JudgedAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool isHuman, int32_t code,
+                     int32_t inHandCount, bool hurried, TableState& table, int32_t index, const GameParams& params) {
+  std::string verdict = Judged ? Judged->judge.BeforeAction(table, index, Judged->params) : "";
+  const int32_t action = DefaultTableAction()(player, highest, stake, potTotal, isHuman, code, inHandCount, hurried,
+                                              table, index, params);
+  if (Judged && verdict.empty()) verdict = Judged->judge.AfterAction(table, index, Judged->params);
+  if (Judged && Judged->verdict.empty()) Judged->verdict = verdict;
+  return action;
+}
+
 // With a resumer the game is continued from its stored bytes after every collection.
 GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number, ManualClock& clock,
                         TableResumer* resumer) {
@@ -237,6 +276,10 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
   FundProfile(params, number);
   std::unique_ptr<Screen> screen = MakeTableScreen(params.kind);
   TheGame* game = static_cast<TheGame*>(screen.get());
+  JudgedGame judged;
+  judged.params = params;
+  Judged = &judged;
+  const ScopedTableAction judging(JudgedAction);
   std::minstd_rand choice(seed | 1u);
   const int64_t chips = ChipsOnTable(game->table);
   const int64_t total = chips + ProfileMoney();
@@ -281,11 +324,13 @@ GameOutcome PlayOneGame(const GameParams& params, uint32_t seed, int64_t number,
     game->Update();
     if (phaseBefore == 1 && game->table.phase == 2) ++outcome.hands;
     outcome.failure = BrokenRule(game->table, chips);
+    if (outcome.failure.empty()) outcome.failure = judged.verdict;
     // Once a seat has taken over the human's place the profile's money no longer follows the table.
     if (outcome.failure.empty() && !takenOver) outcome.failure = BrokenMoneyRules(game->table, total);
     if (outcome.failure.empty() && resumer) outcome.failure = resumer->AfterFrame(screen, game);
     if (!outcome.failure.empty()) break;
   }
+  Judged = nullptr;
   outcome.result = game->table.result;
   if (outcome.result == GameWon) outcome.winnerLevel = humanLevel;
   // The human lost; a seat in his place played on.
@@ -347,7 +392,8 @@ GameParams SimulatedParams(int64_t game, uint32_t seed) {
   GameParams params;
   const SimulationSetup& setup = Setup();
   params.kind = setup.kind >= 0 ? GameKind(setup.kind) : GameKind(game % 3);
-  params.betType = setup.betType >= 0 ? setup.betType : int32_t(game / 3 % 2);
+  params.betType = setup.betType >= 0 ? setup.betType : int32_t(game / 3 % (setup.betType == -2 ? 3 : 2));
+  params.rules = setup.rules;
   params.playersIndex = setup.players >= 2 ? setup.players - 2 : int32_t(game / 6 % 7);
   params.startMoneyIndex = int32_t(draw() % 2);
   params.betSizeIndex = int32_t(draw() % 5);

@@ -9,12 +9,12 @@
 
 #include "handhistory/HandHistoryReader.h"
 #include "profile/ProfileStore.h"
+#include "replay/HandReplay.h"
+#include "simulation/TableSimulator.h"
 #include "support/HandFixtures.h"
 #include "support/HistoryFolder.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
-#include "table/HandReplay.h"
-#include "table/TableSimulator.h"
 
 namespace {
 

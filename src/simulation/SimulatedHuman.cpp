@@ -1,4 +1,4 @@
-#include "table/SimulatedHuman.h"
+#include "simulation/SimulatedHuman.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "ai/WinEstimate.h"
 #include "gfx/Numeric.h"
 #include "table/TheGame.h"
+#include "tablemodel/BettingRules.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ void PressRaise(TheGame& game, const Player& seat, int64_t total) {
     buttons.Press("Call");
     return;
   }
-  if (game.Params().betType == 1) {
+  if (game.RuledSizes()) {
+    const RaiseLimits limits = LegalRaise(game.table, game.table.current, game.Params());
+    game.raiseAmount = int32_t(std::clamp<int64_t>(total, limits.minTotal, limits.maxTotal));
+  } else if (game.Params().betType == 1) {
     const int32_t highest = game.HighestBet();
     const int64_t stack = int64_t(seat.money) + seat.bet;
     const int64_t least = highest > 0 ? 2 * int64_t(highest) : std::min<int64_t>(game.table.stake, stack);
@@ -57,7 +61,7 @@ void PressCopy(TheGame& game, Player& seat, int32_t index) {
                                 game.table, index, game.Params());
   if (action == ActionRaise) {
     // As a computer's raise: twice the highest bet and k stakes more in no-limit.
-    const int64_t k = game.Params().betType == 1 ? int64_t(RandomUpTo(5)) : 0;
+    const int64_t k = game.Params().betType != LimitBetting ? int64_t(RandomUpTo(5)) : 0;
     const int64_t total = highest > 0 ? 2 * int64_t(highest) + k * game.table.stake : (k + 1) * game.table.stake;
     return PressRaise(game, seat, total);
   }
@@ -66,7 +70,7 @@ void PressCopy(TheGame& game, Player& seat, int32_t index) {
 
 void PressStrong(TheGame& game, Player& seat, int32_t index) {
   const int32_t highest = game.HighestBet();
-  const bool capped = game.Params().betType == 0 && !game.Buttons.IsEnabled("Raise");
+  const bool capped = game.Params().betType != NoLimitBetting && !game.Buttons.IsEnabled("Raise");
   const StrongChoice choice = DecideStrongAction(seat, highest, game.table.stake, PotWithBets(game.table), capped,
                                                  game.table, index, game.Params());
   if (choice.action == ActionBet || choice.action == ActionRaise) return PressRaise(game, seat, choice.total);

@@ -1,4 +1,4 @@
-#include "table/ReplayScreen.h"
+#include "replay/ReplayScreen.h"
 
 #include <utility>
 
@@ -139,7 +139,11 @@ void ReplayScreen::Draw() {
     const ChipView chipView = replay->chips.Layout(table);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    DrawTableSeats(table.players, table.board, kind);
+    SeatMoment moment;
+    moment.revealed = ShowdownRevealed(table.players);
+    std::vector<SeatView> views;
+    for (Player& seat : table.players) views.push_back(LayoutSeat(seat, kind, moment));
+    DrawTableSeats(table.players, views, table.board, kind);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);

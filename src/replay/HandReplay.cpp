@@ -1,4 +1,4 @@
-#include "table/HandReplay.h"
+#include "replay/HandReplay.h"
 
 #include <algorithm>
 #include <cstdint>

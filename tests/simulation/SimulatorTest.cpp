@@ -7,8 +7,8 @@
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
+#include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
-#include "table/TableSimulator.h"
 
 namespace {
 
@@ -39,6 +39,51 @@ TEST(SimulatorTest, GamesContinuedFromTheirBytesAtEverySavePlayOnUnchanged) {
   EXPECT_GT(report.resumesAfterAction, report.games);
   EXPECT_GT(report.resumesAfterDeal, report.games);
   EXPECT_GT(report.resumesAfterCollection, report.games);
+  ResetProfileStore();
+}
+
+// Continued at every save, strong players go on with the notes they had taken of the others and
+// their own generator where it was, so a continued game plays against the read the player left.
+TEST(SimulatorTest, ContinuedGamesKeepTheStrongPlayersNotes) {
+  ScopedTempDir dir(MemoryTempParent());
+  SimulationSetup setup;
+  setup.opponents = OpponentMix::Mixed;
+  SetSimulationSetup(setup);
+  const int64_t games = Games(18, 6);
+  const SimulationReport report = SimulateResumedGames(games, 11);
+  SetSimulationSetup(SimulationSetup{});
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  EXPECT_GT(report.strongSeats, 0);
+  EXPECT_GT(report.resumesAfterAction, report.games);
+  ResetProfileStore();
+}
+
+// The betting judge watches every action: under the card-room rules no seat acts again once its
+// action is closed, no short all-in reopens the betting, nobody bets into opponents who are all
+// all-in, bets have their legal sizes; pot-limit never goes above the pot. Each structure the house
+// rules have not played above, every kind and table size (42 games go round them), played on and
+// continued from the files at every save.
+TEST(SimulatorTest, CardRoomAndPotLimitGamesKeepTheirRules) {
+  ScopedTempDir dir(MemoryTempParent());
+  struct Case {
+    TableRules rules;
+    int32_t betType;
+  };
+  for (Case c : {Case{TableRules::House, PotLimitBetting}, Case{TableRules::CardRoom, LimitBetting},
+                 Case{TableRules::CardRoom, NoLimitBetting}, Case{TableRules::CardRoom, PotLimitBetting}}) {
+    SCOPED_TRACE(std::to_string(int(c.rules)) + " rules, betting " + std::to_string(c.betType));
+    SimulationSetup setup;
+    setup.rules = c.rules;
+    setup.betType = c.betType;
+    SetSimulationSetup(setup);
+    for (bool resume : {false, true}) {
+      const int64_t games = resume ? Games(21, 6) : Games(42, 12);
+      const SimulationReport report = resume ? SimulateResumedGames(games, 13) : SimulateGames(games, 13);
+      for (const std::string& failure : report.failures) ADD_FAILURE() << (resume ? "resumed: " : "") << failure;
+      EXPECT_EQ(report.humanWins + report.humanLosses, games);
+    }
+  }
+  SetSimulationSetup(SimulationSetup{});
   ResetProfileStore();
 }
 

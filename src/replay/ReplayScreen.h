@@ -1,6 +1,6 @@
 #pragma once
 // The replay table: a past hand of the player's (handhistory/ReplayChoice.h) played again on the
-// table as it was dealt, step by step (table/HandReplay.h). It plays on by itself at the pace of
+// table as it was dealt, step by step (replay/HandReplay.h). It plays on by itself at the pace of
 // the game's speed setting, or one step at a time.
 //
 // Buttons and keys: "ReplayPrevious" or Left steps back, "ReplayNext" or Right steps on,
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "base/Timer.h"
-#include "table/HandReplay.h"
+#include "replay/HandReplay.h"
 #include "ui/Screen.h"
 
 class ReplayScreen : public Screen {

@@ -5,7 +5,7 @@
 // stack or bet is negative, no card is in two places of a hand, no blank card (one taken from an
 // empty deck) is ever dealt, and that every game reaches a win or a loss within a bound of frames.
 // It plays for one profile whose money pays each game's start money, and checks the money rules
-// of table/TableInvariants.h in every frame: the table's chips and the profile's money keep their
+// of simulation/TableInvariants.h in every frame: the table's chips and the profile's money keep their
 // sum from the charge to the end, the money is never negative, every pot can be won by a seat
 // still in the hand, an all-in seat has nothing left. A finished game is left by "Menu", "Help"
 // or a closed window in turn, and none of them may leave a game to continue.
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ai/TableOpponents.h"
-#include "table/SimulatedHuman.h"
+#include "simulation/SimulatedHuman.h"
 #include "tablemodel/GameParams.h"
 
 struct SimulationReport {
@@ -50,7 +50,9 @@ struct SimulationSetup {
   HumanStrategy human = HumanStrategy::Random;
   OpponentMix opponents = OpponentMix::Classic;
   int32_t kind = -1;      // a GameKind, or -1 for every kind in turn
-  int32_t betType = -1;   // 0 limit, 1 no-limit, -1 both in turn
+  // LimitBetting, NoLimitBetting or PotLimitBetting; -1 limit and no-limit in turn, -2 all three.
+  int32_t betType = -1;
+  TableRules rules = TableRules::House;
   int32_t players = 0;    // 2 to 8, or 0 for every size in turn
 };
 // With mixed opponents a game goes on once the human's seat is out: a seat still in takes the

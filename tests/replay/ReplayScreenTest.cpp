@@ -7,11 +7,11 @@
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
 #include "profile/ProfileStore.h"
+#include "replay/ReplayScreen.h"
 #include "support/HandFixtures.h"
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
-#include "table/ReplayScreen.h"
 #include "ui/ScreenRequests.h"
 
 namespace {

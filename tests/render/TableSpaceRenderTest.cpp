@@ -123,10 +123,16 @@ class TableSpaceRenderTest : public TableSceneTest {
     if (scene == Scene::Betting) SetUpBetting(game);
     else SetUpShowdown(game);
     if (!game.OddsShown()) game.ToggleOdds();
+    // The win chance is counted a slice a frame.
+    for (int frame = 0; frame < 2000 && scene == Scene::Betting && !game.ShownOdds(); ++frame) {
+    }
     Render(game);
     clock.Advance(0.01);
     Render(game);
     Collect(game, kind);
+    if (scene == Scene::Betting) {
+      EXPECT_TRUE(game.ShownOdds()) << "the win chance is on";
+    }
     game.ToggleOdds();  // the setting goes back as it was
   }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-using trialdeal::Cards;
 using trialdeal::TrialRandom;
 
 constexpr int MaxSeatCards = 7;
@@ -144,13 +143,18 @@ void PlanStud(const OddsSpot& spot, Problem& p, int deadCount) {
   const int finalOwn = p.player.knownCount + own;
   p.player.hidden = own;
   p.boardFuture = community;
-  for (Seat& seat : p.opponents) seat.hidden = std::max(finalOwn - seat.knownCount, 0);
+  // Seven cards a seat with the board; a spot that shows an opponent more (never one of the
+  // table's) counts the first of them.
+  for (Seat& seat : p.opponents) {
+    seat.knownCount = std::min(seat.knownCount, MaxSeatCards - p.boardKnown - community);
+    seat.hidden = std::max(finalOwn - seat.knownCount, 0);
+  }
 }
 
 Problem ProblemOf(const OddsSpot& spot) {
   Problem p;
   p.kind = spot.kind == OmahaKind || spot.kind == StudKind ? spot.kind : HoldemKind;
-  p.rule = spot.omahaRule;
+  p.rule = p.kind == OmahaKind ? spot.omahaRule : OmahaHandRule::House;  // the rule plays in Omaha only
   const int ownCards = OwnCardsOf(p.kind);
   uint64_t seen = 0;
   p.player.knownCount = TakeCards(spot.hand, seen, p.player.known, ownCards);
@@ -158,7 +162,7 @@ Problem ProblemOf(const OddsSpot& spot) {
   p.boardKnown = TakeCards(spot.board, seen, p.board, boardRoom);
   for (size_t k = 0; k < spot.opponents.size() && k < size_t(MaxOpponents); ++k) {
     Seat seat;
-    seat.knownCount = TakeCards(spot.opponents[k].shown, seen, seat.known, p.kind == StudKind ? 4 : ownCards);
+    seat.knownCount = TakeCards(spot.opponents[k].shown, seen, seat.known, ownCards);
     p.opponents.push_back(seat);
   }
   std::array<int, 52> dead{};
@@ -307,27 +311,22 @@ class ExactCount {
     const bool twins = k == 2 && SameSeat(p.opponents[0], p.opponents[1]);
     int64_t work = 0;
     for (int d = 0; d < (k == 2 && !twins ? 2 : 1); ++d) work += Choose(r, p.opponents[size_t(d)].hidden) * per;
-    if (k == 2) work += (Choose(r, p.opponents[0].hidden) * 8 + Choose(r, p.opponents[1].hidden) * 4) / 4;
+    if (k == 2) work += (Choose(r, p.opponents[0].hidden) + Choose(r, p.opponents[1].hidden)) * SubsetWork;
     return Choose(u, outer) * work <= ExactWorkLimit;
   }
 
   explicit ExactCount(const Problem& p)
       : p(p), shared(p.boardFuture > 0), outerSize(p.player.hidden + p.boardFuture),
-        r(int(p.unseen.size()) - outerSize), outer(CombosOf(int(p.unseen.size()), outerSize)) {
-    const int k = int(p.opponents.size());
-    twins = k == 2 && SameSeat(p.opponents[0], p.opponents[1]);
-    for (int d = 0; d < k; ++d) holdings[d] = CombosOf(r, p.opponents[size_t(d)].hidden);
-    if (k == 2) {
-      overlap = std::min(p.opponents[0].hidden, p.opponents[1].hidden);
-      for (int c = 0; c < 2; ++c)
-        for (int s = 1; s <= overlap; ++s) containing[c][s].resize(size_t(Choose(r, s)));
-    }
-  }
+        r(int(p.unseen.size()) - outerSize) {}
 
-  bool Done() const { return outerIndex >= outer.size(); }
+  bool Done() const { return prepared && outerIndex >= outer.size(); }
 
   void Step() {
     int64_t work = 0;
+    if (!prepared) {
+      Prepare();
+      return;
+    }
     while (!Done() && work < SliceWork) {
       switch (stage) {
         case Stage::Setup:
@@ -336,7 +335,7 @@ class ExactCount {
           break;
         case Stage::Classify:
           work += Classify(classifying, SliceWork - work);
-          if (cursor >= holdings[classifying].size()) {
+          if (cursor >= Holdings(classifying).size()) {
             cursor = 0;
             if (classifying == 0 && p.opponents.size() == 2 && !twins) {
               classifying = 1;
@@ -348,14 +347,14 @@ class ExactCount {
           break;
         case Stage::Tables:
           work += BuildTables(SliceWork - work);
-          if (cursor >= holdings[1].size()) {
+          if (cursor >= Holdings(1).size()) {
             cursor = 0;
             stage = Stage::Sum;
           }
           break;
         case Stage::Sum:
           work += Sum(SliceWork - work);
-          if (cursor >= holdings[0].size()) {
+          if (cursor >= Holdings(0).size()) {
             cursor = 0;
             stage = Stage::Setup;
             ++outerIndex;
@@ -379,7 +378,31 @@ class ExactCount {
 
  private:
   enum class Stage { Setup, Classify, Tables, Sum };
+  // A holding's sets of cards counted or looked up cost about as much as a few hand values.
+  static constexpr int64_t SubsetWork = 4;
   enum Class : uint8_t { Worse = 0, Tie = 1, Better = 2 };
+
+  // The lists of holdings and the tables, a slice of its own.
+  void Prepare() {
+    prepared = true;
+    outer = CombosOf(int(p.unseen.size()), outerSize);
+    const int k = int(p.opponents.size());
+    twins = k == 2 && SameSeat(p.opponents[0], p.opponents[1]);
+    holdings[0] = CombosOf(r, p.opponents[0].hidden);
+    if (k == 2 && p.opponents[1].hidden != p.opponents[0].hidden) holdings[1] = CombosOf(r, p.opponents[1].hidden);
+    if (k == 2) {
+      overlap = std::min(p.opponents[0].hidden, p.opponents[1].hidden);
+      // A set as large as the second opponent's holding is one of them: its class says it.
+      for (int c = 0; c < 2; ++c)
+        for (int s = 1; s <= overlap && s < p.opponents[1].hidden; ++s) containing[c][s].resize(size_t(Choose(r, s)));
+    }
+    for (int d = 0; d < k; ++d) classes[d].resize(Holdings(d).size());
+  }
+
+  const std::vector<Combo>& Holdings(int opponent) const {
+    return opponent == 1 && p.opponents.size() == 2 && p.opponents[1].hidden == p.opponents[0].hidden ? holdings[0]
+                                                                                                       : holdings[opponent];
+  }
 
   void SetUp() {
     const Combo& out = outer[outerIndex];
@@ -401,7 +424,6 @@ class ExactCount {
     }
     boardKey = trialdeal::KeyOfNumbers(board.data(), boardCount);
     mine = Score(p.kind, p.rule, own.data(), ownCount, board.data(), boardCount, boardKey);
-    for (int d = 0; d < 2; ++d) classes[d].resize(holdings[d].size());
     for (auto& bySize : containing)
       for (auto& table : bySize) std::fill(table.begin(), table.end(), 0);
     holdingsOf[0] = holdingsOf[1] = 0;
@@ -412,8 +434,8 @@ class ExactCount {
     const int64_t per = ValuesPerHand(p.kind, p.rule);
     int64_t work = 0;
     std::array<int, MaxSeatCards> own = seat.known;
-    for (; cursor < holdings[d].size() && work < budget; ++cursor, work += per) {
-      const Combo& holding = holdings[d][cursor];
+    for (; cursor < Holdings(d).size() && work < budget; ++cursor, work += per) {
+      const Combo& holding = Holdings(d)[cursor];
       for (int i = 0; i < seat.hidden; ++i) own[size_t(seat.knownCount + i)] = left[holding[size_t(i)]];
       const HandValue theirs =
           Score(p.kind, p.rule, own.data(), seat.knownCount + seat.hidden, board.data(), boardCount, boardKey);
@@ -439,13 +461,13 @@ class ExactCount {
     const int size = p.opponents[1].hidden;
     const std::vector<uint8_t>& cls = ClassesOf(1);
     int64_t work = 0;
-    for (; cursor < holdings[1].size() && work < budget; ++cursor, ++work) {
+    for (; cursor < Holdings(1).size() && work < budget; ++cursor, work += SubsetWork) {
       const uint8_t c = cls[cursor];
       if (c == Better) continue;
       ++holdingsOf[c];
-      for (unsigned mask = 1; mask < (1u << size); ++mask) {
+      for (unsigned mask = 1; mask + 1 < (1u << size); ++mask) {
         int picked = 0;
-        const int64_t rank = RankOf(holdings[1][cursor], size, mask, picked);
+        const int64_t rank = RankOf(Holdings(1)[cursor], size, mask, picked);
         if (picked <= overlap) ++containing[c][size_t(picked)][size_t(rank)];
       }
     }
@@ -456,7 +478,10 @@ class ExactCount {
     const std::vector<uint8_t>& cls = ClassesOf(0);
     const int size = p.opponents[0].hidden;
     int64_t work = 0;
-    for (; cursor < holdings[0].size() && work < budget; ++cursor, ++work) {
+    const int64_t perHolding = p.opponents.size() == 1 ? 1 : SubsetWork;
+    const int whole = p.opponents.size() == 2 ? p.opponents[1].hidden : 0;
+    const std::vector<uint8_t>& second = ClassesOf(1);
+    for (; cursor < Holdings(0).size() && work < budget; ++cursor, work += perHolding) {
       const uint8_t c = cls[cursor];
       if (c == Better) continue;
       if (p.opponents.size() == 1) {
@@ -467,9 +492,13 @@ class ExactCount {
       int64_t apart[2] = {holdingsOf[0], holdingsOf[1]};
       for (unsigned mask = 1; mask < (1u << size); ++mask) {
         int picked = 0;
-        const int64_t rank = RankOf(holdings[0][cursor], size, mask, picked);
+        const int64_t rank = RankOf(Holdings(0)[cursor], size, mask, picked);
         if (picked > overlap) continue;
         const int64_t sign = picked % 2 ? -1 : 1;
+        if (picked == whole) {
+          if (second[size_t(rank)] != Better) apart[second[size_t(rank)]] += sign;
+          continue;
+        }
         for (int c2 = 0; c2 < 2; ++c2) apart[c2] += sign * containing[c2][size_t(picked)][size_t(rank)];
       }
       pairs[c][0] += apart[0];
@@ -482,8 +511,9 @@ class ExactCount {
   bool shared;
   int outerSize;
   int r;
+  bool prepared = false;
   std::vector<Combo> outer;
-  std::vector<Combo> holdings[2];
+  std::vector<Combo> holdings[2];   // the second only when its size differs from the first's
   bool twins = false;
   int overlap = 0;
   std::array<std::array<std::vector<int32_t>, MaxHidden + 1>, 2> containing;
@@ -597,8 +627,8 @@ std::string SpotError(const OddsSpot& spot) {
     const int ups = std::min(hand, 6) - 2;
     for (const OddsOpponent& opponent : spot.opponents)
       if (int(opponent.shown.size()) != ups)
-        return "every Stud opponent shows " + std::to_string(ups) + " up cards with " + std::to_string(hand) +
-               " own cards, not " + std::to_string(opponent.shown.size());
+        return "every Stud opponent shows " + std::to_string(ups) + (ups == 1 ? " up card" : " up cards") +
+               " with " + std::to_string(hand) + " own cards, not " + std::to_string(opponent.shown.size());
   } else {
     const int own = OwnCardsOf(spot.kind);
     const char* game = spot.kind == OmahaKind ? "an Omaha hand" : "a Hold'em hand";

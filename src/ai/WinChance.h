@@ -13,7 +13,8 @@
 //
 // The deals are counted exactly, every way the unseen cards can fall, when that is cheap: one or two
 // opponents whose holdings are all that is unknown, at most ExactWorkLimit hand values in all (in
-// practice Hold'em from the flop on, Omaha on the river, Stud on sixth and seventh street).
+// practice Hold'em on the flop against one, on the turn and the river against one or two; Omaha on
+// the river; Stud on sixth and seventh street).
 // Otherwise TrialCount random deals from a generator seeded from the spot itself: the same spot
 // always gives the same figure (within a quarter of a point of the exact one, one standard error),
 // and the game's own generator is never touched. The work comes in slices (WinChanceCount::Step) of
@@ -43,7 +44,7 @@ struct OddsOpponent {
 
 struct OddsSpot {
   GameKind kind = HoldemKind;
-  OmahaHandRule omahaRule = OmahaHandRule::House;
+  OmahaHandRule omahaRule = OmahaHandRule::House;  // read in Omaha only
   std::vector<SpotCard> hand;           // the player's own cards (in Stud his down cards too)
   std::vector<SpotCard> board;          // community cards; in Stud only the one dealt when the deck ran short
   std::vector<OddsOpponent> opponents;  // the live opponents, all-in or not
@@ -69,8 +70,8 @@ HandValue SeatHandValue(GameKind kind, OmahaHandRule rule, const std::vector<Spo
                         const std::vector<SpotCard>& board);
 
 constexpr int TrialCount = 40000;
-constexpr int64_t ExactWorkLimit = 3000000;   // hand values an exact count may take
-constexpr int64_t SliceWork = 150000;         // hand values (or their equivalent) of one Step
+constexpr int64_t ExactWorkLimit = 4000000;   // hand values (or their equivalent) an exact count may take
+constexpr int64_t SliceWork = 100000;         // hand values (or their equivalent) of one Step
 
 // One count of one spot, done in slices.
 class WinChanceCount {

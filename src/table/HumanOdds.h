@@ -1,7 +1,8 @@
 #pragma once
 // The player's chance to win the hand, shown beside his seat when he asks for it: his true chance
 // (ai/WinChance.h) from the cards he sees face up, his own, the board's and his live opponents',
-// and the up cards of seats that folded, against random cards for everything else. The count
+// and the up cards of seats that folded, against random cards for everything else; an Omaha hand
+// counts as the table's rules pay it. The count
 // never touches the game's generator, so looking at the odds changes nothing the game does; the
 // same spot always shows the same figure, the one `poker_odds` prints for it.
 #include <cstdint>

@@ -70,6 +70,11 @@ TEST(WinChanceTest, FiguresWorkedOutByHand) {
        "cards seen folded are not to come"},
       {{StudKind, OmahaHandRule::House, "Kd Qd 5c 6c 7c 8c", "", "4c", {"9d 9h 9s 9c"}, 1}, 0.0,
        "the one out folded"},
+      // At the showdown every card is face up: the count is the result.
+      {{StudKind, OmahaHandRule::House, "Kd Kh Kc 7h 7c 8c 2d", "", "", {"As Ks Qs Js Ts 2h 3h"}, 1}, 0.0,
+       "the royal flush shown beats the full house"},
+      {{OmahaKind, OmahaHandRule::House, "Kd Kh 7c 8c", "2d 5s 9h Jc Qh", "", {"Ad As 3c 4c"}, 1}, 0.0,
+       "the aces shown beat the kings"},
   };
   for (const Case& c : cases) {
     WinChanceCount count(SpotOf(c.spot));
@@ -99,6 +104,7 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{HoldemKind, house, "9h 8h", "7h 6c 2h", "", {}, 1}, false},
       {{HoldemKind, house, "Qd Qs", "Jd Tc 4s 4h", "", {}, 2}, true},
       {{HoldemKind, house, "Ac 5c", "Kc 9c 3d 2h 8s", "", {}, 2}, true},
+      {{HoldemKind, house, "Ac 5c", "Kc 9c 3d 2h 8s", "", {"7d"}, 2}, true},  // one opponent showed a card
       {{HoldemKind, house, "Kh Js", "Kd Jc 5s 5d 9h", "", {}, 4}, false},
       {{OmahaKind, house, "As Ah Ks Kh", "", "", {}, 1}, false},
       {{OmahaKind, house, "Js Tc 9d 8h", "", "", {}, 3}, false},
@@ -106,6 +112,9 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{OmahaKind, house, "6s 6h 9c Tc", "6d Jc 2c 3h", "", {}, 1}, false},
       {{OmahaKind, house, "Qh Qc 8s 4d", "Qs 8c 5d Ks 2h", "", {}, 1}, true},
       {{OmahaKind, house, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", "", {}, 2}, false},
+      // Two opponents' four cards from the few cards left unseen, to the last deal.
+      {{OmahaKind, house, "Kh 7s 6s 4d", "Qs 8c 5d Ks 2h",
+        "2c 3c 4c 5c 6c 7c 9c Tc Jc Qc Kc Ac 2d 3d 6d 7d 8d 9d Td Jd Qd Kd Ad 3s 4s 3h", {}, 2}, true},
       {{OmahaKind, two, "Ah 3c 4d 8s", "2h 5h 9h Jh Kc", "", {}, 1}, true},
       {{OmahaKind, two, "Td 9d 5s 5c", "5h Jd 8c", "", {}, 2}, false},
       {{StudKind, house, "Ah Kh Ad", "", "", {"7c", "Qs"}, 2}, false},
@@ -113,6 +122,8 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
       {{StudKind, house, "Jh Js 4d 9c 9s", "", "", {"Ac Kc Qc", "6h 6d 2s"}, 2}, false},
       {{StudKind, house, "7d 7s 3h 8c Kd 8d", "", "Qd", {"Ah 2c 5d Jd"}, 1}, true},
       {{StudKind, house, "Th 9s 8d 7c 2s 2h Jh", "", "", {"5s 5h Qc 3d", "Kh Ks 6c 4h"}, 2}, false},
+      {{StudKind, house, "Th 9s 8d 7c 2s 2h Jh", "", "2c 3c 4c 5c 7d 6d 9d Td Jd Qd Kd Ad 2d 3s 4s 6s 7s 8s Js Qs",
+        {"5s 5h Qc 3d", "Kh Ks 6c 4h"}, 2}, true},
   };
   for (const Case& c : cases) {
     const double reference = c.bruteForce ? oddstest::ExactChance(c.spot) : oddstest::SampledChance(c.spot, 200000);
@@ -190,6 +201,34 @@ TEST(WinChanceTest, AStudDeckThatRunsShortDealsACommunityCard) {
   const double referenceShared = oddstest::SampledChance(ref, 200000);
   ASSERT_GT(std::abs(referenceShared - referenceToEach), 0.02) << "a spot where the shared card matters";
   EXPECT_NEAR(WinChanceOf(spot), referenceShared, 0.01);
+}
+
+// Spots no table deals still give a figure from 0 to 1 and never read past a hand: an opponent
+// shown more cards than a seat holds, more cards asked for than are unseen, cards that are no
+// cards or given twice, a deck said to be empty.
+TEST(WinChanceTest, ImpossibleSpotsStillGiveAFigure) {
+  std::vector<OddsSpot> spots;
+  OddsSpot stud = SpotOf({StudKind, OmahaHandRule::House, "Kd Qd 5c 6c 7c 8c", "2s", "", {"9d 9h 9s 9c Ah Ad As"}, 1});
+  spots.push_back(stud);
+  stud.deckLeft = 0;
+  spots.push_back(stud);
+  spots.push_back(SpotOf({StudKind, OmahaHandRule::House, "Ah Kd Qs 2h 3h 4h 5h", "", "",
+                          {"2c 3c 4c 5c", "6c 7c 8c 9c", "Tc Jc Qc Kc", "2d 3d 4d 5d", "6d 7d 8d 9d", "Td Jd Qd Ac",
+                           "6h 7h 8h 9h"},
+                          7}));
+  OddsSpot crowded = SpotOf({OmahaKind, OmahaHandRule::ExactlyTwo, "Ah Kd Qs Jc", "2c 3c 4c", "", {}, 7});
+  for (int rank = 5; rank <= 12; ++rank) crowded.dead.push_back({rank, 1}), crowded.dead.push_back({rank, 0});
+  spots.push_back(crowded);
+  OddsSpot odd = SpotOf({HoldemKind, OmahaHandRule::House, "Ah Ah", "Kd Kd 2c 3c 4c 5c", "", {"Ah"}, 2});
+  odd.hand.push_back({0, 0});
+  odd.hand.push_back({15, 7});
+  spots.push_back(odd);
+  for (const OddsSpot& spot : spots) {
+    const double chance = WinChanceOf(spot);
+    EXPECT_GE(chance, 0.0);
+    EXPECT_LE(chance, 1.0);
+    EXPECT_NE(SpotError(spot), "");
+  }
 }
 
 TEST(WinChanceTest, NoOpponentsIsACertainWin) {

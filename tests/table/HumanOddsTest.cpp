@@ -167,6 +167,7 @@ struct TableSpot {
   std::vector<std::string> up = {};        // one a live opponent
   std::vector<std::string> folded = {};    // the up cards of seats that folded
   int deckLeft = 30;
+  TableRules rules = TableRules::House;
 };
 
 TableState TableOf(const TableSpot& spot) {
@@ -227,6 +228,40 @@ TEST(HumanOddsTest, TheTablesFigureAgreesWithAnIndependentCount) {
   }
 }
 
+// An expensive spot is counted a slice a frame: meanwhile the figure of the same hand stays up, and
+// a new hand shows nothing until its own figure is counted.
+TEST(HumanOddsTest, WhileASpotIsCountedTheFigureOfTheSameHandStays) {
+  TableState table = TableOf({OmahaKind, "As Ah Ks Kh", "", {"", "", "", "", "", "", ""}});
+  HumanOdds odds;
+  EXPECT_FALSE(odds.Chance(table, Kind(OmahaKind))) << "nothing counted yet for this hand";
+  EXPECT_TRUE(odds.Counting());
+  const std::optional<double> before = Counted(odds, table, Kind(OmahaKind));
+  ASSERT_TRUE(before);
+
+  table.board.cards = Cards("2c 7h 9s");
+  EXPECT_EQ(odds.Chance(table, Kind(OmahaKind)), before) << "the flop is being counted";
+  ASSERT_TRUE(odds.Counting());
+  const std::optional<double> flop = Counted(odds, table, Kind(OmahaKind));
+  EXPECT_NE(flop, before);
+  EXPECT_EQ(flop, WinChanceOf(*HumanOdds::SpotOf(table, Kind(OmahaKind))));
+
+  TableState next = TableOf({OmahaKind, "Qd Jd Tc 9c", "", {"", "", "", "", "", "", ""}});
+  EXPECT_FALSE(odds.Chance(next, Kind(OmahaKind))) << "a new hand";
+}
+
+// Under the card-room rules an Omaha hand plays exactly two own cards: one heart of his own with
+// four on the board is no flush.
+TEST(HumanOddsTest, OmahaCountsByTheTablesRules) {
+  const TableState table = TableOf({OmahaKind, "Ah 3c 4d 8s", "2h 5h 9h Jh Kc", {""}});
+  GameParams params = Kind(OmahaKind);
+  HumanOdds house;
+  EXPECT_EQ(Counted(house, table, params), 1.0) << "the house rule: the nut flush";
+  params.rules = TableRules::CardRoom;
+  EXPECT_EQ(HumanOdds::SpotOf(table, params)->omahaRule, OmahaHandRule::ExactlyTwo);
+  HumanOdds cardRoom;
+  EXPECT_LT(Counted(cardRoom, table, params), 0.6);
+}
+
 // Stud's turn order turns with every street; the figure stays.
 TEST(HumanOddsTest, TheSameSpotShowsTheSameFigureInAnyTurnOrder) {
   TableState table = TableOf({StudKind, "Ah Kh Ad 5s", "", {"7c Jd", "Qs Qd", "3h 9s"}, {"2c 6d"}});
@@ -264,6 +299,10 @@ TEST(HumanOddsTest, TheTableShowsThePokerOddsFigureOfTheSameSpot) {
       {{OmahaKind, "Kc Js 7d 3h", "Ac Th 9c 2s 4c", {"", "", ""}},
        "--kind omaha --hand 'Kc Js 7d 3h' --board 'Ac Th 9c 2s 4c' --opponents 3"},
       {{OmahaKind, "As Ah Ks Kh", "", {""}}, "--kind omaha --hand 'As Ah Ks Kh' --opponents 1"},
+      {{OmahaKind, "Ah 3c 4d 8s", "2h 5h 9h Jh", {"", ""}, {}, 30, TableRules::CardRoom},
+       "--kind omaha --hand 'Ah 3c 4d 8s' --board '2h 5h 9h Jh' --rules card-room --opponents 2"},
+      {{HoldemKind, "Kc 9h", "", {"", "", ""}, {}, 30, TableRules::CardRoom},
+       "--kind holdem --hand 'Kc 9h' --opponents 3"},
       {{StudKind, "Qh Qd 8s 3c", "", {"Ks 4d", "8h 8c"}, {"Qs 5d"}, 30},
        "--kind stud --hand 'Qh Qd 8s 3c' --up '3: Ks 4d, 5: 8h 8c' --dead 'Qs 5d' --deck 30 --opponents 2"},
       {{StudKind, "Kd Qd 5c 6c 7c 8c", "", {"9d 9h 9s 9c"}, {}, 40},
@@ -271,7 +310,9 @@ TEST(HumanOddsTest, TheTableShowsThePokerOddsFigureOfTheSameSpot) {
   };
   for (const Case& c : cases) {
     HumanOdds odds;
-    const std::optional<double> shown = Counted(odds, TableOf(c.table), Kind(c.table.kind));
+    GameParams params = Kind(c.table.kind);
+    params.rules = c.table.rules;
+    const std::optional<double> shown = Counted(odds, TableOf(c.table), params);
     ASSERT_TRUE(shown) << c.arguments;
     EXPECT_EQ(ToolSays(c.arguments), "win chance " + WinChanceText(*shown) + "\n") << c.arguments;
   }

@@ -55,7 +55,7 @@ TEST(PokerOddsToolTest, ABadSpotIsRefusedWithExitCodeTwo) {
       {"--kind holdem --hand 'Ah Kd' --board '2c 3c' --opponents 1", "0, 3, 4 or 5 cards, not 2"},
       {"--kind stud --hand 'Ah Kd' --up '2c' --opponents 1", "3 to 7 own cards"},
       {"--kind stud --hand 'Ah Kd Qs 2c' --up '3: 7c, 4: 8c 9c' --opponents 2", "shows 2 up cards"},
-      {"--kind stud --hand 'Ah Kd Qs' --up '7c' --opponents 2", "shows 1 up cards"},
+      {"--kind stud --hand 'Ah Kd Qs' --up '7c' --opponents 2", "shows 1 up card with 3"},
       {"--kind stud --hand 'Ah Kd Qs' --up '3: 7c, 3: 8c' --opponents 2", "seat 3 is given twice"},
       {"--kind stud --hand 'Ah Kd Qs' --up '12: 7c' --opponents 1", "not a computer seat"},
       {"--kind holdem --hand 'Ah Kd' --opponents 0", "1 to 7"},
@@ -65,7 +65,7 @@ TEST(PokerOddsToolTest, ABadSpotIsRefusedWithExitCodeTwo) {
       {"--hand 'Ah Kd' --opponents 1", "--kind"},
       {"--kind holdem --opponents 1", "--hand"},
       {"--kind holdem --hand 'Ah Kd'", "--opponents"},
-      {"--kind holdem --hand 'Ah Kd' --opponents 1 --rule exactly-two", "Omaha only"},
+      {"--kind omaha --hand 'Ah Kd Qs Jc' --opponents 1 --rules casino", "house or card-room"},
       {"--kind holdem --hand 'Ah Kd' --opponents 1 --colour red", "unknown option"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 // poker_odds --kind holdem|omaha|stud --hand "Ah Kd" [--board "..."] [--up "3: Kh 7c, 5: 9s 9d"]
-// [--dead "..."] [--deck N] [--rule house|exactly-two] --opponents N
+// [--dead "..."] [--deck N] [--rules house|card-room] --opponents N
 // Prints the player's win chance for the spot, "win chance 85.2%", exactly as the table shows it
 // (the same count, ai/WinChance.h). A bad card, a card given twice, a wrong number of cards or a
 // bad option: a message on standard error and exit code 2.
@@ -20,7 +20,7 @@ constexpr int BadUse = 2;
 
 const char Usage[] =
     "usage: poker_odds --kind holdem|omaha|stud --hand CARDS [--board CARDS] [--up UPCARDS]\n"
-    "                  [--dead CARDS] [--deck N] [--rule house|exactly-two] --opponents N\n"
+    "                  [--dead CARDS] [--deck N] [--rules house|card-room] --opponents N\n"
     "Prints the player's win chance, \"win chance NN.N%\", as the table's \"Odds\" figure shows it:\n"
     "his share of the pot against N live opponents holding random unseen cards (a tie counts as\n"
     "his share of the pot).\n"
@@ -35,8 +35,9 @@ const char Usage[] =
     "  --dead    other cards seen out of play (the up cards of Stud seats that folded)\n"
     "  --deck    Stud: the cards left in the dealer's deck (default: every card the live seats, the\n"
     "            board and the dead do not hold)\n"
-    "  --rule    Omaha: house (a pair of own cards with the whole board, the default) or exactly-two\n"
-    "            (exactly two own cards and three board cards)\n";
+    "  --rules   the table's rules: house (the default) or card-room; they differ in the count for\n"
+    "            Omaha only, where the house rules play a pair of own cards with the whole board and\n"
+    "            the card-room rules exactly two own cards and three board cards\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "poker_odds: %s\n", message.c_str());
@@ -157,13 +158,13 @@ int main(int argc, char** argv) {
     } else if (option == "--deck") {
       if (!NumberOf(value, spot.deckLeft) || spot.deckLeft < 0 || spot.deckLeft > 52)
         return Fail(std::string("--deck takes a number of cards 0 to 52, not \"") + value + "\"");
-    } else if (option == "--rule") {
+    } else if (option == "--rules") {
       if (std::strcmp(value, "house") == 0)
         spot.omahaRule = OmahaHandRule::House;
-      else if (std::strcmp(value, "exactly-two") == 0)
+      else if (std::strcmp(value, "card-room") == 0)
         spot.omahaRule = OmahaHandRule::ExactlyTwo;
       else
-        return Fail(std::string("--rule is house or exactly-two, not \"") + value + "\"");
+        return Fail(std::string("--rules is house or card-room, not \"") + value + "\"");
     } else {
       return Fail("unknown option " + option + " (see --help)");
     }
@@ -188,7 +189,6 @@ int main(int argc, char** argv) {
     return Fail("--up gives " + std::to_string(spot.opponents.size()) + " opponents of " + std::to_string(*opponents));
   while (int(spot.opponents.size()) < *opponents && *opponents <= 7) spot.opponents.emplace_back();
   if (*opponents > 7 || *opponents < 1) return Fail("the opponents must be 1 to 7, not " + std::to_string(*opponents));
-  if (spot.kind != OmahaKind && spot.omahaRule != OmahaHandRule::House) return Fail("--rule is for Omaha only");
   if (spot.kind != StudKind && spot.deckLeft >= 0) return Fail("--deck is for Stud only");
   if (std::string error = SpotError(spot); !error.empty()) return Fail(error);
 

@@ -31,7 +31,7 @@ constexpr unsigned PlayerCounts(std::initializer_list<int> counts) {
 
 constexpr TablePlace ComputerPlaces[] = {
     {3, 362.0f, -35.0f, PlayerCounts({5, 7, 8})},         {4, 380.0f, 165.0f, PlayerCounts({4, 6, 7, 8})},
-    {5, 200.0f, 220.0f, PlayerCounts({3, 5, 6, 7, 8})},   {6, 0.0f, 246.0f, PlayerCounts({2, 4, 6, 8})},
+    {5, 200.0f, 220.0f, PlayerCounts({3, 5, 6, 7, 8})},   {6, 0.0f, 248.0f, PlayerCounts({2, 4, 6, 8})},
     {7, -200.0f, 220.0f, PlayerCounts({3, 5, 6, 7, 8})},  {8, -380.0f, 165.0f, PlayerCounts({4, 6, 7, 8})},
     {9, -362.0f, -35.0f, PlayerCounts({5, 7, 8})},
 };

@@ -52,7 +52,9 @@ void Land(Card& card) {
   card.rotation = Float3{};
 }
 
-enum class Scene { Betting, Showdown };
+// A betting round at the stakes of the smallest start money and at high stakes (labels of five
+// digits), and a showdown.
+enum class Scene { Betting, HighStakes, Showdown };
 
 class TableSpaceRenderTest : public TableSceneTest {
  protected:
@@ -85,11 +87,12 @@ class TableSpaceRenderTest : public TableSceneTest {
     table.phase = stud ? 5 : 4;
   }
 
-  void SetUpBetting(TheGame& game) {
+  void SetUpBetting(TheGame& game, bool highStakes) {
     int32_t amount = 5;
     for (Player& seat : game.table.players) {
+      if (highStakes) seat.money = 100000;
       seat.action = ActionRaise;
-      seat.PostTo(amount);
+      seat.PostTo(highStakes ? amount + 20000 : amount);
       amount = amount * 3 + 2;  // one to four stacks of chips
       seat.actionTimer.Start(2.0);
     }
@@ -120,17 +123,19 @@ class TableSpaceRenderTest : public TableSceneTest {
   void Build(GameKind kind, int players, Scene scene) {
     TheGame& game = MakeTable(kind, players - 2);
     Deal(game, kind, scene);
-    if (scene == Scene::Betting) SetUpBetting(game);
-    else SetUpShowdown(game);
+    if (scene == Scene::Showdown)
+      SetUpShowdown(game);
+    else
+      SetUpBetting(game, scene == Scene::HighStakes);
     if (!game.OddsShown()) game.ToggleOdds();
     // The win chance is counted a slice a frame.
-    for (int frame = 0; frame < 2000 && scene == Scene::Betting && !game.ShownOdds(); ++frame) {
+    for (int frame = 0; frame < 2000 && scene != Scene::Showdown && !game.ShownOdds(); ++frame) {
     }
     Render(game);
     clock.Advance(0.01);
     Render(game);
     Collect(game, kind);
-    if (scene == Scene::Betting) {
+    if (scene != Scene::Showdown) {
       EXPECT_TRUE(game.ShownOdds()) << "the win chance is on";
     }
     game.ToggleOdds();  // the setting goes back as it was
@@ -237,14 +242,15 @@ struct Case {
 
 std::string Name(const Case& c) {
   const char* game = c.kind == OmahaKind ? "Omaha" : c.kind == StudKind ? "Stud" : "Holdem";
-  return std::string(game) + " at " + std::to_string(c.players) + (c.scene == Scene::Betting ? " betting" : " showdown");
+  const char* scene = c.scene == Scene::Betting ? " betting" : c.scene == Scene::HighStakes ? " betting high" : " showdown";
+  return std::string(game) + " at " + std::to_string(c.players) + scene;
 }
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
   for (GameKind kind : {HoldemKind, OmahaKind, StudKind})
     for (int players : {2, 5, 8})
-      for (Scene scene : {Scene::Betting, Scene::Showdown}) cases.push_back({kind, players, scene});
+      for (Scene scene : {Scene::Betting, Scene::HighStakes, Scene::Showdown}) cases.push_back({kind, players, scene});
   return cases;
 }
 
@@ -288,7 +294,7 @@ TEST_F(TableSpaceRenderTest, NothingCoversANameBoxOrTheWinChance) {
 
 TEST_F(TableSpaceRenderTest, ABetsLabelStandsBesideItsChips) {
   for (const Case& c : AllCases()) {
-    if (c.scene != Scene::Betting) continue;
+    if (c.scene == Scene::Showdown) continue;
     SCOPED_TRACE(Name(c));
     Build(c.kind, c.players, c.scene);
     ASSERT_EQ(labelsAndPiles.size(), size_t(c.players));
@@ -304,30 +310,30 @@ TEST_F(TableSpaceRenderTest, ABetsLabelStandsBesideItsChips) {
 // The chips at rest lie on the felt: under every corner of every pile the bare table shows felt
 // green, not the brass, the wooden rail or the floor.
 TEST_F(TableSpaceRenderTest, NoChipLiesOnTheRail) {
-  for (GameKind kind : {HoldemKind, OmahaKind, StudKind})
-    for (int players : {2, 5, 8}) {
-      SCOPED_TRACE(Name({kind, players, Scene::Betting}));
-      Build(kind, players, Scene::Betting);
-      ASSERT_EQ(piles.size(), size_t(players + 1)) << "every bet and the pot";
-      TheGame& game = *static_cast<TheGame*>(screen.get());
-      SetProjectionMode(2);
-      ClearFrame();
-      game.DrawTableBase();
-      ASSERT_TRUE(window.Capture());
-      for (const Part& pile : piles) {
-        const ScreenBox& b = pile.box;
-        for (float x : {b.left + 2, (b.left + b.right) / 2, b.right - 2})
-          for (float y : {b.top + 2, b.bottom - 2}) {
-            const uint32_t c = window.Pixel(int(x), int(y));
-            const int r = int(c & 255), g = int((c >> 8) & 255), bl = int((c >> 16) & 255);
-            EXPECT_TRUE(g > r + 15 && g > bl) << Describe(pile) << " at " << x << "," << y << ": " << ColorText(c);
-          }
-      }
-      if (HasFailure()) {
-        Save("rail-" + Name({kind, players, Scene::Betting}));
-        return;
-      }
+  for (const Case& c : AllCases()) {
+    if (c.scene == Scene::Showdown) continue;
+    SCOPED_TRACE(Name(c));
+    Build(c.kind, c.players, c.scene);
+    ASSERT_EQ(piles.size(), size_t(c.players + 1)) << "every bet and the pot";
+    TheGame& game = *static_cast<TheGame*>(screen.get());
+    SetProjectionMode(2);
+    ClearFrame();
+    game.DrawTableBase();
+    ASSERT_TRUE(window.Capture());
+    for (const Part& pile : piles) {
+      const ScreenBox& b = pile.box;
+      for (float x : {b.left + 2, (b.left + b.right) / 2, b.right - 2})
+        for (float y : {b.top + 2, b.bottom - 2}) {
+          const uint32_t felt = window.Pixel(int(x), int(y));
+          const int r = int(felt & 255), g = int((felt >> 8) & 255), bl = int((felt >> 16) & 255);
+          EXPECT_TRUE(g > r + 15 && g > bl) << Describe(pile) << " at " << x << "," << y << ": " << ColorText(felt);
+        }
     }
+    if (HasFailure()) {
+      Save("rail-" + Name(c));
+      return;
+    }
+  }
 }
 
 // Mean brightness (0 to 765) of the frame over a box of the logical picture.

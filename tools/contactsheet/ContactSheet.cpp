@@ -113,7 +113,7 @@ int TableMockup(const std::string& root, const std::string& out, const std::stri
   Sprite(cr, bg, 0, 0, 1024, 1024, 0, 0, 1024, 1024);
   const double k = 768 / (2 * 1200 * 0.30335);
   // The table's places (tablemodel/TablePlaces.h) and how far below its place a seat's cards lie.
-  const double seats[8][2] = {{0, -185}, {362, -35}, {380, 165}, {200, 220}, {0, 246}, {-200, 220}, {-380, 165}, {-362, -35}};
+  const double seats[8][2] = {{0, -185}, {362, -35}, {380, 165}, {200, 220}, {0, 248}, {-200, 220}, {-380, 165}, {-362, -35}};
   for (int i = 0; i < 8; ++i) {
     double px = 512 - seats[i][0] * k, py = 384 - seats[i][1] * k;
     bool isHuman = i == 0;

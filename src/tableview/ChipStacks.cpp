@@ -145,9 +145,9 @@ BetPlace PlaceBet(Player& seat, int32_t amount) {
 
 ChipPile BetPile(Player& seat, int32_t amount) { return PlaceBet(seat, amount).pile; }
 
-PileBox BoxOfPile(const ChipPile& pile) {
+ScreenBox BoxOfPile(const ChipPile& pile) {
   const std::vector<ChipStack> stacks = BreakIntoChips(pile.amount);
-  PileBox box{pile.x, pile.y, pile.x, pile.y};
+  ScreenBox box{pile.x, pile.y, pile.x, pile.y};
   if (stacks.empty()) return box;
   const size_t front = std::min<size_t>(stacks.size(), FrontRow);
   const size_t back = stacks.size() - front;

@@ -17,6 +17,7 @@
 
 #include "base/Timer.h"
 #include "tablemodel/TableState.h"
+#include "tableview/WinningCards.h"
 
 constexpr int ChipValueCount = 9;
 // The chip values, smallest first; value i is drawn from cell i of the picture.
@@ -44,11 +45,8 @@ struct ChipPile {
   int32_t seat = 0;  // the seat it belongs to or flies from or to; 0 for the pot at rest
 };
 
-// The box a pile's chips cover on screen (logical units, y down): left, top, right, bottom.
-struct PileBox {
-  float left = 0, top = 0, right = 0, bottom = 0;
-};
-PileBox BoxOfPile(const ChipPile& pile);
+// The box a pile's chips cover on screen.
+ScreenBox BoxOfPile(const ChipPile& pile);
 
 struct ChipView {
   std::vector<ChipPile> resting;  // bets and the pot, drawn under the seats and the cards

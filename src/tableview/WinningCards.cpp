@@ -149,7 +149,3 @@ HandMask LitBoardCards(std::vector<Player>& players, GameKind kind) {
 std::vector<CardLook> BoardLooks(Player& board, std::vector<Player>& players, GameKind kind) {
   return ShowdownLooks(board.cards, LitBoardCards(players, kind), false);
 }
-
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind) {
-  DrawCardLooks(board.cards, BoardLooks(board, players, kind));
-}

@@ -80,5 +80,3 @@ HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
 
 // The looks of the board's cards, lit and dimmed for the winners' hands.
 std::vector<CardLook> BoardLooks(Player& board, std::vector<Player>& players, GameKind kind);
-// The board's cards in those looks.
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind);

@@ -182,19 +182,16 @@ class TableSpaceRenderTest : public TableSceneTest {
       if (seat.cardsShown && !seat.cards.empty()) shownRows.push_back({seat.winner, seat.cards, view.cardLooks});
       if (seat.bet > 0) {
         const BetPlace place = PlaceBet(seat, seat.bet);
-        const PileBox p = BoxOfPile(place.pile);
         labelsAndPiles.push_back({{who + " bet label", TextBox(place.label, place.labelX, place.labelY,
                                                                place.labelSize, AlignCenter)},
-                                  {who + " bet chips", {p.left, p.top, p.right, p.bottom}}});
+                                  {who + " bet chips", BoxOfPile(place.pile)}});
       }
     }
     addRow("board", game.table.board.cards, BoardLooks(game.table.board, players, kind));
     if (!game.table.deck.cards.empty()) fixed.push_back({"deck", CardFaceBox(game.table.deck.cards.back())});
     const ChipView chipView = game.chips.Layout(game.table);
     for (const ChipPile& pile : chipView.resting) {
-      const PileBox p = BoxOfPile(pile);
-      piles.push_back({pile.seat == 0 ? "pot chips" : "chips of seat " + std::to_string(pile.seat),
-                       {p.left, p.top, p.right, p.bottom}});
+      piles.push_back({pile.seat == 0 ? "pot chips" : "chips of seat " + std::to_string(pile.seat), BoxOfPile(pile)});
     }
     const TheGame::OddsPlace odds = game.OddsFigureBox();
     if (odds.right > odds.left) fixed.push_back({"win chance", {odds.left, odds.top, odds.right, odds.bottom}});

@@ -6,7 +6,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Notices.h"
 #include "handhistory/HandHistoryFiles.h"
+#include "profile/PendingRecord.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -79,13 +81,14 @@ std::vector<RecentHand> RecentHands(const std::string& folder, const std::string
   for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
     if (list.size() >= most) break;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(file.path, bytes)) continue;
+    if (!ReadGameFile(file.path, bytes, MaxRecordFileBytes)) continue;
     const DayHandsLeftOut leftOut = RecentHandsOfDay(std::string(bytes.begin(), bytes.end()), most, list);
     if (leftOut.hands > 0) {
       const std::string name = std::filesystem::path(file.path).filename().string();
       Log::Warningf("Hand history %s: hand #%lld does not read and is left out of the list%s", name.c_str(),
                     (long long)leftOut.newest,
                     leftOut.hands > 1 ? Format(", with %d more", leftOut.hands - 1).c_str() : "");
+      AddNotice("RecordLinesSkipped", file.path);
     }
   }
   return list;

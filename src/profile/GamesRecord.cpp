@@ -175,6 +175,7 @@ std::optional<RecordRestart> ParseRestartLine(const std::string& line) {
 GamesRecord ParseGamesRecord(const std::string& text) {
   GamesRecord record;
   std::set<int64_t> tournaments;
+  std::set<std::string> oldLines;
   size_t lineNumber = 0;
   for (size_t start = 0; start < text.size();) {
     ++lineNumber;
@@ -188,9 +189,11 @@ GamesRecord ParseGamesRecord(const std::string& text) {
     start = end + 1;
     if (line.empty() || line[0] == '#') continue;
     if (std::optional<FinishedGame> game = ParseGameLine(line)) {
-      if (game->tournament != 0 && !tournaments.insert(game->tournament).second) {
-        Log::Warningf("Games record: line %zu repeats the game of tournament %lld and is left out", lineNumber,
-                      (long long)game->tournament);
+      // An older line has no number: the same line word for word is the same game again.
+      const bool repeated = game->tournament != 0 ? !tournaments.insert(game->tournament).second
+                                                   : !oldLines.insert(line).second;
+      if (repeated) {
+        Log::Warningf("Games record: line %zu repeats a game read already and is left out", lineNumber);
         ++record.repeatedLines;
         continue;
       }

@@ -13,7 +13,8 @@
 // it (the space before it excluded). Lines of earlier versions end after the money (tournament 0,
 // chips 0) and still read. Lines starting with '#' and blank lines are comments; a new file begins
 // with one naming the fields. A game is one line: a later line of the same tournament number (not
-// 0) repeats it and is left out with a warning.
+// 0), or an older line without a number the same word for word, repeats it and is left out with
+// a warning.
 //
 // A bankrupt profile that starts again adds a line of its own between the games:
 //   2026-12-22T18:05:40Z restart 5000 0c41d2aa
@@ -66,7 +67,7 @@ struct GamesRecord {
   std::vector<FinishedGame> games;      // in file order: the oldest first
   std::vector<RecordRestart> restarts;  // in file order
   int skippedLines = 0;                 // lines that did not read, a torn last line included
-  int repeatedLines = 0;                // lines of a game already read (its tournament number)
+  int repeatedLines = 0;                // lines of a game already read, left out
 };
 
 // The comment line that begins a new record.

@@ -115,7 +115,7 @@ void HandReplay::CollectBets() {
     if (seat.action != ActionAllIn) seat.action = ActionNone;
     if (seat.bet <= 0) continue;
     chips.Collect(seat.seat, seat.bet);
-    table.pot.Add(seat.seat, seat.bet);
+    table.pot.Collect(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
@@ -193,7 +193,7 @@ void HandReplay::Apply(const HandStep& step, bool animate) {
     case StepKind::Fold:
       if (seat->bet > 0) {
         chips.Collect(seat->seat, seat->bet);
-        table.pot.Add(seat->seat, seat->bet);
+        table.pot.Collect(seat->seat, seat->bet);
       }
       seat->Fold();
       act(ActionFold);
@@ -245,6 +245,7 @@ void HandReplay::Apply(const HandStep& step, bool animate) {
         left -= taken;
       }
       seat->money += chipsOf;
+      seat->awarded += chipsOf;
       seat->winner = true;
       seat->winTimer.Start(1.0);
       seat->showdownTimer.Start(0);

@@ -135,12 +135,13 @@ void ReplayScreen::Draw() {
   if (replay) {
     TableState& table = replay->table;
     const GameKind kind = replay->Params().kind;
-    DrawPot(table.pot, table.stake, kind);
+    // As at the table: the whole pot with the bets out, counted down with the winners' lines.
     const ChipView chipView = replay->chips.Layout(table);
+    NoteBetsAdded(table.pot, chipView.betsAdded);
+    DrawPot(table, kind);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    SeatMoment moment;
-    moment.revealed = ShowdownRevealed(table.players);
+    const SeatMoment moment{ShowdownRevealed(table.players), false};
     std::vector<SeatView> views;
     for (Player& seat : table.players) views.push_back(LayoutSeat(seat, kind, moment));
     DrawTableSeats(table.players, views, table.board, kind);

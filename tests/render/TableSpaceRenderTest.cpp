@@ -3,6 +3,7 @@
 // winner lit, the losers dimmed, one hand not shown) at 2, 5 and 8 seats. The boxes come from the
 // code that draws: the seats' layouts, the cards' looks, the chip piles, the win chance, the
 // buttons. Pixel checks on the drawn frame back up the card order and the chips on the felt.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "TableSceneFixture.h"
 #include "gfx/TextDrawing.h"
 #include "platform/PictureFit.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/ChipStacks.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
@@ -100,7 +102,10 @@ class TableSpaceRenderTest : public TableSceneTest {
     game.table.pot.Add(game.table.players.front().seat, 4321);
   }
 
-  void SetUpShowdown(TheGame& game) {
+  // Every seat shows but one that throws its cards away (at five seats and more); the best hand
+  // wins the main pot and, at five seats and more, the second best a side pot, so that two hands
+  // are lit.
+  void SetUpShowdown(TheGame& game, GameKind kind) {
     std::vector<Player>& players = game.table.players;
     for (Player& seat : players) {
       seat.ShowCards(0);
@@ -108,13 +113,19 @@ class TableSpaceRenderTest : public TableSceneTest {
       seat.cardsTimer.Expire();
       seat.showdownTimer.Expire();
     }
-    players[1 % players.size()].winner = true;
-    players[1 % players.size()].money += 300;
-    if (players.size() > 4) {
-      players[3].winner = true;  // a split pot: two winners lit
-      players[3].money += 300;
+    const bool many = players.size() > 4;
+    if (many) {
       players[4].ThrowAwayCards(0);  // "Cards not shown"
       for (Card& card : players[4].discards) LandCard(card);
+    }
+    std::vector<Player*> shown;
+    for (Player& seat : players)
+      if (!seat.mucked) shown.push_back(&seat);
+    std::sort(shown.begin(), shown.end(),
+              [&](Player* a, Player* b) { return PlayerHandValue(*a, kind) > PlayerHandValue(*b, kind); });
+    for (size_t k = 0; k < (many ? 2u : 1u); ++k) {
+      shown[k]->winner = true;
+      shown[k]->money += 300;
     }
     game.table.pot.Add(players.front().seat, 600);
   }
@@ -124,7 +135,7 @@ class TableSpaceRenderTest : public TableSceneTest {
     TheGame& game = MakeTable(kind, players - 2);
     Deal(game, kind, scene);
     if (scene == Scene::Showdown)
-      SetUpShowdown(game);
+      SetUpShowdown(game, kind);
     else
       SetUpBetting(game, scene == Scene::HighStakes);
     if (!game.OddsShown()) game.ToggleOdds();

@@ -33,6 +33,7 @@ struct EquityQuery {
   std::vector<OpponentRange> opponents;
   GameKind kind = HoldemKind;
   int32_t trials = 1000;
+  bool twoAndThree = false;  // Omaha by the card-room rule: exactly two own and three board cards
 };
 
 // The player's expected share of the pot, 0 to 1; 1 with no opponents.

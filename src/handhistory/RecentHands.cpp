@@ -52,10 +52,10 @@ std::string HandGameText(const ReadHand& hand) {
   // Text keys: the variants by GameKind.
   static const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
   // Text keys: the bettings by betType.
-  static const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
+  static const char* const BettingKeys[3] = {"HandListLimit", "HandListNoLimit", "HandListPotLimit"};
   if (hand.kind < 0 || hand.kind > 2) return hand.game;
   TextTable& texts = TheTextTable();
-  return texts.GetText(VariantKeys[hand.kind]) + " " + texts.GetText(BettingKeys[hand.betType == 0 ? 0 : 1]);
+  return texts.GetText(VariantKeys[hand.kind]) + " " + texts.GetText(BettingKeys[hand.betType >= 0 && hand.betType < 3 ? hand.betType : 0]);
 }
 
 DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vector<RecentHand>& list) {

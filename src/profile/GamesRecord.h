@@ -5,7 +5,7 @@
 //
 // A line (fields separated by one space, the line ending in a line feed):
 //   2026-12-21T09:30:12Z holdem nolimit 8 1000 won 57 13000 1767000000123 8000 5f3a9e01
-// the end of the game in UTC, the variant (omaha, holdem, stud), the betting (limit, nolimit),
+// the end of the game in UTC, the variant (omaha, holdem, stud), the betting (limit, nolimit, potlimit),
 // the players at the table when it began (2 to 8), the start money, the result (won, lost, or
 // abandoned: given up for a new game), the hands played, the profile's money after the game, the
 // game's tournament number in the hand history (0 when it had none), the player's chips at the
@@ -41,7 +41,7 @@
 struct FinishedGame {
   int64_t endTime = 0;     // seconds since 1970 (UTC) when the game ended
   GameKind kind = HoldemKind;
-  int32_t betType = 0;     // 0 limit, 1 no limit
+  int32_t betType = 0;     // 0 limit, 1 no limit, 2 pot limit
   int32_t seats = 2;       // players at the table when the game began, 2 to 8
   int32_t startMoney = 0;  // each seat's start money, above 0
   bool won = false;

@@ -72,7 +72,7 @@ void HandReplay::Reset() {
   position_ = 0;
   const bool boardGame = params_.kind != StudKind;
   // The stake the pot panel shows: the big blind of a no-limit board game, else the small bet.
-  table.stake = Chips32(boardGame && params_.betType == 1 ? hand_.stakes[1] : hand_.stakes[0]);
+  table.stake = Chips32(boardGame && params_.betType != LimitBetting ? hand_.stakes[1] : hand_.stakes[0]);
   table.deck.Build();
   table.board.position = {0, 50, 0};
   table.board.maxCards = 5;

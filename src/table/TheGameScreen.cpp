@@ -6,6 +6,7 @@
 #include "gfx/TextDrawing.h"
 #include "platform/AppWindow.h"
 #include "platform/Messages.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -23,6 +24,7 @@ void TheGame::Draw() {
   SeatMoment moment;
   moment.revealed = ShowdownRevealed(table.players);
   moment.toAct = Buttons.IsEnabled("Call");  // enabled only while the table waits for the player
+  moment.omahaRule = OmahaRuleOf(params);
   drawnSeats.clear();
   for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, moment));
   DrawPot(table, params.kind);
@@ -30,7 +32,7 @@ void TheGame::Draw() {
   DrawCardList(table.deck.cards);
   std::vector<SeatView> views;
   for (const auto& drawn : drawnSeats) views.push_back(drawn.second);
-  DrawTableSeats(table.players, views, table.board, params.kind);
+  DrawTableSeats(table.players, views, table.board, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);

@@ -102,7 +102,7 @@ std::vector<HandValue> TheGame::PotValues(const std::vector<int32_t>& contributo
   auto valuesAmong = [&](auto contributed) {
     std::vector<HandValue> values;
     for (const Player& seat : table.players) {
-      HandValue v = PlayerHandValue(seat, params.kind);
+      HandValue v = PlayerHandValue(seat, params.kind, OmahaRuleOf(params));
       if (v == 0 && !seat.folded) v = 1;
       if (seat.folded || !contributed(seat)) v = 0;
       values.push_back(v);

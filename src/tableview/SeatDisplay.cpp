@@ -96,11 +96,11 @@ void AddWindow(const Player& seat, SeatView& view, bool toAct) {
 
 // The first line under the cards holds the hand's name or "Cards not shown" when there is one;
 // true then (the action word gives way).
-bool AddUnderCards(Player& seat, SeatView& view, GameKind kind) {
+bool AddUnderCards(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
   TextTable& texts = TheTextTable();
   bool taken = false;
   if (CardsUp(seat)) {
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
     // A name wider than the window goes on two lines after its comma.
     const size_t comma = hand.find(", ");
     if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
@@ -299,9 +299,9 @@ SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   }
   Geometry(seat, view);
   AddWindow(seat, view, moment.toAct);
-  const bool lineTaken = AddUnderCards(seat, view, kind);
+  const bool lineTaken = AddUnderCards(seat, view, kind, moment.omahaRule);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind, revealed);
+  view.litCards = LitCards(seat, kind, revealed, moment.omahaRule);
   view.cardLooks = SeatLooks(seat, view.litCards, revealed);
   if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
@@ -330,8 +330,9 @@ void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   DrawSeatView(seat, LayoutSeat(seat, kind, moment));
 }
 
-void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind) {
-  const std::vector<CardLook> boardLooks = BoardLooks(board, players, kind);
+void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind,
+                    OmahaHandRule rule) {
+  const std::vector<CardLook> boardLooks = BoardLooks(board, players, kind, rule);
   const size_t n = std::min(players.size(), views.size());
   for (size_t i = 0; i < n; ++i) DrawSeatGlow(players[i], views[i]);
   DrawCardGlows(board.cards, boardLooks);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "gfx/ColorWord.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
@@ -55,6 +56,7 @@ struct SeatView {
 struct SeatMoment {
   bool revealed = true;  // the showdown is revealed (ShowdownRevealed, tableview/WinningCards.h)
   bool toAct = false;    // the player's turn: his window is lit while the table waits for him
+  OmahaHandRule omahaRule = OmahaHandRule::House;  // how an Omaha hand is named and lit
 };
 
 // What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the
@@ -76,7 +78,8 @@ void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment = {});
 
 // Every seat of the table (their layouts, in turn order) and then the board's cards: the lights
 // under the lit cards first, then each seat's window and cards, then the board.
-void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind);
+void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind,
+                    OmahaHandRule rule = OmahaHandRule::House);
 
 // How long the winner's figure takes to count up to his gain, at the normal pace (TablePace
 // scales it); it starts when his chips have slid over (at once when nothing was paid to him).

@@ -12,6 +12,7 @@
 
 #include "cards/CardAnimation.h"
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 
@@ -74,9 +75,10 @@ bool WinShown(Player& seat, bool revealed = true);
 // The five cards the seat's hand is lit with now (own cards and copies of the board it holds): a
 // winner's hand once his win is shown; an empty mask for a seat that did not win, while its hand
 // is not lit (cards not shown, still turning, fewer than five, the showdown not yet revealed).
-HandMask LitCards(Player& seat, GameKind kind, bool revealed = true);
+HandMask LitCards(Player& seat, GameKind kind, bool revealed = true, OmahaHandRule rule = OmahaHandRule::House);
 // The board cards of the winners' lit hands.
-HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind, OmahaHandRule rule = OmahaHandRule::House);
 
 // The looks of the board's cards, lit and dimmed for the winners' hands.
-std::vector<CardLook> BoardLooks(Player& board, std::vector<Player>& players, GameKind kind);
+std::vector<CardLook> BoardLooks(Player& board, std::vector<Player>& players, GameKind kind,
+                                 OmahaHandRule rule = OmahaHandRule::House);

@@ -34,6 +34,7 @@ const std::vector<FinishedGame> Games = {
     Game(OmahaKind, 1, 2, 10000, true, 3, 25000, 0),
     Game(StudKind, 0, 5, 100000, true, 1234, INT32_MAX, 4102444799),  // the last second of 2099
     Game(HoldemKind, 1, 3, 1000, false, 0, -250),
+    Game(OmahaKind, PotLimitBetting, 6, 1000, false, 40, 3000),
 };
 
 TEST(GamesRecordTest, AppendedGamesReadBackInOrder) {
@@ -48,6 +49,7 @@ TEST(GamesRecordTest, AppendedGamesReadBackInOrder) {
   const std::string text = ReadTestFile(path);
   EXPECT_EQ(text.rfind("# ", 0), 0u) << "a new record names its fields first";
   EXPECT_NE(text.find("2026-12-25T09:30:12Z holdem limit 8 1000 lost 57 4000 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" omaha potlimit 6 1000 lost 40 3000 "), std::string::npos) << text;
 }
 
 // A line of `body` with the check the record's format gives it (32-bit FNV-1a), so that a case

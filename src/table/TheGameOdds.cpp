@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
@@ -11,6 +14,7 @@ constexpr ColorWord OddsOnColor = MakeColor(255, 255, 0, 255);
 constexpr ColorWord OddsOffColor = MakeColor(209, 244, 104, 255);
 constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
+constexpr float FigureSize = 28, FigureGap = 2;
 
 }  // namespace
 
@@ -33,11 +37,23 @@ void TheGame::DrawOdds() {
   const std::optional<double> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);
-  const float centre = float(OddsButtonX + OddsButtonWidth / 2);
-  const float top = float(OddsButtonY + OddsButtonHeight + 4);
+  const float centre = float(OddsFigureX);
+  const float top = float(OddsFigureTop);
   TextTable& texts = TheTextTable();
   SetColor(FigureColor);
   DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
-  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
+  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + FigureGap, FigureSize,
+           AlignCenter, true);
   SetColor(OpaqueWhite);
+}
+
+TheGame::OddsPlace TheGame::OddsFigureBox() {
+  const std::optional<double> chance = ShownOdds();
+  if (!chance) return {};
+  TextTable& texts = TheTextTable();
+  const float labelSize = texts.GetNumber("OddsWinChance");
+  const float half = std::max(MeasureText(texts.GetText("OddsWinChance"), labelSize),
+                              MeasureText(WinChanceText(*chance), FigureSize)) / 2;
+  const float top = float(OddsFigureTop);
+  return {float(OddsFigureX) - half, top, float(OddsFigureX) + half, top + labelSize + FigureGap + FigureSize};
 }

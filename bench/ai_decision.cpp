@@ -272,11 +272,11 @@ class MatrixReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Summary() const {
-    std::printf("\nstrong / classic per turn (us), by game, round, opponents and structure:\n");
+    std::printf("\nstrong / classic per turn (us of CPU time), by game, round, opponents and structure:\n");
     int cells = 0, within = 0;
     double worst = 0;
     for (const auto& [name, classic] : times) {

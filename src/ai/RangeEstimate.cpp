@@ -230,11 +230,14 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
     for (int i = 0; i < opponents; ++i) {
       // Draws are everywhere in Omaha: a bettor's range is never read narrower than a third.
       const float keep = query.opponents[size_t(i)].keep[size_t(s)];
-      std::vector<HandValue> copy = sample;
-      edges[i][s] = keep < 1 ? EdgeOf(copy, std::max(keep, 0.35f)) : 0;
+      int same = -1;
+      for (int j = 0; j < i && same < 0; ++j)
+        if (query.opponents[size_t(j)].keep[size_t(s)] == keep) same = j;
+      edges[i][s] = same >= 0 ? edges[same][s] : keep < 1 ? EdgeOf(sample, std::max(keep, 0.35f)) : 0;
     }
   }
 
+  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   // A pool of hands from each narrowed range, sampled once: a trial picks from it. The first
   // round's range is a run of the hands in order of their share; seats read alike share a pool.
   static thread_local std::vector<std::array<int8_t, 4>> pools[MaxOpponents];
@@ -277,7 +280,6 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   for (int i = 0; i < opponents; ++i)
     if (poolOf[i] != i) pooled[i] = pooled[poolOf[i]];
 
-  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   Presence presence(query.opponents, random);
   TrialStop stop(query);
   int hands[MaxOpponents][4];

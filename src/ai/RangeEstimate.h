@@ -37,6 +37,8 @@ struct EquityQuery {
   // every one (by two and a half of its standard errors), it stops before `trials`: the answer is clear.
   // Empty: every trial is played.
   std::vector<float> lines;
+  // A standard error small enough to stop at whatever the lines (checked as they are); 0: none.
+  float enough = 0;
 };
 
 // The player's expected share of the pot, 0 to 1; 1 with no opponents.

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Simulated deals per estimate: the Hold'em one is the cheapest per deal.
-int32_t TrialsFor(GameKind kind) { return kind == OmahaKind ? 500 : kind == StudKind ? 700 : 1000; }
+// Simulated deals per estimate at most: the Hold'em one is the cheapest per deal, an Omaha hand
+// costs six values a deal.
+int32_t TrialsFor(GameKind kind) { return kind == OmahaKind ? 400 : kind == StudKind ? 700 : 1000; }
 
 // A rate seen over `of` chances, starting from `prior` as if seen over `weight` chances, so that a
 // few hands do not swing it.
@@ -130,6 +131,8 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
   query.board = &player.boardCards;
   query.kind = params.kind;
   query.trials = TrialsFor(params.kind);
+  // Against many seats an Omaha hand's share is small and known closely well before the last deal.
+  if (params.kind == OmahaKind) query.enough = 0.02f;
   float foldSum = 0;
   float giveUpSum = 0;
   float betSum = 0;

@@ -102,11 +102,13 @@ class Presence {
 };
 
 // The running mean of the trials' shares, and whether it may stop: from a fifth of the trials
-// on, every tenth, once the mean lies clearly to one side of every line of the query.
+// on, every tenth, once the mean lies clearly to one side of every line of the query, or its
+// standard error is the query's `enough`.
 class TrialStop {
  public:
   explicit TrialStop(const EquityQuery& query)
-      : lines(query.lines), every(std::max(1, query.trials / 10)), first(std::max(100, query.trials / 5)) {}
+      : lines(query.lines), enough(query.enough), every(std::max(1, query.trials / 10)),
+        first(std::max(100, query.trials / 5)) {}
   // Adds one trial's share (0 to 1); whether the estimate is done.
   bool Add(float share) {
     sum += share;
@@ -115,7 +117,9 @@ class TrialStop {
     if (lines.empty() || done < first || done % every != 0) return false;
     const double mean = sum / done;
     const double variance = std::max(0.0, sumSquares / done - mean * mean);
-    const double margin = 2.5 * std::sqrt(variance / done) + 0.005;
+    const double error = std::sqrt(variance / done);
+    if (error <= double(enough)) return true;
+    const double margin = 2.5 * error + 0.005;
     for (float line : lines)
       if (std::abs(mean - double(line)) < margin) return false;
     return true;
@@ -124,6 +128,7 @@ class TrialStop {
 
  private:
   const std::vector<float>& lines;
+  float enough;
   int every;
   int first;
   int done = 0;

@@ -178,6 +178,75 @@ TEST(StrongEquityTest, TheOmahaShareTableAgreesWithTheShareWorkedOutAfresh) {
   }
 }
 
+// A first-round Omaha range is dealt as a run from the start of every set of four in order of
+// share: the run must hold exactly the sets whose share is within the range.
+TEST(StrongEquityTest, TheOmahaRunOfARangeHoldsExactlyTheHandsWithinIt) {
+  const uint32_t* hands = trialdeal::OmahaHandsByShare();
+  constexpr size_t AllSets = 270725;
+  float last = 0;
+  for (size_t n = 0; n < AllSets; ++n) {
+    int four[4];
+    trialdeal::UnpackFour(hands[n], four);
+    ASSERT_TRUE(four[0] < four[1] && four[1] < four[2] && four[2] < four[3] && four[3] < 52) << n;
+    const float share = trialdeal::OmahaShareOf(four);
+    ASSERT_GE(share, last) << n;
+    last = share;
+  }
+  for (float keep : {0.03f, 0.12f, 0.35f, 0.9f}) {
+    const size_t within = trialdeal::OmahaHandsWithin(keep);
+    ASSERT_GT(within, 0u);
+    ASSERT_LT(within, AllSets);
+    int four[4];
+    trialdeal::UnpackFour(hands[within - 1], four);
+    EXPECT_LE(trialdeal::OmahaShareOf(four), keep);
+    trialdeal::UnpackFour(hands[within], four);
+    EXPECT_GT(trialdeal::OmahaShareOf(four), keep);
+    EXPECT_NEAR(double(within) / AllSets, keep, 0.02) << keep;
+  }
+}
+
+// The estimate stops early only once its answer is clear: far from every line the decision turns
+// on, or as precise as asked.
+TEST(StrongEquityTest, AnEstimateStopsOnlyWhenItsAnswerIsClear) {
+  struct Case {
+    std::vector<float> lines;
+    float enough;
+    int stopsAfter;   // trials; 1000 when it never stops
+  };
+  // One trial won in ten: a mean of 0.1, a standard error of 0.3 / sqrt(trials).
+  const Case cases[] = {
+      {{}, 0.0f, 1000},             // no lines: every trial
+      {{0.5f}, 0.0f, 200},          // far from the only line: at the first look
+      {{0.5f, 0.12f}, 0.0f, 1000},  // one line too close to tell
+      {{0.14f}, 0.0f, 500},         // clear once 2.5 errors and a little fit in 0.04
+      {{0.12f}, 0.02f, 300},        // the error is within 0.02 from 225 trials on
+  };
+  for (const Case& c : cases) {
+    EquityQuery query;
+    query.trials = 1000;
+    query.lines = c.lines;
+    query.enough = c.enough;
+    trialdeal::TrialStop stop(query);
+    int done = 0;
+    while (done < 1000 && !stop.Add(done % 10 == 0 ? 1.0f : 0.0f)) ++done;
+    if (done < 1000) ++done;
+    EXPECT_EQ(done, c.stopsAfter) << c.lines.size() << " " << c.enough;
+    EXPECT_NEAR(stop.Mean(), 0.1f, 0.002f);
+  }
+  // The equity of an estimate that stopped is the mean of the trials it played.
+  const std::vector<Card> aces = Cards({"Ac", "Ad"});
+  const std::vector<Card> noBoard;
+  EquityQuery query;
+  query.own = &aces;
+  query.board = &noBoard;
+  query.opponents = {Keeping(1)};
+  query.trials = 4000;
+  query.lines = {0.3f};
+  TableOpponents notes;
+  notes.Seed(99);
+  EXPECT_NEAR(EstimateEquity(query, notes), 0.85f, 0.05f);
+}
+
 TEST(StrongEquityTest, Draws) {
   struct Case {
     std::vector<Card> own, board;

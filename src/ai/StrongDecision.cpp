@@ -78,11 +78,21 @@ float CallPrice(int32_t toCall, int32_t potTotal) {
   return after > 0 ? float(toCall) / float(after) : 0.5f;
 }
 
-OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes) {
+namespace {
+
+float RaiseRate(const SeatRecord& record, bool headsUp) {
+  // Heads-up most hands are worth a raise, and a game lasts few hands: the read starts wider and
+  // follows what the seat does sooner.
+  return headsUp ? Rate(record.raisedHands, record.hands, 0.35f, 2.0f) : Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
+}
+
+}  // namespace
+
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes, bool headsUp) {
   OpponentRange range;
   range.seat = &seat;
   const float plays = Rate(record.played, record.hands, 0.32f, 3.0f);
-  const float raises = Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
+  const float raises = RaiseRate(record, headsUp);
   const float bets = Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
   const float folds = FoldRate(record);
   const int32_t last = std::min(street, StreetCount - 1);
@@ -146,7 +156,7 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
     if (int32_t(k) == index || seat.folded) continue;
     const SeatRecord& record = notes.Record(seat.seat);
     const bool owes = anyRaise && seat.bet < highest;
-    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
+    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes, table.players.size() == 2));
     t.field += query.opponents.back().presence;
     if (!seat.IsActive()) continue;
     t.allFold *= 1.0f - query.opponents.back().presence;
@@ -231,6 +241,25 @@ std::vector<float> LinesOfSpot(const Table& t, const Thresholds& at, bool canRai
   return {at.value, at.call};
 }
 
+// Heads-up in no-limit against a seat that raises nearly every hand and seldom gives one up:
+// whatever goes in is raised again, so a hand is played for the whole stack or not at all, and the game is won by the hands that are played. With deep stacks a folded hand costs
+// little and a better one comes soon: the hand must be ahead by more the deeper the stacks, and
+// by the price alone once the forced bets eat them. Below 0: not such a spot (one all-in counts).
+float CommitLine(const Player& player, const EquityQuery& query, const Table& t, float call, int32_t stake,
+                 const TableState& table, const GameParams& params) {
+  if (params.betType != NoLimitBetting || table.players.size() != 2 || query.opponents.size() != 1 || stake <= 0)
+    return -1;
+  const Player& rival = *query.opponents[0].seat;
+  const SeatRecord& record = TheTableOpponents().Record(rival.seat);
+  const float raises = RaiseRate(record, true);
+  if (raises < 0.6f || t.giveUp > 0.4f) return -1;
+  const int64_t effective = std::min(int64_t(player.money) + player.bet, int64_t(rival.money) + rival.bet);
+  const float depth = std::clamp((float(effective) / float(stake) - 8.0f) / 40.0f, 0.0f, 1.0f);
+  // How far above an even share the best hands lie against any hand: Omaha's run closest.
+  const float spread = params.kind == OmahaKind ? 0.08f : params.kind == StudKind ? 0.12f : 0.14f;
+  return call + depth * std::max(0.0f, 0.5f + spread - call);
+}
+
 }  // namespace
 
 StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
@@ -252,8 +281,19 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
                                              params.kind);
   const bool canRaise = !raiseCapped && player.money > t.toCall;
   query.lines = LinesOfSpot(t, at, canRaise, draw, lastStreet);
+  const float commit = CommitLine(player, query, t, at.call, stake, table, params);
+  if (commit >= 0) query.lines = {commit, at.call};
   t.equity = EstimateEquity(query, notes);
   player.winEstimate = t.equity;
+  if (commit >= 0) {
+    if (t.equity >= commit && canRaise) return Aggress(player, highest, stake, t, params, 50.0f);
+    if (t.equity >= commit) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+    if (t.toCall == 0) return Passive(ActionCheck);
+    // After the first round the pot is there to be won: a bet short of the stack is called by
+    // its price.
+    if (t.street > 0 && 2 * int64_t(t.toCall) < player.money && t.equity >= at.call) return Passive(ActionCall);
+    return Passive(ActionFold);
+  }
 
   const float fair = lines.fair;
   const float roll = notes.NextUnit();

@@ -406,6 +406,51 @@ TEST(StrongDecisionTest, AnAllInIsCalledByTheRangeOfTheSeatThatMadeIt) {
   }
 }
 
+// Heads-up in no-limit a seat that has raised every hand is read as raising any hand after two,
+// and its all-in is called by what the hand is worth against that: with deep stacks only a hand
+// well ahead is played for the game (a folded one costs a small blind), once the blinds are a
+// fifth of the stacks anything ahead of the price is.
+TEST(StrongDecisionTest, HeadsUpAnAllInEveryHandIsCalledByTheDepthOfTheStacks) {
+  struct Case {
+    std::vector<Card> own;
+    int32_t stake;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {Cards({"Kc", "8d"}), 10, ActionFold},   // about 0.57 against any hand: not enough at 100 blinds
+      {Cards({"Kc", "8d"}), 200, ActionCall},  // enough at 5
+      {Cards({"Ac", "Ad"}), 10, ActionCall},
+      {Cards({"7c", "2d"}), 200, ActionFold},
+  };
+  for (const Case& c : cases) {
+    DecisionTable t(NoLimitBetting, c.own, 1);
+    t.table.players.resize(2);
+    for (int hand = 0; hand < 2; ++hand) {
+      t.notes.NewHand();
+      t.notes.Note(HumanSeat, 0, ActionRaise, 10, true);
+    }
+    t.notes.NewHand();
+    t.notes.Note(HumanSeat, 0, ActionAllIn, c.stake, true);
+    t.table.players[0].bet = 1000;
+    t.table.players[0].money = 0;
+    t.table.players[0].action = ActionAllIn;
+    t.table.players[1].bet = c.stake;
+    t.table.players[1].money = 1000 - c.stake;
+    for (int run = 0; run < 5; ++run) {
+      t.notes.Seed(uint32_t(run));
+      const Player before = t.table.players[1];
+      EXPECT_EQ(t.Decide(1, 1000, c.stake, 1000 + c.stake).action, c.action) << c.own[0].rank << " at " << c.stake;
+      t.table.players[1] = before;
+    }
+  }
+  // Read by the same notes, a raise at a table of eight still counts as a narrower range.
+  TableOpponents notes;
+  notes.Note(HumanSeat, 0, ActionRaise, 10, true);
+  const Player seat;
+  EXPECT_GT(RangeOf(seat, notes.Record(HumanSeat), 0, true, false, true).keep[0],
+            RangeOf(seat, notes.Record(HumanSeat), 0, true, false, false).keep[0] + 0.2f);
+}
+
 TEST(StrongDecisionTest, BetSizes) {
   struct Case {
     int32_t betType;

@@ -3,7 +3,9 @@
 // Card Stud player with eight seats on fourth street; and a whole computer turn in Hold'em, by a
 // classic and by a strong player side by side (the same seats, cards and bets), and the strong
 // player's turn on the flop against seats whose raises and calls narrow their ranges, in Hold'em
-// and in Omaha.
+// and in Omaha. The computer turns are measured under the house rules (argument 0), the card-room
+// rules (1) and pot-limit betting (2) with the same cards and bets; a classic player's Omaha turn
+// on the turn (four board cards) shows the card-room rule's exactly two own and three board cards.
 //
 // Then the matrix of whole computer turns: both levels x the three games x the first and a later
 // round x 1, 3 and 7 opponents x limit, no-limit and pot-limit, each cell over the same sixteen
@@ -24,6 +26,17 @@
 #include "tablemodel/TableState.h"
 
 namespace {
+
+// The bettings by the benchmark's argument: 0 house no-limit, 1 card-room no-limit, 2 house
+// pot-limit.
+void SetRules(GameParams& params, int64_t rules) {
+  params.betType = rules == 2 ? PotLimitBetting : NoLimitBetting;
+  params.rules = rules == 1 ? TableRules::CardRoom : TableRules::House;
+}
+
+void ByRules(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("rules")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+}
 
 // Eight seats, each dealt `ownCards` cards from a shuffled deck.
 TableState DealtTable(int ownCards) {
@@ -72,7 +85,7 @@ void BM_ComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
   TableState table = DealtTable(2);
   GameParams params;
   params.kind = HoldemKind;
-  params.betType = 1;
+  SetRules(params, state.range(0));
   Player& player = table.players[1];
   for (auto _ : state) {
     benchmark::DoNotOptimize(PlayerAct(player, 0, 10, 0, false, 0, 8, false, table, 1, params));
@@ -80,14 +93,43 @@ void BM_ComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
     player.bet = 0;
   }
 }
-BENCHMARK(BM_ComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputerTurnHoldemSevenOpponentsPreflop)->Apply(ByRules);
+
+// A classic Omaha player on the turn against seven, nothing to match.
+void BM_ComputerTurnOmahaSevenOpponentsTurn(benchmark::State& state) {
+  PrepareHandEvaluator();
+  TableState table = DealtTable(4);
+  SeedRandom(11);
+  Deck deck;
+  deck.Build();
+  for (int k = 0; k < 4;) {
+    const Card card = deck.TakeTop();
+    bool held = false;
+    for (const Player& seat : table.players)
+      for (const Card& own : seat.cards) held |= SameCard(own, card);
+    if (held) continue;
+    table.board.cards.push_back(card);
+    for (Player& seat : table.players) seat.boardCards.push_back(card);
+    ++k;
+  }
+  GameParams params;
+  params.kind = OmahaKind;
+  SetRules(params, state.range(0));
+  Player& player = table.players[1];
+  const Player before = player;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlayerAct(player, 0, 10, 400, false, 0, 8, false, table, 1, params));
+    player = before;
+  }
+}
+BENCHMARK(BM_ComputerTurnOmahaSevenOpponentsTurn)->Apply(ByRules);
 
 void BM_StrongComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
   PrepareHandEvaluator();
   TableState table = DealtTable(2);
   GameParams params;
   params.kind = HoldemKind;
-  params.betType = 1;
+  SetRules(params, state.range(0));
   Player& player = table.players[1];
   TheTableOpponents().Clear();
   TheTableOpponents().SetSeat(player.seat, true, StrongStyle::Solid);
@@ -98,12 +140,13 @@ void BM_StrongComputerTurnHoldemSevenOpponentsPreflop(benchmark::State& state) {
   }
   TheTableOpponents().Clear();
 }
-BENCHMARK(BM_StrongComputerTurnHoldemSevenOpponentsPreflop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrongComputerTurnHoldemSevenOpponentsPreflop)->Apply(ByRules);
 
 // On the flop, facing a bet: two seats raised before the flop, one of them bet the flop, the
 // others called, so every range is read from the notes (Hold'em with two own cards, Omaha with
 // four).
 void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
+  const int64_t rules = state.range(0);
   PrepareHandEvaluator();
   TableState table = DealtTable(kind == OmahaKind ? 4 : 2);
   Deck deck;
@@ -129,7 +172,7 @@ void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
   }
   GameParams params;
   params.kind = kind;
-  params.betType = 1;
+  SetRules(params, rules);
   Player& player = table.players[1];
   notes.SetSeat(player.seat, true, StrongStyle::Solid);
   const Player before = player;
@@ -144,12 +187,12 @@ void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
 void BM_StrongComputerTurnHoldemFlopWithRanges(benchmark::State& state) {
   StrongTurnOnTheFlopWithRanges(state, HoldemKind);
 }
-BENCHMARK(BM_StrongComputerTurnHoldemFlopWithRanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrongComputerTurnHoldemFlopWithRanges)->Apply(ByRules);
 
 void BM_StrongComputerTurnOmahaFlopWithRanges(benchmark::State& state) {
   StrongTurnOnTheFlopWithRanges(state, OmahaKind);
 }
-BENCHMARK(BM_StrongComputerTurnOmahaFlopWithRanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrongComputerTurnOmahaFlopWithRanges)->Apply(ByRules);
 
 // ---- the matrix ----
 

@@ -16,6 +16,7 @@
 #include "base/Random.h"
 #include "gfx/NullRenderBackend.h"
 #include "gfx/RenderBackend.h"
+#include "handhistory/HandHistory.h"
 #include "profile/ProfileStore.h"
 #include "table/TheGame.h"
 
@@ -40,7 +41,9 @@ class ScratchFolder {
   std::filesystem::path path_, previous_;
 };
 
-void TableFrame(benchmark::State& state, bool save) {
+// `hand`: the step is also an action of the hand in progress, which the save commits with the table
+// (the hand so far beside the profile file), as every action of a hand is.
+void TableFrame(benchmark::State& state, bool save, bool hand = false) {
   ScratchFolder folder;
   ManualClock clock;
   ScopedClock scope(clock);
@@ -67,6 +70,7 @@ void TableFrame(benchmark::State& state, bool save) {
       game.table.players[0].money -= direction;
       game.table.players[1].money += direction;
       direction = -direction;
+      if (hand) TheHandHistory().Acted(game.table.players[0]);
     }
     clock.Advance(1.0 / 60.0);
     game.Update();
@@ -79,5 +83,7 @@ void TableFrame(benchmark::State& state, bool save) {
 
 void BM_TableFrameWithoutSave(benchmark::State& state) { TableFrame(state, false); }
 void BM_TableFrameWithSave(benchmark::State& state) { TableFrame(state, true); }
+void BM_TableFrameWithSaveOfAHandAction(benchmark::State& state) { TableFrame(state, true, true); }
+BENCHMARK(BM_TableFrameWithSaveOfAHandAction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameWithoutSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableFrameWithSave)->Unit(benchmark::kMicrosecond);

@@ -214,18 +214,21 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   // The edge of each constrained round, from a sample of hands on that round's board.
   HandValue edges[MaxOpponents][4] = {};
   HandKey roundBoards[4];
+  twoandthree::Board cardRoomBoards[4] = {{nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}};
   static thread_local std::vector<HandValue> sample;
   for (int s = 1; s <= 3; ++s) {
     bool any = false;
     for (int i = 0; i < opponents; ++i) any |= query.opponents[size_t(i)].keep[size_t(s)] < 1 && BoardAt(s) <= dealt;
     if (!any) continue;
     roundBoards[s] = KeyOfNumbers(boardCards, BoardAt(s));
+    cardRoomBoards[s] = CardRoomBoard(boardCards, BoardAt(s));
+    twoandthree::Board* cardRoom = query.twoAndThree ? &cardRoomBoards[s] : nullptr;
     sample.clear();
     for (int n = 0; n < 200; ++n) {
       uint64_t used = dead;
       int four[4];
       for (int& card : four) card = random.FreeCard(used);
-      sample.push_back(OmahaValue(roundBoards[s], four));
+      sample.push_back(OmahaValueBy(cardRoom, roundBoards[s], four));
     }
     for (int i = 0; i < opponents; ++i) {
       // Draws are everywhere in Omaha: a bettor's range is never read narrower than a third.
@@ -272,7 +275,8 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       }
       bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
-        if (edges[i][s] > 0) kept = OmahaValue(roundBoards[s], four) >= edges[i][s];
+        if (edges[i][s] > 0)
+          kept = OmahaValueBy(query.twoAndThree ? &cardRoomBoards[s] : nullptr, roundBoards[s], four) >= edges[i][s];
       if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
     }
     pooled[i] = pooled[i] && !pools[i].empty();
@@ -304,18 +308,40 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
         for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(used);
     }
     HandKey full = dealtKey;
-    for (int k = dealt; k < 5; ++k) full = Plus(full, random.FreeCard(used));
-    const HandValue mine = OmahaValue(full, ownCards);
-    // The trial is lost at the first pair of an opponent's that beats the player's hand.
+    int fullCards[5];
+    std::copy(boardCards, boardCards + dealt, fullCards);
+    for (int k = dealt; k < 5; ++k) {
+      fullCards[k] = random.FreeCard(used);
+      full = Plus(full, fullCards[k]);
+    }
+    twoandthree::Board fullBoard = query.twoAndThree ? CardRoomBoard(fullCards, 5) : twoandthree::Board(nullptr, 0);
+    twoandthree::Board* cardRoom = query.twoAndThree ? &fullBoard : nullptr;
+    const HandValue mine = OmahaValueBy(cardRoom, full, ownCards);
+    // Card-room rule: every hand's pairs with the whole board first, the lookups overlapping.
+    twoandthree::Board::Pair pairs[MaxOpponents][6];
+    twoandthree::KeyedCard keyed[MaxOpponents][4];
+    if (cardRoom)
+      for (int i = 0; i < present; ++i) {
+        for (int k = 0; k < 4; ++k) keyed[i][k] = {cards.key[size_t(hands[i][k])], cards.bit[size_t(hands[i][k])]};
+        cardRoom->Pairs(keyed[i], 4, pairs[i]);
+      }
+    // The trial is lost at the first hand that beats the player's; under the house rule, at the
+    // first pair that does.
     int tied = 0;
     bool beaten = false;
     for (int i = 0; i < present && !beaten; ++i) {
       HandValue theirs = 0;
-      for (int a = 0; a < 4 && !beaten; ++a)
-        for (int b = a + 1; b < 4 && !beaten; ++b) {
-          theirs = std::max(theirs, ValueWith(full, hands[i][a], hands[i][b]));
-          beaten = theirs > mine;
-        }
+      if (cardRoom) {
+        // Exact whenever it reaches the player's hand, which is all that counts here.
+        theirs = cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0);
+        beaten = theirs > mine;
+      } else {
+        for (int a = 0; a < 4 && !beaten; ++a)
+          for (int b = a + 1; b < 4 && !beaten; ++b) {
+            theirs = std::max(theirs, ValueWith(full, hands[i][a], hands[i][b]));
+            beaten = theirs > mine;
+          }
+      }
       tied += theirs == mine;
     }
     if (stop.Add(beaten ? 0.0f : 1.0f / float(tied + 1))) break;

@@ -39,6 +39,7 @@ struct EquityQuery {
   std::vector<float> lines;
   // A standard error small enough to stop at whatever the lines (checked as they are); 0: none.
   float enough = 0;
+  bool twoAndThree = false;  // Omaha by the card-room rule: exactly two own and three board cards
 };
 
 // The player's expected share of the pot, 0 to 1; 1 with no opponents.

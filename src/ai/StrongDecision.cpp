@@ -8,8 +8,13 @@
 namespace {
 
 // Simulated deals per estimate at most: the Hold'em one is the cheapest per deal, an Omaha hand
-// costs six values a deal.
-int32_t TrialsFor(GameKind kind) { return kind == OmahaKind ? 400 : kind == StudKind ? 700 : 1000; }
+// costs six values a deal. A card-room Omaha deal costs more than a house one (two own and three
+// board cards are sought among the pairs when the whole board would play), so a few fewer are
+// dealt and the decision takes about as long.
+int32_t TrialsFor(const GameParams& params) {
+  if (params.kind == OmahaKind) return CardRoomRules(params) ? 340 : 400;
+  return params.kind == StudKind ? 700 : 1000;
+}
 
 // A rate seen over `of` chances, starting from `prior` as if seen over `weight` chances, so that a
 // few hands do not swing it.
@@ -140,7 +145,8 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
   query.own = &player.cards;
   query.board = &player.boardCards;
   query.kind = params.kind;
-  query.trials = TrialsFor(params.kind);
+  query.trials = TrialsFor(params);
+  query.twoAndThree = CardRoomRules(params);
   // Against many seats an Omaha hand's share is small and known closely well before the last deal.
   if (params.kind == OmahaKind) query.enough = 0.02f;
   float foldSum = 0;

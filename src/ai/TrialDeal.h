@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/OmahaTwoAndThree.h"
 #include "ai/RangeEstimate.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandMask.h"
@@ -166,6 +167,26 @@ inline HandValue OmahaValue(const HandKey& board, const int* four) {
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j) best = std::max(best, ValueWith(board, four[i], four[j]));
   return best;
+}
+
+// An Omaha hand by the table's rule on a board of `count` cards by number (`board` their sum): the
+// house rule's best pair with the whole board, or the card room's exactly two own and three
+// board cards, exact whenever it is above `floor` (ai/OmahaTwoAndThree.h). `cardRoom` is the
+// card-room board of the same cards, made once for the hands valued on it.
+inline HandValue OmahaValueBy(twoandthree::Board* cardRoom, const HandKey& board, const int* four, HandValue floor = 0) {
+  if (!cardRoom) return OmahaValue(board, four);
+  const auto& cards = Cards();
+  twoandthree::KeyedCard own[4];
+  for (int k = 0; k < 4; ++k) own[k] = {cards.key[size_t(four[k])], cards.bit[size_t(four[k])]};
+  return cardRoom->Best(own, 4, floor);
+}
+
+// The card-room board of `count` cards by number.
+inline twoandthree::Board CardRoomBoard(const int* numbers, int count) {
+  const auto& cards = Cards();
+  twoandthree::KeyedCard keyed[5];
+  for (int k = 0; k < count && k < 5; ++k) keyed[k] = {cards.key[size_t(numbers[k])], cards.bit[size_t(numbers[k])]};
+  return twoandthree::Board(keyed, std::min(count, 5));
 }
 
 inline uint64_t MaskOfCards(const std::vector<Card>& cards) {

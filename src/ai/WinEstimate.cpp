@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <optional>
 
+#include "ai/OmahaTwoAndThree.h"
 #include "ai/SimulationDeck.h"
 #include "base/Log.h"
 #include "cards/HandEvaluator.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int StudSlots = 7;
 constexpr int TrialBlock = 250; // trials dealt at a time, then evaluated
+constexpr int MaxOpponentsKeyed = 7;  // the most opponents at a table of eight
 
 // The cards of a block of trials, dealt in one go as places of the deck; made once per estimate.
 class TrialCards {
@@ -114,6 +118,10 @@ bool NoneBetter(HandValue mine, const uint8_t* holes, int opponents, const HandK
   return best <= mine;
 }
 
+twoandthree::KeyedCard KeyedOf(uint64_t cardBit) {
+  return {handeval::CardKeys[size_t(std::countr_zero(cardBit | handeval::NoCardBit))], cardBit};
+}
+
 HandKey KeyOf(uint64_t bits) {
   HandKey hand;
   for (; bits; bits &= bits - 1) hand = WithCard(hand, bits & -bits);
@@ -145,7 +153,10 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   SimulationDeck deck = ReferenceDeck(player.cards);
   deck.RemoveCards(player.boardCards);
 
-  const HandMask own = MaskOf(omaha ? BestOmahaPair(player.cards, player.boardCards) : player.cards);
+  const bool twoAndThree = omaha && CardRoomRules(params);
+  const HandMask own = MaskOf(omaha ? BestOmahaPair(player.cards, player.boardCards,
+                                                    twoAndThree ? OmahaHandRule::ExactlyTwo : OmahaHandRule::House)
+                                    : player.cards);
   const HandMask dealtBoard = MaskOf(player.boardCards);
   const int64_t held = int64_t(player.cards.size()) + int64_t(player.boardCards.size());
   const int toDraw = int(std::max<int64_t>(7 - held, 0));
@@ -158,6 +169,69 @@ float EstimateWinChance(Player& player, int32_t inHandCount, const GameParams& p
   const int boardCount = dealtBoard.count + toDraw;
   const bool keyed = PrepareHandEvaluator() && deck.Size() + held == 52 && std::max(own.count, 2) + boardCount <= 7;
   float sum = 0;
+  if (keyed && twoAndThree && own.count == 2) {
+    // Card-room Omaha: the pair and every opponent's two cards take exactly three board cards. The
+    // board is drawn only before the flop (three cards, where every pair takes them all); later
+    // it is the board seen, one for the whole estimate.
+    const twoandthree::KeyedCard mine[2] = {KeyedOf(own.bits & (0 - own.bits)), KeyedOf(own.bits & (own.bits - 1))};
+    std::vector<twoandthree::KeyedCard> dealt;
+    for (uint64_t bits = dealtBoard.bits; bits; bits &= bits - 1) dealt.push_back(KeyedOf(bits & (0 - bits)));
+    twoandthree::Board seen(dealt.data(), int(dealt.size()));
+    // A board of four or five cards seen is the board of every trial.
+    std::optional<twoandthree::FixedBoard> fixed;
+    if (toDraw == 0 && dealt.size() > 3) fixed.emplace(dealt.data(), int(dealt.size()));
+    const HandValue mineFixed = fixed ? fixed->Of(mine[0], mine[1]) : 0;
+    // The rank place (rank - 2) and suit of every place of the deck; no card counts as a two.
+    std::array<uint8_t, SimulationDeck::NoPlace + 1> rankAt{};
+    std::array<bool, SimulationDeck::NoPlace + 1> inFlushSuit{};
+    for (size_t place = 0; place < rankAt.size() && fixed; ++place) {
+      const int index = std::countr_zero(places.bit[place] | handeval::NoCardBit);
+      rankAt[place] = uint8_t(index < 63 ? index % 16 - 2 : 0);
+      inFlushSuit[place] = index < 63 && index / 16 == fixed->FlushSuit();
+    }
+    for (int first = 0; first < EstimateTrials; first += TrialBlock) {
+      const int count = trials.Deal(deck, EstimateTrials - first);
+      for (int trial = 0; trial < count; ++trial) {
+        const uint8_t* holes = trials.Of(trial);
+        if (fixed) {
+          // Every opponent is looked up, as on the house rule's path, so the reads overlap.
+          HandValue best = 0;
+          for (int k = 0; k < opponents; ++k) {
+            const uint8_t a = holes[2 * k], b = holes[2 * k + 1];
+            best = std::max(best, fixed->Of(rankAt[a], inFlushSuit[a], rankAt[b], inFlushSuit[b]));
+          }
+          if (best <= mineFixed) sum += weight;
+          continue;
+        }
+        std::optional<twoandthree::Board> fresh;
+        if (toDraw > 0) {
+          twoandthree::KeyedCard drawn[5];
+          int boardCards = 0;
+          for (const twoandthree::KeyedCard& card : dealt) drawn[boardCards++] = card;
+          for (int k = 0; k < toDraw && boardCards < 5; ++k)
+            drawn[boardCards++] = {places.key[holes[2 * opponents + k]], places.bit[holes[2 * opponents + k]]};
+          fresh.emplace(drawn, boardCards);
+        }
+        twoandthree::Board& board = fresh ? *fresh : seen;
+        // Every hand's value with the whole board first, the lookups overlapping; only the hands
+        // that would beat the player's by it are looked at more closely.
+        twoandthree::KeyedCard theirs[2 * MaxOpponentsKeyed];
+        twoandthree::Board::Pair pairs[MaxOpponentsKeyed];
+        const int rivals = std::min(opponents, MaxOpponentsKeyed);
+        for (int k = 0; k < rivals; ++k) {
+          theirs[2 * k] = {places.key[holes[2 * k]], places.bit[holes[2 * k]]};
+          theirs[2 * k + 1] = {places.key[holes[2 * k + 1]], places.bit[holes[2 * k + 1]]};
+          board.Pairs(theirs + 2 * k, 2, pairs + k);
+        }
+        const HandValue value = board.Best(mine, 2);
+        bool won = true;
+        for (int k = 0; k < rivals && won; ++k)
+          won = pairs[k].whole <= value || board.Resolve(pairs + k, 1, theirs + 2 * k, value) <= value;
+        if (won) sum += weight;
+      }
+    }
+    return Finish(player, sum, deck, "EstimateWinChance");
+  }
   if (keyed) {
     const HandKey ownKey = KeyOf(own.bits);
     const HandKey dealtKey = KeyOf(dealtBoard.bits);

@@ -24,6 +24,7 @@
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Texture.h"
 #include "gfx/RenderBackend.h"
 #include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
@@ -178,9 +179,12 @@ void AgeNotices() {
   timer.Start(NoticeSeconds);
 }
 
+void NoteDamagedPictures();
+
 // The line that stays at the top of every screen while the game cannot be saved or its record
 // written, and for a while after a file had to be set aside.
 void DrawTopLine() {
+  NoteDamagedPictures();
   AgeNotices();
   std::string key;
   const std::string text = TopLineKeyAndText(key);
@@ -196,6 +200,29 @@ void DrawTopLine() {
   SetColor(MakeColor(255, 120, 100, 255));
   DrawText(text, 512, 6, size, AlignCenter);
   SetColor(0xFFFFFFFFu);
+}
+
+// The pictures of the first screen that did not read are named once it is shown, so a white block
+// on the screen is explained; pictures met later are told at the top of the screen.
+size_t PicturesNamed = 0;
+bool FirstPicturesNamed = false;
+
+void ShowDamagedPictures() {
+  FirstPicturesNamed = true;
+  const std::vector<std::string>& damaged = DamagedPictures();
+  if (damaged.size() <= PicturesNamed) return;
+  const std::vector<std::string> named(damaged.begin() + std::ptrdiff_t(PicturesNamed), damaged.end());
+  PicturesNamed = damaged.size();
+  PlatformShowMessageBox(BoxText("PicturesUnreadableTitle", "Poker cannot read some of its pictures"),
+                         BoxText("PicturesUnreadable", "These pictures cannot be read and are shown as blank areas:") +
+                             "\n" + JoinLines(named) + "\n\n" + BoxText("DataMissingHint", "Please reinstall the game."));
+}
+
+// Pictures that turn out damaged after start-up (those of the table) are told at the top.
+void NoteDamagedPictures() {
+  if (!FirstPicturesNamed) return;
+  const std::vector<std::string>& damaged = DamagedPictures();
+  for (; PicturesNamed < damaged.size(); ++PicturesNamed) AddNotice("FileUnreadable", damaged[PicturesNamed]);
 }
 
 template <typename Make>
@@ -266,7 +293,7 @@ int StartUp() {
   // resets when its last client leaves, which is just when the copy before this one has gone: a
   // relaunched copy gives the display a few seconds to come back.
   bool videoUp = PlatformInitVideo();
-  for (int attempt = 0; !videoUp && relaunched && attempt < 20; ++attempt) {
+  for (int attempt = 0; !videoUp && relaunched && attempt < 20 && !StopSignalCaught(); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     videoUp = PlatformInitVideo();
   }
@@ -305,6 +332,7 @@ int StartUp() {
   Log::Write("Init Sound interface");
   InitSound(AppWindowRecord().window);
   Log::Write("Starting Game");
+  FirstPicturesNamed = false;
   StartGame();
   Log::Write("Starting Game Loop");
   return ExitNormal;
@@ -386,6 +414,7 @@ void RunFrame() {
   SetProjectionMode(1);
   EndFrame();
   // The first frame after start-up is the main menu's.
+  if (!FirstPicturesNamed) ShowDamagedPictures();
   if (!FirstFrameReported) ReportFirstFrame();
 }
 
@@ -411,7 +440,8 @@ int WindowProc(uint32_t message, MessageParam wParam, MessageLong lParam) {
   // drawable at the next projection switch), so it is a change that needs the next frame drawn,
   // even on a screen where nothing else moved. Screens ignore it.
   // The press is placed too: a click need not follow a move to the same point.
-  if (message == Msg::MouseMove || message == Msg::LeftButtonDown) {
+  if (message == Msg::MouseMove || message == Msg::LeftButtonDown || message == Msg::LeftButtonUp ||
+      message == Msg::MouseWheel) {
     int clientWidth = 0, clientHeight = 0;
     PlatformGetWindowSize(clientWidth, clientHeight);
     MapMouseToLogical(clientWidth, clientHeight, MouseXOf(lParam), MouseYOf(lParam), MouseX, MouseY);

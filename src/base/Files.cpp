@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "base/Notices.h"
 
 namespace {
 
@@ -187,6 +188,22 @@ OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool&
   ok = ::close(fd) == 0 && ok;
   if (created) SyncFolder(FolderOf(path));
   return ok ? OwnFile::Read : OwnFile::Failed;
+}
+
+bool ReadGameFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+  const OwnFile result = ReadOwnFile(path, out, maxBytes);
+  switch (result) {
+    case OwnFile::Read: return true;
+    case OwnFile::Missing: return false;
+    case OwnFile::NotAFile: Log::Warningf("%s is not a plain file; it is not followed or read", path.c_str()); break;
+    case OwnFile::TooLarge:
+      Log::Warningf("%s is larger than %zu bytes; it is not read", path.c_str(), maxBytes);
+      break;
+    case OwnFile::Failed: Log::Warningf("%s cannot be read", path.c_str()); break;
+  }
+  const std::string copy = SetAside(path);
+  AddNotice(copy.empty() ? "FileUnreadable" : "FileSetAside", path, copy);
+  return false;
 }
 
 std::string SetAside(const std::string& path) {

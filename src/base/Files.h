@@ -32,6 +32,12 @@ OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t m
 // last byte of the file that is not `lineEnd` is ended with it first when `lineEnd` is not 0 (a
 // write cut short never runs into the next one).
 OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd = '\n');
+// Reads one of the game's own files as ReadOwnFile does. Whatever stands there and cannot be read
+// as such a file (a link, a folder, a file over `maxBytes`, one that cannot be read) is set aside
+// (SetAside) with a warning and a notice for the player (base/Notices.h), so it is kept and never
+// replaced unread. True when read; false for a missing file too.
+bool ReadGameFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
+
 // Moves whatever stands at `path` (a damaged file, a link, a folder) aside to the first free name
 // of "<path>.bak", "<path>.bak.1", ... without following a link. The new path; "" when nothing
 // stands there or it could not be moved.

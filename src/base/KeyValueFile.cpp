@@ -24,8 +24,9 @@ KeyValueFile KeyValueFile::Parse(const std::string& text) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     Line line;
+    // A line is kept byte for byte, a carriage return at its end included (Trimmed drops it from
+    // the key and value).
     line.text = text.substr(start, end - start);
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     std::string trimmed = Trimmed(line.text);
     size_t equals = trimmed.find('=');
     if (!trimmed.empty() && trimmed[0] != '#' && equals != std::string::npos) {
@@ -72,7 +73,7 @@ void KeyValueFile::Set(const std::string& key, const std::string& value) {
 
 bool KeyValueFile::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadGameFile(path, bytes, MaxBytes)) {
     *this = KeyValueFile{};
     return false;
   }

@@ -7,6 +7,7 @@
 // line, every key this version does not know and every line it cannot read, in their places.
 // Keys are compared exactly; spaces around keys and values are not part of them. A key that
 // appears twice counts by its first line, as the player most likely edited that one.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ class KeyValueFile {
   // is one line: line breaks in it are replaced by spaces.
   void Set(const std::string& key, const std::string& value);
 
-  // Reads `path`; false (and an empty file) when it does not exist or cannot be read.
+  // Reads `path` (never through a link); false (and an empty file) when it does not exist or cannot
+  // be read. A file over MaxBytes, a link or anything else that is not a plain file is set aside
+  // unread (ReadGameFile, base/Files.h), so that the next Save does not replace it.
+  static constexpr size_t MaxBytes = size_t(1) << 20;
   bool Load(const std::string& path);
 
   // Replaces `path` atomically (base/Files.h); false when it cannot, the old file untouched.

@@ -67,7 +67,8 @@ uint64_t AllOf(const std::vector<uint64_t>& pool) {
 
 }  // namespace
 
-HandMask BestFiveCards(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha) {
+HandMask BestFiveCards(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha, OmahaHandRule rule) {
+  if (omaha && rule == OmahaHandRule::ExactlyTwo) return PlayerHandMask(own, board, omaha, rule);
   const HandValue target = HandValueOf(own, board, omaha);
   std::vector<uint64_t> pool = RealBits(own, omaha ? 4 : own.size());
   const size_t ownCount = pool.size();

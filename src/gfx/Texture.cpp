@@ -1,5 +1,7 @@
 #include "gfx/Texture.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/Files.h"
@@ -18,6 +20,15 @@ unsigned CreateTexture(int components, int width, int height, const uint8_t* pix
   return Renderer().CreateTexture(image, mipmaps);
 }
 
+namespace {
+std::vector<std::string>& DamagedPicturesList() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+}  // namespace
+
+const std::vector<std::string>& DamagedPictures() { return DamagedPicturesList(); }
+
 unsigned LoadBitmapTexture(const std::string& path, bool mipmaps) {
   ShowLoadingFrame();
   return ReadBitmapTexture(path, mipmaps);
@@ -33,6 +44,8 @@ unsigned ReadBitmapTexture(const std::string& path, bool mipmaps) {
   BitmapFile bitmap;
   if (!bitmap.Decode(bytes)) {
     Log::Warningf("Texture not loaded: %s (%s)", path.c_str(), bitmap.problem.c_str());
+    std::vector<std::string>& damaged = DamagedPicturesList();
+    if (std::find(damaged.begin(), damaged.end(), path) == damaged.end()) damaged.push_back(path);
     return 0;
   }
   unsigned texture = CreateTexture(bitmap.components, bitmap.width, bitmap.height, bitmap.pixels, mipmaps);

@@ -3,6 +3,7 @@
 // never released while the game runs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/RenderBackend.h"
 
@@ -19,3 +20,7 @@ unsigned LoadBitmapTexture(const std::string& path, bool mipmaps);
 // The same without the loading frame: for a picture needed while a frame is being drawn, or one
 // read between frames, where a loading frame would put an unfinished picture on screen.
 unsigned ReadBitmapTexture(const std::string& path, bool mipmaps);
+
+// The pictures that were there but did not read as pictures (damaged), in the order they were
+// met; each once. For the message that names them.
+const std::vector<std::string>& DamagedPictures();

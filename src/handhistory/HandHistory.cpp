@@ -224,7 +224,11 @@ bool HandHistory::FromStoredHand(const std::string& text) {
   return true;
 }
 
-void HandHistory::Publish() { TheProfileStore().handInProgress = StoredHand(); }
+// Without a profile (the simulator) there is no saved game to keep the hand with.
+void HandHistory::Publish() {
+  ProfileStore& store = TheProfileStore();
+  store.handInProgress = store.profiles.empty() ? std::string() : StoredHand();
+}
 
 void HandHistory::Posted(const Player& seat, ForcedBet bet) {
   if (!hand_) return;

@@ -15,8 +15,10 @@ namespace {
 
 using std::string_view;
 
-const char* const Games[] = {"Hold'em Limit",     "Hold'em No Limit",  "Omaha Limit",
-                             "Omaha No Limit",    "7 Card Stud Limit", "7 Card Stud No Limit"};
+// By kind, each as limit, no limit and pot limit (the betTypes).
+const char* const Games[] = {"Hold'em Limit",     "Hold'em No Limit",     "Hold'em Pot Limit",
+                             "Omaha Limit",       "Omaha No Limit",       "Omaha Pot Limit",
+                             "7 Card Stud Limit", "7 Card Stud No Limit", "7 Card Stud Pot Limit"};
 const GameKind GameKinds[] = {HoldemKind, OmahaKind, StudKind};
 
 bool Eat(string_view& s, string_view prefix) {
@@ -223,8 +225,8 @@ class Replay {
     for (size_t k = 0; k < std::size(Games); ++k)
       if (s.substr(0, std::string_view(Games[k]).size() + 3) == std::string(Games[k]) + " - ") {
         hand_.game = Games[k];
-        hand_.kind = int(GameKinds[k / 2]);
-        hand_.betType = int(k % 2);
+        hand_.kind = int(GameKinds[k / 3]);
+        hand_.betType = int(k % 3);
       }
     if (hand_.game.empty() || !Eat(s, hand_.game) || !Eat(s, " - Level ")) return Problem("header", line);
     const size_t space = s.find(' ');
@@ -244,6 +246,7 @@ class Replay {
     hand_.startedAt = *started;
     stud_ = hand_.game.find("Stud") != std::string::npos;
     omaha_ = hand_.game.find("Omaha") != std::string::npos;
+    omahaRule_ = OmahaHandRule::House;
   }
 
   // "Table '<tournament> <k>' <N>-max", then the button's seat but in Stud.
@@ -512,8 +515,13 @@ class Replay {
       if (!EatCards(rest, cards) || !Eat(rest, " (") || rest.empty() || rest.back() != ')')
         return Problem("shows", line);
       const std::string name(rest.substr(0, rest.size() - 1));
-      const HandValue value = HandValueOf(cards, board_, omaha_);
-      if (name != LayoutHandName(cards, board_, omaha_) + KickerPhrase(value, bestShown_)) Problem("shown hand's name", line);
+      // The header says no rules: an Omaha hand named by the card-room rule (exactly two own and
+      // three board cards) where the house rule names it otherwise sets the rule of the hand.
+      if (omaha_ && omahaRule_ == OmahaHandRule::House && name != ShownName(cards, OmahaHandRule::House) &&
+          name == ShownName(cards, OmahaHandRule::ExactlyTwo))
+        omahaRule_ = OmahaHandRule::ExactlyTwo;
+      const HandValue value = HandValueOf(cards, board_, omaha_, omahaRule_);
+      if (name != ShownName(cards, omahaRule_)) Problem("shown hand's name", line);
       bestShown_ = std::max(bestShown_, value);
       s.shown = cards;
       s.hasShown = true;
@@ -625,7 +633,7 @@ class Replay {
     } else if (!Eat(s, " and lost with ") || st->collected != 0) {
       return Problem("summary lost", line);
     }
-    if (std::string(s) != LayoutHandName(cards, board_, omaha_)) Problem("summary hand name", line);
+    if (std::string(s) != LayoutHandName(cards, board_, omaha_, omahaRule_)) Problem("summary hand name", line);
   }
 
   ReadHand& hand_;
@@ -635,6 +643,13 @@ class Replay {
   bool potLine_ = false;
   bool stud_ = false;
   bool omaha_ = false;
+  OmahaHandRule omahaRule_ = OmahaHandRule::House;
+
+  // The name a shown hand is given, its kicker against the best shown before included.
+  std::string ShownName(const std::vector<Card>& cards, OmahaHandRule rule) const {
+    return LayoutHandName(cards, board_, omaha_, rule) +
+           KickerPhrase(HandValueOf(cards, board_, omaha_, rule), bestShown_);
+  }
   int64_t button_ = 0;
   int lastAnteSeat_ = 0;
   HandValue bestShown_ = 0;  // the best hand shown so far
@@ -697,12 +712,13 @@ int RomanValue(const std::string& text) {
   return 0;
 }
 
-std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha) {
+std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
+                           OmahaHandRule rule) {
   static const char* const One[] = {"Deuce", "Three", "Four", "Five", "Six", "Seven", "Eight",
                                     "Nine",  "Ten",   "Jack", "Queen", "King", "Ace"};
   static const char* const Many[] = {"Deuces", "Threes", "Fours", "Fives", "Sixes", "Sevens", "Eights",
                                      "Nines",  "Tens",   "Jacks", "Queens", "Kings", "Aces"};
-  const HandValue value = HandValueOf(own, board, omaha);
+  const HandValue value = HandValueOf(own, board, omaha, rule);
   auto slot = [&](int k) { return std::clamp(HandSlot(value, k), LowestRank, int(AceRank)) - LowestRank; };
   // Straights: slot 5 holds the top card; the wheel starts from the ace.
   const std::string top = One[slot(5)];

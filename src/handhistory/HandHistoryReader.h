@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/OmahaHandRule.h"
 #include "tablemodel/GameParams.h"
 
 struct ReadSeat {
@@ -88,7 +89,7 @@ struct ReadHand {
   int64_t stakes[2] = {0, 0};        // the level's two amounts in the header
   std::string game;                  // "Hold'em No Limit" ...
   int kind = -1;                     // the GameKind of the game's name (-1 unknown)
-  int betType = 0;                   // 0 limit, 1 no limit
+  int betType = 0;                   // 0 limit, 1 no limit, 2 pot limit
   int64_t startedAt = 0;             // the header's time as seconds since 1970 (UTC)
   int button = 0;                    // the button's seat number (0 in Stud)
   std::string table;                 // the name between the quotes
@@ -122,4 +123,5 @@ int RomanValue(const std::string& text);
 
 // The name the layout gives a hand: "a pair of Kings", "two pair, Aces and Eights", ... as the
 // game's evaluator values the cards (the board included; in Omaha at most two own cards).
-std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha);
+std::string LayoutHandName(const std::vector<Card>& own, const std::vector<Card>& board, bool omaha,
+                           OmahaHandRule rule = OmahaHandRule::House);

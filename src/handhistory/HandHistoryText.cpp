@@ -93,11 +93,16 @@ std::string KickerText(HandValue shown, HandValue bestBefore) {
 
 std::string GameName(const GameParams& params) {
   const char* game = params.kind == OmahaKind ? "Omaha" : params.kind == StudKind ? "7 Card Stud" : "Hold'em";
-  return std::string(game) + (params.betType == 1 ? " No Limit" : " Limit");
+  const char* betting = params.betType == PotLimitBetting   ? " Pot Limit"
+                        : params.betType == NoLimitBetting ? " No Limit"
+                                                           : " Limit";
+  return std::string(game) + betting;
 }
 
 std::string StakesText(const GameParams& params, int32_t stake) {
-  if (params.betType == 1 && params.kind != StudKind) return Chips(stake / 2) + "/" + Chips(stake);
+  // The blinds of a no-limit or pot-limit board game; the small and big bet otherwise (a house
+  // limit game bets the first of them on every street).
+  if (params.betType != LimitBetting && params.kind != StudKind) return Chips(stake / 2) + "/" + Chips(stake);
   return Chips(stake) + "/" + Chips(int64_t(stake) * 2);
 }
 

@@ -302,7 +302,7 @@ std::vector<int32_t> HandRecord::ShowingOrder(const TableState& table) const {
 }
 
 std::string HandRecord::Shows(const Player& player, HandValue bestBefore) const {
-  const HandValue value = PlayerHandValue(player, params_.kind);
+  const HandValue value = PlayerHandValue(player, params_.kind, OmahaRuleOf(params_));
   return Find(player.seat)->name + ": shows " + Bracketed(player.cards) + " (" + EnglishHandName(value) +
          KickerText(value, bestBefore) + ")\n";
 }
@@ -391,7 +391,7 @@ std::string HandRecord::Showdown(const TableState& table, const std::vector<PotT
       continue;
     }
     text += Shows(*player, best);
-    best = std::max(best, PlayerHandValue(*player, params_.kind));
+    best = std::max(best, PlayerHandValue(*player, params_.kind, OmahaRuleOf(params_)));
   }
   for (size_t i = pots.size(); i-- > 0;) collect(i);
   return text;
@@ -437,7 +437,7 @@ std::string HandRecord::SeatResult(const Seat& seat, const Player* player, bool 
   }
   if (contested && Shown(*player)) {
     const std::string cards = "showed " + Bracketed(player->cards);
-    const std::string name = EnglishHandName(PlayerHandValue(*player, params_.kind));
+    const std::string name = EnglishHandName(PlayerHandValue(*player, params_.kind, OmahaRuleOf(params_)));
     return won > 0 ? cards + " and won (" + Chips(won) + ") with " + name : cards + " and lost with " + name;
   }
   if (contested && won == 0) return "mucked";

@@ -6,6 +6,7 @@
 #include "base/CodePage.h"
 #include "base/Files.h"
 #include "handhistory/HandHistoryFiles.h"
+#include "profile/PendingRecord.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int64_t BiggestPotWonInFolder(const std::string& folder, const std::string& prof
   int64_t best = 0;
   for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(file.path, bytes)) continue;
+    if (!ReadGameFile(file.path, bytes, MaxRecordFileBytes)) continue;
     best = std::max(best, BiggestPotWon(std::string(bytes.begin(), bytes.end()), player));
   }
   return best;

@@ -6,7 +6,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Notices.h"
 #include "handhistory/HandHistoryFiles.h"
+#include "profile/PendingRecord.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -50,10 +52,10 @@ std::string HandGameText(const ReadHand& hand) {
   // Text keys: the variants by GameKind.
   static const char* const VariantKeys[3] = {"StatsOmaha", "StatsHoldem", "StatsStud"};
   // Text keys: the bettings by betType.
-  static const char* const BettingKeys[2] = {"HandListLimit", "HandListNoLimit"};
+  static const char* const BettingKeys[3] = {"HandListLimit", "HandListNoLimit", "HandListPotLimit"};
   if (hand.kind < 0 || hand.kind > 2) return hand.game;
   TextTable& texts = TheTextTable();
-  return texts.GetText(VariantKeys[hand.kind]) + " " + texts.GetText(BettingKeys[hand.betType == 0 ? 0 : 1]);
+  return texts.GetText(VariantKeys[hand.kind]) + " " + texts.GetText(BettingKeys[hand.betType >= 0 && hand.betType < 3 ? hand.betType : 0]);
 }
 
 DayHandsLeftOut RecentHandsOfDay(const std::string& text, size_t most, std::vector<RecentHand>& list) {
@@ -79,13 +81,14 @@ std::vector<RecentHand> RecentHands(const std::string& folder, const std::string
   for (const HandHistoryDayFile& file : ProfileDayFiles(folder, profileName)) {
     if (list.size() >= most) break;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(file.path, bytes)) continue;
+    if (!ReadGameFile(file.path, bytes, MaxRecordFileBytes)) continue;
     const DayHandsLeftOut leftOut = RecentHandsOfDay(std::string(bytes.begin(), bytes.end()), most, list);
     if (leftOut.hands > 0) {
       const std::string name = std::filesystem::path(file.path).filename().string();
       Log::Warningf("Hand history %s: hand #%lld does not read and is left out of the list%s", name.c_str(),
                     (long long)leftOut.newest,
                     leftOut.hands > 1 ? Format(", with %d more", leftOut.hands - 1).c_str() : "");
+      AddNotice("RecordLinesSkipped", file.path);
     }
   }
   return list;

@@ -1,5 +1,6 @@
 #include "menus/MakeGameMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -135,11 +136,12 @@ void MakeGameMenu::AddOpponentButtons() {
   AddSideChoices("Opponents", levels, 2, OpponentsCentreX);
   opponents = CurrentSettings().opponents == OpponentLevel::Strong ? 1 : 0;
   const char* const ruleKeys[] = {"NewGameOptionsRulesHouse", "NewGameOptionsRulesCardRoom"};
-  AddSideChoices("Rules", ruleKeys, 2, RulesCentreX);
+  // Clear of "Start" however long the captions are in the language.
+  rulesCentreX = AddSideChoices("Rules", ruleKeys, 2, RulesCentreX, Buttons.Button("Start").x - 8);
   rules = CurrentSettings().rules == RulesChoice::CardRoom ? 1 : 0;
 }
 
-void MakeGameMenu::AddSideChoices(const char* prefix, const char* const* keys, int count, int centreX) {
+int MakeGameMenu::AddSideChoices(const char* prefix, const char* const* keys, int count, int centreX, int right) {
   TextTable& texts = TheTextTable();
   std::vector<std::string> captions;
   std::vector<int> widths, sizes;
@@ -151,12 +153,14 @@ void MakeGameMenu::AddSideChoices(const char* prefix, const char* const* keys, i
     widths.push_back(int(MeasureText(captions.back(), float(sizes.back()))));
     width += widths.back();
   }
-  int x = centreX - width / 2;
+  int x = std::max(0, std::min(centreX - width / 2, right - width));
+  const int centre = x + width / 2;
   for (int i = 0; i < count; ++i) {
     Buttons.AddButton(Format("%s%i", prefix, i), x, 670, widths[size_t(i)], 30, widths[size_t(i)], 30,
                       captions[size_t(i)], sizes[size_t(i)], OpaqueWhite, ChoiceHoverColor, "");
     x += widths[size_t(i)];
   }
+  return centre;
 }
 
 void MakeGameMenu::AddBetTypeButton(int index, const char* key, int centreX) {
@@ -264,7 +268,7 @@ void MakeGameMenu::Draw() {
   DrawText(Format(" %i ", params.maxRaises), 377, 520, 30, AlignCenter, false);
   SetColor(OpaqueWhite);
   DrawTextByKey("NewGameOptionsOpponents", float(OpponentsCentreX), 645, AlignCenter);
-  DrawTextByKey("NewGameOptionsRules", float(RulesCentreX), 645, AlignCenter);
+  DrawTextByKey("NewGameOptionsRules", float(rulesCentreX), 645, AlignCenter);
   Buttons.Draw();
   if (dialog) dialog->Draw();
 }

@@ -64,8 +64,9 @@ class MakeGameMenu : public Screen {
   void DrawVariants();
   void StartNewGame();
   void AddOpponentButtons();
-  // A row of choices under a label, centred on x, beside "Start"; "<prefix>0", "<prefix>1", ...
-  void AddSideChoices(const char* prefix, const char* const* keys, int count, int centreX);
+  // A row of choices under a label, centred on x but ending at `right` at the most, beside
+  // "Start"; "<prefix>0", "<prefix>1", ... Returns the row's centre.
+  int AddSideChoices(const char* prefix, const char* const* keys, int count, int centreX, int right = 1024);
 
   static constexpr int OpponentsCentreX = 560;
 
@@ -75,5 +76,6 @@ class MakeGameMenu : public Screen {
   std::unique_ptr<NewGameDialog> dialog;  // shown while not null
   int32_t opponents = 0;
   int32_t rules = 0;
+  int rulesCentreX = RulesCentreX;  // where the rules row and its label stand
   std::string bankrollNote;
 };

@@ -69,10 +69,16 @@ constexpr SpeedChoice SpeedChoices[] = {{GameSpeed::Normal, "OptionsSpeedNormal"
                                         {GameSpeed::Fast, "OptionsSpeedFast"},
                                         {GameSpeed::Fastest, "OptionsSpeedFastest"}};
 constexpr int SpeedRowY = 682;
-constexpr int SpeedRowCentre = 367;
+constexpr int SpeedRowCentre = 300;
 constexpr int SpeedGap = 12;
 constexpr int SpeedValueWidth = 190;
 constexpr int SpeedValueHeight = 26;
+
+// The switch of the question before a free fold, on the speed's row right of it: its box, then
+// its label.
+constexpr int FoldQuestionRowY = SpeedRowY;
+constexpr int FoldQuestionBoxX = SpeedRowCentre + SpeedGap / 2 + SpeedValueWidth + 18;
+constexpr int FoldQuestionBoxGap = 8;
 
 size_t SpeedIndex(GameSpeed speed) {
   for (size_t i = 0; i < std::size(SpeedChoices); ++i)
@@ -103,6 +109,8 @@ OptionsMenu::OptionsMenu() {
   Buttons.AddButton("Speed", SpeedRowCentre + SpeedGap / 2, SpeedRowY, SpeedValueWidth, SpeedValueHeight,
                     SpeedValueWidth, SpeedValueHeight, TheTextTable().GetText(speedKey),
                     int(TheTextTable().GetNumber(speedKey)), CaptionColor, CaptionHoverColor, "");
+  Buttons.AddButton("FoldQuestion", FoldQuestionBoxX, FoldQuestionRowY, 25, 25, 25, 25, "", 0, CaptionColor,
+                    CaptionHoverColor, "");
   if (AudioDeviceMissing()) {
     Buttons.SetEnabled("Sound", false);
     Buttons.SetEnabled("Music", false);
@@ -167,6 +175,12 @@ int OptionsMenu::Update() {
     SetCurrentSettings(settings);
     SaveSettings();
     Buttons.SetCaption("Speed", TheTextTable().GetText(next.key));
+  }
+  if (pressed == "FoldQuestion") {
+    PlayerSettings settings = CurrentSettings();
+    settings.askBeforeFreeFold = !settings.askBeforeFreeFold;
+    SetCurrentSettings(settings);
+    SaveSettings();
   }
   if (!pressed.empty()) {
     TheProfileStore().params.cardSetIndex = selected - 1;
@@ -236,6 +250,7 @@ void OptionsMenu::Draw() {
   SetColor(OpaqueWhite);
   if (!GetAppWindow().fullScreen) DrawImage(float(windowedBoxX), 643, 25, 32, "Check");
   DrawSpeedRow();
+  DrawFoldQuestionRow();
   if (AudioDeviceMissing()) DrawAudioUnavailable();
   DrawLanguageRow();
   Buttons.Draw();
@@ -290,6 +305,16 @@ void OptionsMenu::DrawAudioUnavailable() {
 int OptionsMenu::HandleMessage(uint32_t message, MessageParam, MessageLong) {
   Buttons.RouteMouse(message);
   return 0;
+}
+
+void OptionsMenu::DrawFoldQuestionRow() {
+  SetColor(OpaqueWhite);
+  const float size = TheTextTable().GetNumber("OptionsFoldQuestion");
+  DrawText(TheTextTable().GetText("OptionsFoldQuestion"), float(FoldQuestionBoxX + 25 + FoldQuestionBoxGap),
+           FoldQuestionRowY + (25 - size) / 2, size, AlignLeft, true);
+  DrawFramedQuad(float(FoldQuestionBoxX), FoldQuestionRowY, 25, 25, MakeColor(255, 255, 255, 0), OpaqueWhite, 0, 0);
+  SetColor(OpaqueWhite);
+  if (CurrentSettings().askBeforeFreeFold) DrawImage(float(FoldQuestionBoxX), FoldQuestionRowY - 7, 25, 32, "Check");
 }
 
 void OptionsMenu::DrawSpeedRow() {

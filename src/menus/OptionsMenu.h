@@ -7,7 +7,8 @@
 // profile. The switches are program-wide and written to "options.ini" at once; the display
 // switch only takes effect in a new run, so it ends this one with a new start requested. The game
 // speed (the button "Speed", showing the chosen speed; a press moves on to the next) belongs to
-// the player at this machine and is written to "settings.ini" at once.
+// the player at this machine and is written to "settings.ini" at once, as is the switch
+// "FoldQuestion" (the table asks before a fold when checking is free).
 //
 // The language row names each language in its own language; choosing one stores it in
 // settings.ini, reloads the texts and answers Update with TextsChangedCode, on which the main
@@ -48,6 +49,7 @@ class OptionsMenu : public Screen {
  private:
   void DrawPreviews();
   void DrawSpeedRow();
+  void DrawFoldQuestionRow();
   void AddLanguageRow();
   bool ChooseLanguage(const std::string& pressed);
   void DrawLanguageRow();

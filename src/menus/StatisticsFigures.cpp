@@ -8,6 +8,7 @@
 PlayerFigures FiguresOf(const GamesRecord& record) {
   PlayerFigures figures;
   for (const FinishedGame& game : record.games) {
+    figures.handsPlayed += game.hands;
     if (game.abandoned) {
       ++figures.abandoned;
       continue;
@@ -19,7 +20,6 @@ PlayerFigures FiguresOf(const GamesRecord& record) {
       tally->wins += game.won;
     }
     figures.longestGame = std::max(figures.longestGame, int(game.hands));
-    figures.handsPlayed += game.hands;
   }
   return figures;
 }

@@ -16,7 +16,8 @@ struct Tally {
 // The bettings the record tells apart: 0 limit, 1 no limit, 2 pot limit.
 constexpr int RecordBettings = 3;
 
-// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies.
+// Games given up for a new one (abandoned) are counted apart: not among the games of the tallies
+// nor the longest game; their hands are among the hands played.
 struct PlayerFigures {
   Tally overall;
   int abandoned = 0;

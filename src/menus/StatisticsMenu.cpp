@@ -243,15 +243,17 @@ void StatisticsMenu::DrawBars() {
 void StatisticsMenu::DrawFigures() {
   DrawFramedQuad(425, 405, 235, 200, PanelFill, OpaqueWhite, 0, 0);
   SetColor(OpaqueWhite);
-  const std::string rows[5][2] = {
+  constexpr int Rows = 6;
+  const std::string rows[Rows][2] = {
       {Text("StatsGamesPlayed"), std::to_string(figures.overall.games)},
       {Text("StatsWinRate"), Format("%d (%d%%)", figures.overall.wins, WinPercent(figures.overall))},
       {Text("StatsHandsPlayed"), std::to_string(figures.handsPlayed)},
       {Text("StatsLongestGame"), CountWith(figures.longestGame, "StatsHands")},
       {Text("StatsBiggestPot"), biggestPot > 0 ? Format("$%lld", (long long)biggestPot) : Text("StatsNone")},
+      {Text("StatsAbandoned"), std::to_string(figures.abandoned)},
   };
-  for (int i = 0; i < 5; ++i) {
-    const float y = 418 + 36 * float(i);
+  for (int i = 0; i < Rows; ++i) {
+    const float y = 416 + 31 * float(i);
     DrawShadowed(rows[i][0], 437, y, 18, AlignLeft);
     SetColor(LineColor);
     DrawShadowed(rows[i][1], 648, y, 18, AlignRight);

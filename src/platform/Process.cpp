@@ -84,7 +84,7 @@ bool WaitForRelaunchingCopy(double seconds) {
   const long pid = std::atol(from);
   unsetenv("POKER_RELAUNCHED_FROM");
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (pid > 0 && Running(pid) && std::chrono::steady_clock::now() < until)
+  while (pid > 0 && Running(pid) && std::chrono::steady_clock::now() < until && !StopSignalCaught())
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (pid > 0 && Running(pid)) Log::Warning("The copy that started this one has not ended; going on");
   return true;

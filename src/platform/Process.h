@@ -12,8 +12,8 @@ bool RelaunchSelf();
 
 // In a copy started by RelaunchSelf: true, and waits (at most `seconds`) until the copy that
 // started it has ended, so that its window is gone before this one's is made. The variable is
-// taken out of the environment, so the copy's own relaunch sets it afresh. False, at once, in a
-// copy started any other way.
+// taken out of the environment, so the copy's own relaunch sets it afresh; a termination request
+// ends the wait. False, at once, in a copy started any other way.
 bool WaitForRelaunchingCopy(double seconds);
 
 // The arguments a new copy is started with: the choices of this run that the copy keeps.

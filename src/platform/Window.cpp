@@ -58,6 +58,16 @@ uint32_t VirtualKeyOf(const SDL_Keysym& key) {
   return 0;
 }
 
+// A key message's lParam: a repeat count of 1, the right-hand Control marked as an extended key
+// (by the key's place on the keyboard or, for an event without one, by its symbol), and on a key
+// held down the keyboard's repeat.
+MessageLong KeyLParam(const SDL_KeyboardEvent& key) {
+  MessageLong lParam = 1;
+  if (key.keysym.scancode == SDL_SCANCODE_RCTRL || key.keysym.sym == SDLK_RCTRL) lParam |= ExtendedKeyBit;
+  if (key.type == SDL_KEYDOWN && key.repeat) lParam |= RepeatKeyBit;
+  return lParam;
+}
+
 void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
   switch (e.type) {
     case SDL_QUIT:
@@ -84,11 +94,26 @@ void TranslateEvent(const SDL_Event& e, std::vector<Message>& out) {
       if (e.button.button == SDL_BUTTON_LEFT)
         out.push_back({Msg::LeftButtonDown, 1, PackMousePosition(e.button.x, e.button.y)});
       break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        out.push_back({Msg::LeftButtonUp, 0, PackMousePosition(e.button.x, e.button.y)});
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches != 0)
+        out.push_back({Msg::MouseWheel, PackWheelDistance(notches * WheelNotch),
+                       PackMousePosition(e.wheel.mouseX, e.wheel.mouseY)});
+      break;
+    }
+    case SDL_KEYUP: {
+      uint32_t vk = VirtualKeyOf(e.key.keysym);
+      if (vk != 0) out.push_back({Msg::KeyUp, vk, KeyLParam(e.key)});
+      break;
+    }
     case SDL_KEYDOWN: {
       uint32_t vk = VirtualKeyOf(e.key.keysym);
       if (vk == 0) break;
-      MessageLong lParam = 1;
-      if (e.key.keysym.sym == SDLK_RCTRL) lParam |= ExtendedKeyBit;
+      MessageLong lParam = KeyLParam(e.key);
       out.push_back({Msg::KeyDown, vk, lParam});
       // Typing fields take Backspace as a character, as a window's character message would carry it.
       if (vk == VKey::Back) out.push_back({Msg::Char, 8, 1});

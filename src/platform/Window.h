@@ -82,8 +82,9 @@ void PlatformGetWindowSize(int& width, int& height);
 // Drains SDL's event queue into game messages, in order.
 // Window messages: SDL_QUIT and the window's close become Msg::Close; a change of the window's
 // size becomes Msg::Size with the new size in lParam (packed as a mouse position); mouse motion
-// and the left button carry the client position in lParam; keys become Msg::KeyDown with virtual key codes
-// (right Control with ExtendedKeyBit); typed text becomes one Msg::Char per Windows-1251 byte
+// and the left button (down and up) carry the client position in lParam, the wheel its distance
+// in the high word of wParam and the position in lParam; keys become Msg::KeyDown and Msg::KeyUp
+// with virtual key codes (right Control with ExtendedKeyBit, a held key's repeat with RepeatKeyBit); typed text becomes one Msg::Char per Windows-1251 byte
 // (a character the code page lacks becomes one with CharNotInCodePage + its code point), Backspace and Return also a Msg::Char of 8 and 13;
 // an SDL user event becomes the message numbered by its code.
 void PlatformPollMessages(std::vector<Message>& out);

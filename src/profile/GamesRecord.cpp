@@ -16,7 +16,7 @@ namespace {
 
 const char Header[] = "# date variant betting seats start-money result hands money-after tournament chips check\n";
 const char* const KindNames[3] = {"omaha", "holdem", "stud"};
-const char* const BetNames[2] = {"limit", "nolimit"};
+const char* const BetNames[3] = {"limit", "nolimit", "potlimit"};
 
 // The largest start money a record may hold: far above the game's own, far below overflow.
 constexpr int64_t MaxStartMoney = 1000000000;
@@ -84,7 +84,7 @@ std::string LineBody(const FinishedGame& game) {
   int kind = game.kind >= 0 && game.kind < 3 ? int(game.kind) : 1;
   const char* result = game.abandoned ? "abandoned" : game.won ? "won" : "lost";
   return Format("%s %s %s %d %d %s %d %d %lld %d", TimeText(game.endTime).c_str(), KindNames[kind],
-                BetNames[game.betType == 1 ? 1 : 0], int(game.seats), int(game.startMoney), result, int(game.hands),
+                BetNames[game.betType >= 0 && game.betType < 3 ? game.betType : 0], int(game.seats), int(game.startMoney), result, int(game.hands),
                 int(game.moneyAfter), (long long)game.tournament, int(game.chipsLeft));
 }
 
@@ -122,7 +122,7 @@ std::optional<FinishedGame> ParseGameLine(const std::string& line) {
   FinishedGame game;
   const std::optional<int64_t> time = ParseTime(words[0]);
   const int kind = IndexOf(words[1], KindNames, 3);
-  const int bet = IndexOf(words[2], BetNames, 2);
+  const int bet = IndexOf(words[2], BetNames, 3);
   const std::optional<int64_t> seats = ParseNumber(words[3], 2, 8);
   const std::optional<int64_t> start = ParseNumber(words[4], 1, MaxStartMoney);
   const bool won = words[5] == "won";
@@ -175,6 +175,7 @@ std::optional<RecordRestart> ParseRestartLine(const std::string& line) {
 GamesRecord ParseGamesRecord(const std::string& text) {
   GamesRecord record;
   std::set<int64_t> tournaments;
+  std::set<std::string> oldLines;
   size_t lineNumber = 0;
   for (size_t start = 0; start < text.size();) {
     ++lineNumber;
@@ -188,9 +189,11 @@ GamesRecord ParseGamesRecord(const std::string& text) {
     start = end + 1;
     if (line.empty() || line[0] == '#') continue;
     if (std::optional<FinishedGame> game = ParseGameLine(line)) {
-      if (game->tournament != 0 && !tournaments.insert(game->tournament).second) {
-        Log::Warningf("Games record: line %zu repeats the game of tournament %lld and is left out", lineNumber,
-                      (long long)game->tournament);
+      // An older line has no number: the same line word for word is the same game again.
+      const bool repeated = game->tournament != 0 ? !tournaments.insert(game->tournament).second
+                                                   : !oldLines.insert(line).second;
+      if (repeated) {
+        Log::Warningf("Games record: line %zu repeats a game read already and is left out", lineNumber);
         ++record.repeatedLines;
         continue;
       }

@@ -5,7 +5,7 @@
 //
 // A line (fields separated by one space, the line ending in a line feed):
 //   2026-12-21T09:30:12Z holdem nolimit 8 1000 won 57 13000 1767000000123 8000 5f3a9e01
-// the end of the game in UTC, the variant (omaha, holdem, stud), the betting (limit, nolimit),
+// the end of the game in UTC, the variant (omaha, holdem, stud), the betting (limit, nolimit, potlimit),
 // the players at the table when it began (2 to 8), the start money, the result (won, lost, or
 // abandoned: given up for a new game), the hands played, the profile's money after the game, the
 // game's tournament number in the hand history (0 when it had none), the player's chips at the
@@ -13,7 +13,8 @@
 // it (the space before it excluded). Lines of earlier versions end after the money (tournament 0,
 // chips 0) and still read. Lines starting with '#' and blank lines are comments; a new file begins
 // with one naming the fields. A game is one line: a later line of the same tournament number (not
-// 0) repeats it and is left out with a warning.
+// 0), or an older line without a number the same word for word, repeats it and is left out with
+// a warning.
 //
 // A bankrupt profile that starts again adds a line of its own between the games:
 //   2026-12-22T18:05:40Z restart 5000 0c41d2aa
@@ -40,7 +41,7 @@
 struct FinishedGame {
   int64_t endTime = 0;     // seconds since 1970 (UTC) when the game ended
   GameKind kind = HoldemKind;
-  int32_t betType = 0;     // 0 limit, 1 no limit
+  int32_t betType = 0;     // 0 limit, 1 no limit, 2 pot limit
   int32_t seats = 2;       // players at the table when the game began, 2 to 8
   int32_t startMoney = 0;  // each seat's start money, above 0
   bool won = false;
@@ -66,7 +67,7 @@ struct GamesRecord {
   std::vector<FinishedGame> games;      // in file order: the oldest first
   std::vector<RecordRestart> restarts;  // in file order
   int skippedLines = 0;                 // lines that did not read, a torn last line included
-  int repeatedLines = 0;                // lines of a game already read (its tournament number)
+  int repeatedLines = 0;                // lines of a game already read, left out
 };
 
 // The comment line that begins a new record.

@@ -58,19 +58,20 @@ bool AppendableFile(const std::string& path) {
   return (name.rfind("HH", 0) == 0 && endsWith(".txt")) || endsWith(".games");
 }
 
-// The text's mark stands at the start of a line of the file.
-bool HoldsLine(const std::string& file, const std::string& mark) {
+// Where the text's mark stands at the start of a line of the file; npos when nowhere.
+size_t LineAt(const std::string& file, const std::string& mark) {
   for (size_t at = file.find(mark); at != std::string::npos; at = file.find(mark, at + 1))
-    if (at == 0 || file[at - 1] == '\n') return true;
-  return false;
+    if (at == 0 || file[at - 1] == '\n') return at;
+  return std::string::npos;
 }
 
-// Whether the file holds the text already; a file that is not a plain file, or too large to look
-// into, is set aside first (then it does not).
+// Whether the file holds the text already. A text that a stop cut short at the file's end is
+// taken back (the file cut where it began), so it is then written whole. A file that is not a
+// plain file, or too large to look into, is set aside first (then it does not hold it).
 bool AlreadyWritten(const PendingAppend& append) {
   std::vector<uint8_t> bytes;
   switch (ReadOwnFile(append.file, bytes, MaxRecordFileBytes)) {
-    case OwnFile::Read: return HoldsLine(std::string(bytes.begin(), bytes.end()), append.mark);
+    case OwnFile::Read: break;
     case OwnFile::NotAFile:
     case OwnFile::TooLarge: {
       const std::string copy = SetAside(append.file);
@@ -78,9 +79,16 @@ bool AlreadyWritten(const PendingAppend& append) {
       return false;
     }
     case OwnFile::Missing:
-    case OwnFile::Failed: break;
+    case OwnFile::Failed: return false;
   }
-  return false;
+  const std::string file(bytes.begin(), bytes.end());
+  const size_t at = LineAt(file, append.mark);
+  if (at == std::string::npos) return false;
+  const size_t rest = file.size() - at;
+  const bool torn = rest < append.text.size() && append.text.compare(0, rest, file, at, rest) == 0;
+  if (!torn) return true;
+  Log::Warningf("%s ends in a text cut short; it is written again whole", append.file.c_str());
+  return !TruncateOwnFile(append.file, at);
 }
 
 bool IsGamesRecord(const std::string& path) { return path.size() > 6 && path.compare(path.size() - 6, 6, ".games") == 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -26,18 +27,33 @@ bool Unchanged(const std::string& path, const std::vector<uint8_t>& bytes, std::
   return exists && old == bytes;
 }
 
-// A damaged list on disk is kept before it is replaced, so what its reader had to skip can still
-// be recovered by hand. False when it is damaged and no backup could be made.
+// The bounds of what the readers take: far above any list or saved game the game writes.
+constexpr size_t MaxListBytes = size_t(1) << 20;
+constexpr size_t MaxProfileFileBytes = size_t(16) << 20;
+constexpr size_t MaxRoundBytes = size_t(1) << 20;
+
+// The damaged list whose copy is kept already (so it is not copied again before it is replaced).
+std::optional<std::vector<uint8_t>>& KeptList() {
+  static std::optional<std::vector<uint8_t>> bytes;
+  return bytes;
+}
+
+// A damaged list is kept before it is replaced, so what its reader had to skip can still be
+// recovered by hand, and the player is told where. False when it is damaged and no copy could be
+// made.
 bool KeepDamagedList(const std::vector<uint8_t>& old) {
-  if (ProfileListDataIsSound(old)) return true;
+  if (ProfileListDataIsSound(old) || (KeptList() && old == *KeptList())) return true;
   for (unsigned n = 0; n < 1000; ++n) {
     std::string backup = ProfileListBackupPath(n);
     if (FileExists(backup)) continue;
     if (!WriteFileAtomic(backup, old)) break;
     Log::Warningf("Profile list was damaged; its old bytes are kept in %s", backup.c_str());
+    AddNotice("FileSetAside", ProfileListPath(), backup);
+    KeptList() = old;
     return true;
   }
   Log::Warning("Profile list is damaged and cannot be backed up; it is not replaced");
+  AddNotice("FileUnreadable", ProfileListPath());
   return false;
 }
 
@@ -123,10 +139,12 @@ bool KeepUnreadProfileFile(const std::string& name, const std::string& path, con
     if (FileExists(backup)) continue;
     if (!WriteFileAtomic(backup, old)) break;
     Log::Warningf("Profile file %s could not be read; its old bytes are kept in %s", path.c_str(), backup.c_str());
+    AddNotice("FileSetAside", path, backup);
     FilesToKeep().erase(path);
     return true;
   }
   Log::Warningf("Profile file %s could not be read and cannot be backed up; it is not replaced", path.c_str());
+  AddNotice("FileUnreadable", path);
   return false;
 }
 
@@ -170,15 +188,17 @@ void ReadRulesBeside(ProfileStore& store) {
 
 void ReadProfileList(ProfileStore& store) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(ProfileListPath(), bytes)) {
+  if (!ReadGameFile(ProfileListPath(), bytes, MaxListBytes)) {
     store.profiles.clear();
     store.currentIndex = 0;
     store.currentProfile = Profile();
     return;
   }
   ByteReader in(bytes);
-  if (!ReadProfileListData(in, store))
-    Log::Warningf("Profile list %s was damaged; it is kept as a backup before it is next written", ProfileListPath().c_str());
+  if (!ReadProfileListData(in, store)) {
+    Log::Warningf("Profile list %s was damaged; a copy of it is kept", ProfileListPath().c_str());
+    KeepDamagedList(bytes);
+  }
 }
 
 void WriteProfileList(const ProfileStore& store) {
@@ -192,13 +212,20 @@ void LoadProfile(ProfileStore& store) {
   ResetProfileStore(store);
   ReadProfileList(store);
   if (store.profiles.empty()) return;
-  std::string path = ProfileFilePath(store.currentProfile.name);
+  const std::string& name = store.currentProfile.name;
+  std::string path = ProfileFilePath(name);
   std::vector<uint8_t> bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return;
-  ByteReader in(bytes);
-  if (!ReadProfileData(in, store)) FilesToKeep().insert(path);
+  if (path.empty()) return;
+  if (ReadGameFile(path, bytes, MaxProfileFileBytes)) {
+    ByteReader in(bytes);
+    if (!ReadProfileData(in, store)) {
+      // Kept at once, so the player learns where before anything replaces it.
+      FilesToKeep().insert(path);
+      KeepUnreadProfileFile(name, path, bytes, true);
+    }
+  }
   std::vector<uint8_t> round;
-  if (store.savedGame && ReadWholeFile(RoundChipsPath(store.currentProfile.name), round))
+  if (store.savedGame && ReadGameFile(RoundChipsPath(name), round, MaxRoundBytes))
     ReadRoundChips(std::string(round.begin(), round.end()), store.savedTable);
   ReadPending(store);
   if (!store.savedGame || !HasGameToContinue(store)) store.handInProgress.clear();

@@ -72,7 +72,7 @@ void HandReplay::Reset() {
   position_ = 0;
   const bool boardGame = params_.kind != StudKind;
   // The stake the pot panel shows: the big blind of a no-limit board game, else the small bet.
-  table.stake = Chips32(boardGame && params_.betType == 1 ? hand_.stakes[1] : hand_.stakes[0]);
+  table.stake = Chips32(boardGame && params_.betType != LimitBetting ? hand_.stakes[1] : hand_.stakes[0]);
   table.deck.Build();
   table.board.position = {0, 50, 0};
   table.board.maxCards = 5;
@@ -115,7 +115,7 @@ void HandReplay::CollectBets() {
     if (seat.action != ActionAllIn) seat.action = ActionNone;
     if (seat.bet <= 0) continue;
     chips.Collect(seat.seat, seat.bet);
-    table.pot.Add(seat.seat, seat.bet);
+    table.pot.Collect(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
@@ -193,7 +193,7 @@ void HandReplay::Apply(const HandStep& step, bool animate) {
     case StepKind::Fold:
       if (seat->bet > 0) {
         chips.Collect(seat->seat, seat->bet);
-        table.pot.Add(seat->seat, seat->bet);
+        table.pot.Collect(seat->seat, seat->bet);
       }
       seat->Fold();
       act(ActionFold);
@@ -245,6 +245,7 @@ void HandReplay::Apply(const HandStep& step, bool animate) {
         left -= taken;
       }
       seat->money += chipsOf;
+      seat->awarded += chipsOf;
       seat->winner = true;
       seat->winTimer.Start(1.0);
       seat->showdownTimer.Start(0);

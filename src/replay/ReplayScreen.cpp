@@ -136,11 +136,14 @@ void ReplayScreen::Draw() {
   if (replay) {
     TableState& table = replay->table;
     const GameKind kind = replay->Params().kind;
-    DrawPot(table.pot, table.stake, kind);
+    // As at the table: the whole pot with the bets out, counted down with the winners' lines.
     const ChipView chipView = replay->chips.Layout(table);
+    NoteBetsAdded(table.pot, chipView.betsAdded);
+    DrawPot(table, kind);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    for (Player& seat : table.players) DrawSeat(seat, kind);
+    const SeatMoment moment{ShowdownRevealed(table.players), false};
+    for (Player& seat : table.players) DrawSeat(seat, kind, moment);
     DrawBoardCards(table.board, table.players, kind);
     DrawChipPiles(chipView.moving);
   }

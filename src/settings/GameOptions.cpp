@@ -51,7 +51,8 @@ void EncodeOptions(const GameOptions& options, unsigned char out[3]) {
 
 void LoadOptions() {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(WritablePath(OptionsFileName), bytes)) {
+  // Three bytes; anything over a kilobyte is not the game's file.
+  if (!ReadGameFile(WritablePath(OptionsFileName), bytes, 1024)) {
     Log::Write("Can't Load option.ini");
     if (RunMode.forced) SetFullScreenFlag(GetAppWindow().fullScreen);
     return;

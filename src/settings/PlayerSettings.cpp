@@ -83,6 +83,7 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
   ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
+  ReadValue<bool>(file, "foldquestion", FlagFromName, settings.askBeforeFreeFold);
   return settings;
 }
 
@@ -92,6 +93,7 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
   file.Set("rules", RulesChoiceName(settings.rules));
+  file.Set("foldquestion", settings.askBeforeFreeFold ? "on" : "off");
 }
 
 void LoadSettings() {

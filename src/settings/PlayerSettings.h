@@ -7,6 +7,7 @@
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
 //   rules     = house | card-room         the rules of the next game
+//   foldquestion = on | off               a fold when checking is free asks first
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -25,6 +26,7 @@ struct PlayerSettings {
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
   RulesChoice rules = RulesChoice::House;
+  bool askBeforeFreeFold = true;
 };
 
 class KeyValueFile;

@@ -21,20 +21,16 @@ int32_t PotWithBets(const TableState& table) {
 
 // Sets the human's raise total (kept within the table's bounds) and presses "Raise"; in a limit
 // game the table's own total stands. A raise that is no longer allowed is a call.
-void PressRaise(TheGame& game, const Player& seat, int64_t total) {
+void PressRaise(TheGame& game, int64_t total) {
   ButtonPanel& buttons = game.Buttons;
   if (!buttons.IsEnabled("Raise")) {
     buttons.Press("Call");
     return;
   }
-  if (game.RuledSizes()) {
-    const RaiseLimits limits = LegalRaise(game.table, game.table.current, game.Params());
-    game.raiseAmount = int32_t(std::clamp<int64_t>(total, limits.minTotal, limits.maxTotal));
-  } else if (game.Params().betType == 1) {
-    const int32_t highest = game.HighestBet();
-    const int64_t stack = int64_t(seat.money) + seat.bet;
-    const int64_t least = highest > 0 ? 2 * int64_t(highest) : std::min<int64_t>(game.table.stake, stack);
-    game.raiseAmount = int32_t(std::clamp<int64_t>(total, least, std::max(least, stack)));
+  // The table's own bounds, whatever the rules and structure (in limit the fixed total).
+  const TheGame::RaiseRange range = game.LegalRaiseTotals();
+  if (range.maximum > 0) {
+    game.raiseAmount = int32_t(std::clamp<int64_t>(total, range.minimum, range.maximum));
   }
   buttons.Press("Raise");
 }
@@ -49,8 +45,8 @@ void PressTightAggressive(TheGame& game, Player& seat, int32_t index) {
   const int32_t toCall = std::max(0, highest - seat.bet);
   const int32_t pot = PotWithBets(table);
   const float times = chance * float(inHand);
-  if (times >= 2.0f || chance >= 0.75f) return PressRaise(game, seat, int64_t(seat.money) + seat.bet);
-  if (times >= 1.4f) return PressRaise(game, seat, int64_t(highest) + pot + toCall);
+  if (times >= 2.0f || chance >= 0.75f) return PressRaise(game, int64_t(seat.money) + seat.bet);
+  if (times >= 1.4f) return PressRaise(game, int64_t(highest) + pot + toCall);
   if (toCall == 0 || chance > CallPrice(toCall, pot)) return game.Buttons.Press("Call");
   game.Buttons.Press("Fold");
 }
@@ -63,7 +59,7 @@ void PressCopy(TheGame& game, Player& seat, int32_t index) {
     // As a computer's raise: twice the highest bet and k stakes more in no-limit.
     const int64_t k = game.Params().betType != LimitBetting ? int64_t(RandomUpTo(5)) : 0;
     const int64_t total = highest > 0 ? 2 * int64_t(highest) + k * game.table.stake : (k + 1) * game.table.stake;
-    return PressRaise(game, seat, total);
+    return PressRaise(game, total);
   }
   game.Buttons.Press(action == ActionFold ? "Fold" : "Call");
 }
@@ -73,7 +69,7 @@ void PressStrong(TheGame& game, Player& seat, int32_t index) {
   const bool capped = game.Params().betType != NoLimitBetting && !game.Buttons.IsEnabled("Raise");
   const StrongChoice choice = DecideStrongAction(seat, highest, game.table.stake, PotWithBets(game.table), capped,
                                                  game.table, index, game.Params());
-  if (choice.action == ActionBet || choice.action == ActionRaise) return PressRaise(game, seat, choice.total);
+  if (choice.action == ActionBet || choice.action == ActionRaise) return PressRaise(game, choice.total);
   game.Buttons.Press(choice.action == ActionFold ? "Fold" : "Call");
 }
 
@@ -91,6 +87,11 @@ std::optional<HumanStrategy> HumanStrategyFromName(const std::string& name) {
 }
 
 bool PressForStrategy(TheGame& game, HumanStrategy strategy) {
+  // The strategy chose to fold although checking was free, and the table asks: it meant it.
+  if (game.Buttons.IsEnabled("FoldYes") && strategy != HumanStrategy::Random) {
+    game.Buttons.Press("FoldYes");
+    return true;
+  }
   if (!game.Buttons.IsEnabled("Call")) return false;
   const int32_t index = game.table.current;
   if (index < 0 || index >= int32_t(game.table.players.size())) return false;
@@ -98,8 +99,8 @@ bool PressForStrategy(TheGame& game, HumanStrategy strategy) {
   if (!seat.IsHuman()) return false;
   switch (strategy) {
     case HumanStrategy::AlwaysCall: game.Buttons.Press("Call"); break;
-    case HumanStrategy::AlwaysRaise: PressRaise(game, seat, int64_t(seat.money) + seat.bet); break;
-    case HumanStrategy::MinimumRaise: PressRaise(game, seat, 0); break;
+    case HumanStrategy::AlwaysRaise: PressRaise(game, int64_t(seat.money) + seat.bet); break;
+    case HumanStrategy::MinimumRaise: PressRaise(game, 0); break;
     case HumanStrategy::TightAggressive: PressTightAggressive(game, seat, index); break;
     case HumanStrategy::Copy: PressCopy(game, seat, index); break;
     case HumanStrategy::Strong: PressStrong(game, seat, index); break;

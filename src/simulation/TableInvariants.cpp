@@ -125,11 +125,12 @@ std::string BettingJudge::AfterAction(const TableState& table, int32_t index, co
   const bool cardRoom = CardRoomRules(params);
   const bool limit = params.betType == LimitBetting;
   const int32_t unit = limit && cardRoom ? LimitUnit(table) : std::max(fullRaise_, table.stake);
-  const int32_t firstBet = limit ? unit : table.stake;
-  // The least full bet or raise: under the house rules twice the highest bet, or the stake.
+  // The least full bet or raise: under the house rules twice the highest bet, or the stake; under
+  // the card room's a bet below one full bet is completed (in limit always, else before a full bet).
+  const bool completes = limit ? highest < unit : fullBets_ == 0 && highest < table.stake;
   const int64_t least = !cardRoom ? (highest > 0 ? 2 * int64_t(highest) : table.stake)
-                        : fullBets_ == 0 && highest < firstBet ? firstBet
-                                                               : int64_t(highest) + unit;
+                        : completes ? (limit ? unit : table.stake)
+                                    : int64_t(highest) + unit;
   // A pot smaller than the least bet still allows that bet.
   if (params.betType == PotLimitBetting && total > std::max(before_.potLimit, least))
     return who + " bets " + std::to_string(total) + " in a pot-limit game, above the pot limit of " +

@@ -22,6 +22,7 @@
 #include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "tableview/SeatDisplay.h"
+#include "tableview/WinningCards.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -36,6 +37,10 @@ void PressLikeAUser(TheGame& game, std::minstd_rand& choice) {
   ButtonPanel& buttons = game.Buttons;
   if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible) {
     buttons.Press("Deal");
+    return;
+  }
+  if (buttons.IsEnabled("FoldYes")) {
+    buttons.Press(choice() % 2 ? "FoldYes" : "FoldNo");
     return;
   }
   if (!buttons.IsEnabled("Call")) return;
@@ -450,23 +455,22 @@ namespace {
 
 constexpr double PaceFrameSeconds = 1.0 / 60;
 constexpr int64_t PaceFrameLimit = 60 * 60 * 10;  // frames one hand may take: ten minutes
-constexpr double PotRunDownSeconds = 2.5;         // the pot's amount runs down after the award
 
 bool CardsAtRest(const std::vector<Card>& cards) {
   return std::none_of(cards.begin(), cards.end(), [](const Card& c) { return c.Animating(); });
 }
 
-// Nothing left for the eye to follow: every card still, no seat thinking, the reveals done, the
-// winners' figures counted up and the pot run down.
+// Nothing left for the eye to follow: every card still, no seat thinking, the reveals done and the
+// payout counted (the pot panel counts down with the winners' figures).
 bool TableAtRest(TheGame& game) {
   TableState& table = game.table;
   if (!CardsAtRest(table.board.cards) || !CardsAtRest(table.deck.cards)) return false;
   for (Player& seat : table.players) {
     if (seat.thinking || !CardsAtRest(seat.cards) || !CardsAtRest(seat.discards)) return false;
     if (!seat.showdownTimer.Expired()) return false;
-    if (seat.winner && (!seat.endSoundPlayed || seat.winTimer.Elapsed() < Paced(WinCountSeconds))) return false;
+    if (seat.winner && PayoutProgress(seat) < 1) return false;
   }
-  return !table.pot.awarding || table.pot.awardTimer.Elapsed() >= Paced(PotRunDownSeconds);
+  return true;
 }
 
 // Hands of one variant; the sums of their figures.
@@ -507,7 +511,8 @@ PaceFigures PaceOfKind(GameKind kind, int hands, uint32_t seed, ManualClock& clo
     clock.Advance(PaceFrameSeconds);
     game.Update();
     // As a drawn frame would: the winners' figures start counting when they first show.
-    for (Player& seat : game.table.players) LayoutSeat(seat, kind);
+    const SeatMoment moment{ShowdownRevealed(game.table.players), false};
+    for (Player& seat : game.table.players) LayoutSeat(seat, kind, moment);
   }
   // The decision figure is averaged over its own hands.
   if (decisions > 0) sums.decisionSeconds = sums.decisionSeconds / double(decisions) * double(sums.hands);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tablemodel/PlayerHandValue.h"
+
 namespace {
 
 const Player* HumanIn(const TableState& table) {
@@ -32,8 +34,7 @@ std::optional<OddsSpot> HumanOdds::SpotOf(const TableState& table, const GamePar
   if (!human || human->folded || table.phase <= 1 || table.result != GameRunning) return std::nullopt;
   OddsSpot spot;
   spot.kind = params.kind;
-  // The card rooms' Omaha pays exactly two own and three board cards.
-  spot.omahaRule = CardRoomRules(params) ? OmahaHandRule::ExactlyTwo : OmahaHandRule::House;
+  spot.omahaRule = OmahaRuleOf(params);
   AddSeen(spot.hand, human->cards);
   if (spot.hand.size() < FirstCardsOf(params.kind)) return std::nullopt;
   AddSeen(spot.board, table.board.cards);

@@ -5,6 +5,7 @@
 
 #include "ai/TableNotes.h"
 #include "base/KeyValueFile.h"
+#include "base/Notices.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "profile/ProfilePaths.h"
@@ -81,6 +82,7 @@ void LoadSeatLevels(const TableState& table, TableOpponents& opponents) {
     if (level != "strong" || (!styleName.empty() && !StrongStyleFromName(styleName, style))) {
       Log::Warningf("%s: \"%s = %s\" does not read; that seat plays as a classic player", path.c_str(),
                     SeatKey(seat.seat).c_str(), line->c_str());
+      AddNotice("RecordLinesSkipped", path);
       continue;
     }
     opponents.SetSeat(seat.seat, true, style);

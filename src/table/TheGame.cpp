@@ -70,7 +70,6 @@ std::string NameFor(const SeatNames& names, int32_t seatNumber) {
   return name + " " + PickFrom(names.surnames);
 }
 
-constexpr ColorWord AmountText = MakeColor(0, 255, 55, 255);
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
@@ -108,15 +107,7 @@ void TheGame::CreateButtons() {
   // "Deal" takes the middle of the action buttons' row, shown only between hands when they are
   // hidden: clear of the deck pile and where the player's hand already is.
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
-  if (params.betType != LimitBetting) {
-    Buttons.AddButton("RaisePlus", 905, 663, 32, 32, 0, 0, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus", 763, 663, -32, 32, 32, 32, "", 35, CaptionColor, CaptionHoverColor, "RaiseAdd");
-    // Their "x2" is drawn beside the arrow, not as a caption over it (DrawDoubleStepLabels).
-    Buttons.AddButton("RaisePlus2", 937, 663, 32, 32, 0, 0, "", 25, AmountText, CaptionHoverColor, "RaiseAdd");
-    Buttons.AddButton("RaiseMinus2", 731, 663, -32, 32, 32, 32, "", 25, AmountText, CaptionHoverColor, "RaiseAdd");
-    Buttons.AddButton("Allin", 808, 663, 80, 32, 0, 0, texts.GetText("Allinbutton"),
-                      int(texts.GetNumber("AllinButton")), AmountText, CaptionHoverColor, "");
-  }
+  CreateRaiseControls();
   keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");

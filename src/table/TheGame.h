@@ -23,6 +23,7 @@
 #include "tablemodel/TableState.h"
 #include "tableview/ChipStacks.h"
 #include "tableview/SeatDisplay.h"
+#include "ui/LoneKey.h"
 #include "ui/Screen.h"
 
 struct SeatNames;
@@ -63,10 +64,17 @@ class TheGame : public Screen {
   bool HumanTurn(int32_t highest);         // false when the seat to act is not the human
   void ComputerTurn(int32_t highest);
   void StepBetting();                      // once per frame, after the hand flow step
-  // House rules with limit or no-limit betting: between the lower bound and the whole stack; the
-  // lower bound is twice the highest bet, or with no bet in the round the stake (the whole stack
-  // when that is less). Card-room rules and pot-limit: within the legal totals of the seat to act
-  // (tablemodel/BettingRules.h, LegalRaise), which the raise controls show.
+  // The smallest and the largest total the seat to act may bet or raise to now, under the table's
+  // rules and structure (tablemodel/BettingRules.h, LegalRaise): in a limit game both are the
+  // round's fixed amount; in no-limit the largest is the seat's whole stack (money and bet).
+  // Neither is above the stack: a seat that cannot pay the smallest raise may go all-in, so
+  // minimum <= maximum always. {0, 0} when no seat is to act or no raise is offered.
+  struct RaiseRange {
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+  };
+  RaiseRange LegalRaiseTotals() const;
+  // Keeps raiseAmount inside LegalRaiseTotals (nothing when no raise is offered).
   void ClampRaiseAmount();
   // The sizes of bets come from the legal totals rather than the house doubling: card-room rules,
   // or pot-limit betting.
@@ -75,30 +83,49 @@ class TheGame : public Screen {
   int32_t ActiveCount() const;             // seats neither folded nor all-in
   int32_t InHandCount() const;             // seats not folded, all-in or not
 
-  // The human's raise-amount commands (no-limit games only; each clamps afterwards).
+  // The human's raise-amount commands: in no-limit and pot-limit games only and on his turn (a
+  // key pressed while another seat acts changes nothing), each keeping the total inside the
+  // legal range afterwards. One step is the game's initial stake; halving and doubling land on
+  // whole steps (the range's ends aside).
+  bool HasRaiseControls() const { return params.betType != LimitBetting; }
   void RaiseMore();
   void RaiseLess();
   void RaiseDouble();
   void RaiseHalf();
   void RaiseAllIn();
+  void RaiseToMinimum();
+  // The pot after the seat to act has called, and a raise of `numerator`/`denominator` of it on
+  // top of the highest bet (with nothing bet, that part of the pot).
+  int32_t PotAfterCall() const;
+  void RaiseByPotShare(int32_t numerator, int32_t denominator);
+  // `notches` steps up (negative: down), for the mouse wheel.
+  void RaiseBySteps(int32_t notches);
+  // The slider: a logical x over its track sets the total, from the range's minimum at the left
+  // end to its maximum at the right, on whole steps between.
+  void RaiseFromSlider(int x);
+  // The typed amount: digits and Backspace edit it; the total follows it inside the legal range.
+  // TypedRaise is "" when nothing is being typed.
+  void TypeRaiseDigit(char digit);
+  void EraseRaiseDigit();
+  const std::string& TypedRaise() const { return typedRaise; }
+
+  // Where the controls lie (logical units): the presets' row above the slider's row.
+  static constexpr int SliderX = 726, SliderY = 664, SliderWidth = 208, SliderHeight = 32;
+  static constexpr int FieldX = 554, FieldY = 664, FieldWidth = 84, FieldHeight = 32;
+  bool RaiseControlsShown();
+  bool OverSlider(int x, int y) const;
+  bool OverField(int x, int y) const;
 
   // The action buttons.
   void HideActionButtons();
   void ShowActionButtons(int32_t highest, int32_t bet, int32_t stake);
   void SkipAnimations();
+  void DrawRaiseControls();
 
-  // The "x2" labels of the doubling and halving raise controls. They stand beside their arrow
-  // pictures, on the side the arrow points to ("RaiseMinus2" is mirrored and points left), so
-  // that no label covers an arrow; drawn in the button's caption colours and size while the
-  // button is shown. Boxes in logical units (right and bottom excluded).
-  struct StepLabel {
-    std::string button;
-    float x = 0, y = 0;  // where the text is drawn: its anchor x and its top
-    int align = 0;       // a TextAlign
-    float left = 0, top = 0, right = 0, bottom = 0;
-  };
-  std::vector<StepLabel> DoubleStepLabels();
-  void DrawDoubleStepLabels();
+  // A fold while checking is free asks first (unless the player turned the question off): the
+  // answer buttons "FoldYes" (Return) and "FoldNo" (Escape) stand in for the action buttons.
+  bool FoldQuestionOpen() const { return foldQuestion; }
+  void DrawFoldQuestion();
 
   // Drawing: the background with the outcome of a finished game, the pot panel, the deck, every
   // seat and the board, the buttons and the labels of the raise controls.
@@ -170,20 +197,29 @@ class TheGame : public Screen {
 
   void ContinueOrStart();
   void SaveTable();
-  // The table's buttons into the record that is saved: the table's own buttons only, since the
-  // odds switch is the player's setting.
+  // The table's buttons into the record that is saved: the classic table's buttons only, not the
+  // odds switch (the player's setting), the presets or the fold question's answers.
   void SnapshotButtons();
   // What a step of the game changes (counters, stacks, bets, cards dealt): a frame that leaves
   // it as it was has nothing new to save.
   std::vector<int64_t> StepSignature() const;
   std::vector<int64_t> savedSignature;
   void LeaveTable(bool toMenu);
+  void CreateRaiseControls();
   void ApplyRaiseCommand();
   void FinishHumanAction(int32_t highest);
+  void AskFoldQuestion();
+  void AnswerFoldQuestion(int32_t highest);
+  void HandleKey(uint32_t message, MessageParam wParam, MessageLong lParam);
+  void HandleRaiseMouse(uint32_t message, MessageParam wParam);
+  int32_t RaiseStep() const;
+  bool RaiseCommandsApply() const;
+  bool foldQuestion = false;
+  bool draggingSlider = false;
+  std::string typedRaise;
+  LoneKey keys;
   void NoteBetOrRaise(int32_t code, int32_t highest, const RaiseLimits& limits);
   void NoteStreetAction(int32_t code, int32_t highest);
-  void IntoPot(int32_t seat, int32_t amount);
-  void NoteBetsInPot(int32_t added);
   // Who shows at the showdown: true for each seat in `order` that turns its cards over, given
   // the pots before the award.
   std::vector<bool> Showing(const std::vector<size_t>& order) const;

@@ -3,6 +3,7 @@
 #include "ai/TableOpponents.h"
 #include "cards/TablePace.h"
 #include "handhistory/HandHistory.h"
+#include "settings/PlayerSettings.h"
 #include "tablemodel/BettingRules.h"
 #include "table/TableActions.h"
 #include "table/TableProfile.h"
@@ -82,22 +83,12 @@ void TheGame::CollectBets() {
   table.round = RoundRecord();
   for (Player& seat : table.players) {
     chips.Collect(seat.seat, seat.bet);
-    IntoPot(seat.seat, seat.bet);
+    table.pot.Collect(seat.seat, seat.bet);
     seat.bet = 0;
   }
   table.pot.CloseAll();
   saveDue = true;
   streetFresh = true;
-}
-
-// The pot panel counts the bets as part of the pot already: moving them into the middle adds
-// nothing to its figure, so its "+$" label stays as it was.
-void TheGame::IntoPot(int32_t seat, int32_t amount) {
-  const int32_t label = table.pot.recentlyAdded;
-  const Timer labelTimer = table.pot.addTimer;
-  table.pot.Add(seat, amount);
-  table.pot.recentlyAdded = label;
-  table.pot.addTimer = labelTimer;
 }
 
 void TheGame::GrowStake() {
@@ -151,12 +142,19 @@ bool TheGame::HumanTurn(int32_t highest) {
   Player& seat = table.players[size_t(table.current)];
   if (!seat.IsHuman()) return false;
   hurry = false;
-  if (raiseAmount == 0) raiseAmount = RuledSizes() ? LegalRaise(table, table.current, params).minTotal : 2 * highest;
+  if (raiseAmount == 0) raiseAmount = LegalRaiseTotals().minimum;
+  if (foldQuestion) {
+    AnswerFoldQuestion(highest);
+    return true;
+  }
+  const bool acts = lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call";
+  // A raise control changes the total before the captions name it, so they never lag a frame.
+  if (!acts) ApplyRaiseCommand();
   ShowActionButtons(highest, seat.bet, table.stake);
-  if (lastCommand == "Fold" || lastCommand == "Raise" || lastCommand == "Call")
+  if (lastCommand == "Fold" && highest <= seat.bet && CurrentSettings().askBeforeFreeFold)
+    AskFoldQuestion();
+  else if (acts)
     FinishHumanAction(highest);
-  else
-    ApplyRaiseCommand();
   return true;
 }
 
@@ -182,7 +180,7 @@ void TheGame::FinishHumanAction(int32_t highest) {
                               index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) IntoPot(seat.seat, betBefore);
+  if (seat.folded) table.pot.Collect(seat.seat, betBefore);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   NoteBetOrRaise(code, highest, limits);
   ++table.current;
@@ -202,7 +200,7 @@ void TheGame::ComputerTurn(int32_t highest) {
                                       InHandCount(), hurry, table, index, params);
   Player& seat = table.players[size_t(index)];
   TheHandHistory().Acted(seat);
-  if (seat.folded) IntoPot(seat.seat, betBefore);
+  if (seat.folded) table.pot.Collect(seat.seat, betBefore);
   NoteBetOrRaise(code, highest, limits);
   if (code == ActionAllIn) table.pot.AddSidePot(seat.bet);
   ++table.current;
@@ -247,52 +245,21 @@ void TheGame::ApplyRaiseCommand() {
   if (lastCommand == "RaisePlus2") RaiseDouble();
   if (lastCommand == "RaiseMinus2") RaiseHalf();
   if (lastCommand == "Allin") RaiseAllIn();
+  if (lastCommand == "RaiseMin") RaiseToMinimum();
+  if (lastCommand == "RaiseHalfPot") RaiseByPotShare(1, 2);
+  if (lastCommand == "RaiseThreeQuartersPot") RaiseByPotShare(3, 4);
+  if (lastCommand == "RaisePot") RaiseByPotShare(1, 1);
+}
+
+TheGame::RaiseRange TheGame::LegalRaiseTotals() const {
+  const RaiseLimits limits = LegalRaise(table, table.current, params);
+  return {limits.minTotal, limits.maxTotal};
 }
 
 bool TheGame::RuledSizes() const { return CardRoomRules(params) || params.betType == PotLimitBetting; }
 
 void TheGame::ClampRaiseAmount() {
-  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
-  if (RuledSizes()) {
-    const RaiseLimits limits = LegalRaise(table, table.current, params);
-    if (limits.mayRaise) raiseAmount = std::clamp(raiseAmount, limits.minTotal, limits.maxTotal);
-    return;
-  }
-  const Player& seat = table.players[size_t(table.current)];
-  const int32_t stack = seat.money + seat.bet;
-  if (seat.money < raiseAmount - seat.bet) raiseAmount = stack;
-  const int32_t highest = HighestBet();
-  raiseAmount = std::max(raiseAmount, highest > 0 ? 2 * highest : std::min(table.stake, stack));
-}
-
-void TheGame::RaiseMore() {
-  if (params.betType == LimitBetting) return;
-  raiseAmount += InitialStake(params);
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseLess() {
-  if (params.betType == LimitBetting) return;
-  raiseAmount -= InitialStake(params);
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseDouble() {
-  if (params.betType == LimitBetting) return;
-  raiseAmount *= 2;
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseHalf() {
-  if (params.betType == LimitBetting) return;
-  raiseAmount /= 2;
-  ClampRaiseAmount();
-}
-
-void TheGame::RaiseAllIn() {
-  if (params.betType == LimitBetting) return;
-  if (table.current < 0 || table.current >= int32_t(table.players.size())) return;
-  const Player& seat = table.players[size_t(table.current)];
-  raiseAmount = seat.money + seat.bet;
-  ClampRaiseAmount();
+  const RaiseRange range = LegalRaiseTotals();
+  if (range.maximum <= 0) return;
+  raiseAmount = std::clamp(raiseAmount, range.minimum, range.maximum);
 }

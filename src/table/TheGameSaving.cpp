@@ -16,8 +16,10 @@ std::vector<int64_t> TheGame::StepSignature() const {
 
 void TheGame::SnapshotButtons() {
   table.buttonsSnapshot = Buttons;
-  table.buttonsSnapshot.buttons.erase("Odds");
-  table.buttonsSnapshot.buttons.erase("PlayAgain");
+  // The saved table keeps the table's classic buttons; these are the game's own additions.
+  for (const char* added : {"Odds", "PlayAgain", "FoldYes", "FoldNo", "RaiseMin", "RaiseHalfPot",
+                            "RaiseThreeQuartersPot", "RaisePot"})
+    table.buttonsSnapshot.buttons.erase(added);
 }
 
 void TheGame::SaveTable() {

@@ -4,7 +4,9 @@
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
+#include "platform/AppWindow.h"
 #include "platform/Messages.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -15,12 +17,13 @@ void TheGame::Draw() {
   SetProjectionMode(1);
   DrawTableBase();
   const ChipView chipView = chips.Layout(table);
-  NoteBetsInPot(chipView.betsAdded);
+  NoteBetsAdded(table.pot, chipView.betsAdded);
   // The seats are laid out first: a winner's count starts with the first frame of his win, and
   // the pot counts down in step with it.
   SeatMoment moment;
   moment.revealed = ShowdownRevealed(table.players);
   moment.toAct = Buttons.IsEnabled("Call");  // enabled only while the table waits for the player
+  moment.omahaRule = OmahaRuleOf(params);
   drawnSeats.clear();
   for (Player& seat : table.players) drawnSeats.emplace_back(seat.seat, LayoutSeat(seat, params.kind, moment));
   DrawPot(table, params.kind);
@@ -28,22 +31,15 @@ void TheGame::Draw() {
   DrawCardList(table.deck.cards);
   for (size_t i = 0; i < table.players.size() && i < drawnSeats.size(); ++i)
     DrawSeatView(table.players[i], drawnSeats[i].second);
-  DrawBoardCards(table.board, table.players, params.kind);
+  DrawBoardCards(table.board, table.players, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
   SetProjectionMode(1);
+  DrawRaiseControls();
+  // The question's box lies under its answer buttons.
+  DrawFoldQuestion();
   SetColor(OpaqueWhite);
   Buttons.Draw();
-  DrawDoubleStepLabels();
-}
-
-// The panel's "+$" label hops for the chips that come into the bets, which its figure counts.
-void TheGame::NoteBetsInPot(int32_t added) {
-  if (added <= 0) return;
-  Pot& pot = table.pot;
-  const bool running = pot.recentlyAdded > 0 && pot.addTimer.Elapsed() < 1.0;
-  pot.recentlyAdded = (running ? pot.recentlyAdded : 0) + added;
-  pot.addTimer.Start(1.0);
 }
 
 void TheGame::DrawTableBase() {
@@ -67,28 +63,85 @@ namespace {
 constexpr uint32_t OddsKey = 'O';  // shows or hides the player's win chance
 }  // namespace
 
+// Left Control folds when it is pressed and released on its own, so that a combination that
+// includes it (Shift held, or a right Control that arrives together with a left one, as some
+// keyboards and input helpers send it) never folds. Right Control raises as it goes down. The
+// keyboard's repeats of a held key play no further action.
+void TheGame::HandleKey(uint32_t message, MessageParam wParam, MessageLong lParam) {
+  const uint32_t key = LoneKey::KeyOf(wParam, lParam);
+  if (message == Msg::KeyUp) {
+    if (keys.UpAlone(key) && wParam == VKey::Control && !(lParam & ExtendedKeyBit)) Buttons.Press("Fold");
+    return;
+  }
+  keys.Down(key);
+  const bool repeat = (lParam & RepeatKeyBit) != 0;
+  if (foldQuestion) {
+    if (wParam == VKey::Return) Buttons.Press("FoldYes");
+    if (wParam == VKey::Escape) Buttons.Press("FoldNo");
+    return;
+  }
+  switch (wParam) {
+    case VKey::Shift: RaiseAllIn(); break;
+    case VKey::Control:
+      if ((lParam & ExtendedKeyBit) && !repeat) Buttons.Press("Raise");
+      break;
+    case VKey::Return:
+      if (RaiseControlsShown() && !repeat) Buttons.Press("Raise");
+      break;
+    case VKey::Space:
+      if (repeat) break;
+      Buttons.Press("Call");
+      Buttons.Press("Deal");
+      break;
+    case VKey::Left: RaiseHalf(); break;
+    case VKey::Up: RaiseMore(); break;
+    case VKey::Right: RaiseDouble(); break;
+    case VKey::Down: RaiseLess(); break;
+    case OddsKey:
+      if (!repeat) ToggleOdds();
+      break;
+    default: break;
+  }
+}
+
+// The slider follows the mouse while the left button holds its knob; the wheel over the slider or
+// the field steps the total.
+void TheGame::HandleRaiseMouse(uint32_t message, MessageParam wParam) {
+  if (message == Msg::LeftButtonUp) draggingSlider = false;
+  if (!RaiseControlsShown()) {
+    draggingSlider = false;
+    return;
+  }
+  if (message == Msg::MouseMove && draggingSlider) RaiseFromSlider(MouseX);
+  if (message == Msg::MouseWheel && (OverSlider(MouseX, MouseY) || OverField(MouseX, MouseY)))
+    RaiseBySteps(WheelDistanceOf(wParam) / WheelNotch);
+}
+
 int TheGame::HandleMessage(uint32_t message, MessageParam wParam, MessageLong lParam) {
   switch (message) {
     case Msg::KeyDown:
-      switch (wParam) {
-        case VKey::Shift: RaiseAllIn(); break;
-        case VKey::Control: Buttons.Press((lParam & ExtendedKeyBit) ? "Raise" : "Fold"); break;
-        case VKey::Space:
-          Buttons.Press("Call");
-          Buttons.Press("Deal");
-          break;
-        case VKey::Left: RaiseHalf(); break;
-        case VKey::Up: RaiseMore(); break;
-        case VKey::Right: RaiseDouble(); break;
-        case VKey::Down: RaiseLess(); break;
-        case OddsKey: ToggleOdds(); break;
-        default: break;
-      }
+    case Msg::KeyUp:
+      HandleKey(message, wParam, lParam);
+      break;
+    case Msg::Char:
+      if (!RaiseControlsShown() || foldQuestion) break;
+      if (wParam >= '0' && wParam <= '9') TypeRaiseDigit(char(wParam));
+      if (wParam == VKey::Back) EraseRaiseDigit();
       break;
     case Msg::MouseMove:
       Buttons.UpdateHover(false);
+      HandleRaiseMouse(message, wParam);
+      break;
+    case Msg::LeftButtonUp:
+    case Msg::MouseWheel:
+      HandleRaiseMouse(message, wParam);
       break;
     case Msg::LeftButtonDown:
+      if (RaiseControlsShown() && !foldQuestion && OverSlider(MouseX, MouseY)) {
+        draggingSlider = true;
+        RaiseFromSlider(MouseX);
+        break;
+      }
       Buttons.UpdateHover(true);
       lastCommand = Buttons.TakePressed();
       if (!lastCommand.empty()) {

@@ -51,12 +51,7 @@ std::vector<bool> TheGame::Showing(const std::vector<size_t>& order) const {
   std::vector<std::vector<HandValue>> pots;
   for (const SidePot& pot : table.pot.sidePots) {
     if (pot.amount <= 0) continue;
-    std::vector<HandValue> values = PotValues(pot.contributors);
-    if (std::all_of(values.begin(), values.end(), [](HandValue v) { return v == 0; })) {
-      std::vector<int32_t> everyone;
-      for (const Player& seat : table.players) everyone.push_back(seat.seat);
-      values = PotValues(everyone);
-    }
+    const std::vector<HandValue> values = PotValues(pot.contributors);
     if (std::count_if(values.begin(), values.end(), [](HandValue v) { return v != 0; }) > 1) pots.push_back(values);
   }
   std::vector<HandValue> bestShown(pots.size(), 0);
@@ -101,29 +96,32 @@ int32_t TheGame::AwardPots() {
 }
 
 // The value of every seat for one pot: 0 for a seat that cannot win it. A seat still in the hand
-// without a valued hand counts 1, so it beats the folded ones.
+// without a valued hand counts 1, so it beats the folded ones. A pot none of whose contributors is
+// still in the hand goes to the best hand still in it.
 std::vector<HandValue> TheGame::PotValues(const std::vector<int32_t>& contributors) const {
-  std::vector<HandValue> values;
-  for (const Player& seat : table.players) {
-    HandValue v = PlayerHandValue(seat, params.kind);
-    if (v == 0 && !seat.folded) v = 1;
-    if (seat.folded && v != 0) v = 0;
-    if (std::find(contributors.begin(), contributors.end(), seat.seat) == contributors.end()) v = 0;
-    values.push_back(v);
-  }
+  auto valuesAmong = [&](auto contributed) {
+    std::vector<HandValue> values;
+    for (const Player& seat : table.players) {
+      HandValue v = PlayerHandValue(seat, params.kind, OmahaRuleOf(params));
+      if (v == 0 && !seat.folded) v = 1;
+      if (seat.folded || !contributed(seat)) v = 0;
+      values.push_back(v);
+    }
+    return values;
+  };
+  std::vector<HandValue> values = valuesAmong([&](const Player& seat) {
+    return std::find(contributors.begin(), contributors.end(), seat.seat) != contributors.end();
+  });
+  if (std::all_of(values.begin(), values.end(), [](HandValue v) { return v == 0; }))
+    values = valuesAmong([](const Player&) { return true; });
   return values;
 }
 
 // The best hand among the pot's contributors takes it; tied winners share, and the chips that do
 // not divide go one each to the tied winners from the front of the turn order, so no chip is
-// lost. A pot none of whose contributors is still in the hand goes to the best hand still in it.
+// lost.
 void TheGame::PayPot(int32_t amount, const std::vector<int32_t>& contributors, int32_t& lastWinner) {
-  std::vector<HandValue> values = PotValues(contributors);
-  if (std::all_of(values.begin(), values.end(), [](HandValue v) { return v == 0; })) {
-    std::vector<int32_t> everyone;
-    for (const Player& seat : table.players) everyone.push_back(seat.seat);
-    values = PotValues(everyone);
-  }
+  const std::vector<HandValue> values = PotValues(contributors);
   const HandValue best = *std::max_element(values.begin(), values.end());
   const int32_t winners = int32_t(std::count(values.begin(), values.end(), best));
   if (winners == 0 || amount <= 0) return;

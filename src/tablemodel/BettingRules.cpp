@@ -44,10 +44,10 @@ void CardRoomLimits(const TableState& table, int32_t index, const GameParams& pa
   limits.mayRaise = limits.stack > limits.highest && OpponentCanBet(table, index) && reopened &&
                     (!limit || table.raises < BetsPerRound);
   if (!limits.mayRaise) return;
-  // Nothing but forced bets below the first full bet (a Stud bring-in, a short blind): the first
-  // bet completes to one full bet.
-  const int32_t firstBet = limit ? unit : table.stake;
-  const int64_t least = table.raises == 0 && limits.highest < firstBet ? firstBet : int64_t(limits.highest) + unit;
+  // Below one full bet (a Stud bring-in, a short blind or a short all-in bet) the next bet completes
+  // it: in a limit game always, in no-limit and pot-limit while no full bet was made.
+  const bool completes = limit ? limits.highest < unit : table.raises == 0 && limits.highest < table.stake;
+  const int64_t least = completes ? (limit ? unit : table.stake) : int64_t(limits.highest) + unit;
   limits.fullTotal = Within(least, std::numeric_limits<int32_t>::max());
   limits.minTotal = Within(least, limits.stack);
   limits.maxTotal = limit ? limits.minTotal

@@ -14,9 +14,13 @@ bool CapsBefore(const SidePot& a, const SidePot& b) { return a.cap != 0 && (b.ca
 // A capped pot holds the slice of every seat's round bet between the cap below it and its own
 // cap, so an all-in seat can win from each other seat exactly as much as it put in itself.
 void Pot::Add(int32_t seat, int32_t amount) {
-  total += amount;
   recentlyAdded += amount;
   addTimer.Start(1.0);
+  Collect(seat, amount);
+}
+
+void Pot::Collect(int32_t seat, int32_t amount) {
+  total += amount;
   if (amount > 0) roundChips.push_back({seat, amount});
   Slice(seat, amount);
 }

@@ -39,6 +39,8 @@ struct Pot {
   // previous cap and its own, an uncapped one takes the rest; chips left over open a new uncapped
   // pot. Every chip ends up in some side pot, so total stays their sum.
   void Add(int32_t seat, int32_t amount);
+  // The same without the "+$" label: for a display that counted the bet in the pot already.
+  void Collect(int32_t seat, int32_t amount);
   // Appends an open, empty side pot with this cap (0 for none) and re-sorts: capped pots by
   // rising cap, then the uncapped ones; pots with equal caps keep the order they were made in.
   // The chips that came in since the last CloseAll are then laid into the open pots again, in

@@ -39,6 +39,13 @@ int32_t PotFigure(TableState& table) {
   return int32_t(std::max<int64_t>(figure, 0));
 }
 
+void NoteBetsAdded(Pot& pot, int32_t added) {
+  if (added <= 0) return;
+  const bool running = pot.recentlyAdded > 0 && pot.addTimer.Elapsed() < 1.0;
+  pot.recentlyAdded = (running ? pot.recentlyAdded : 0) + added;
+  pot.addTimer.Start(1.0);
+}
+
 void DrawPot(TableState& table, GameKind kind) {
   DrawPotView(table.pot, LayoutPot(table.pot, table.stake, kind, PotFigure(table)));
 }
@@ -82,8 +89,6 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure) {
   view.blindMarkers = true;
   return view;
 }
-
-void DrawPot(Pot& pot, int32_t stake, GameKind kind) { DrawPotView(pot, LayoutPot(pot, stake, kind)); }
 
 namespace {
 

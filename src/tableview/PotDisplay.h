@@ -30,12 +30,14 @@ struct PotView {
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind);
 // The same with the figure given.
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure);
-// Draws the panel: the separator, "Pot", then the layout.
-void DrawPot(Pot& pot, int32_t stake, GameKind kind);
 
 // The whole pot at the table: every chip in the middle and in the bets in front of the seats, less
 // what the winners' money lines have counted of their payouts (SeatDisplay.h), so that the
 // payout counts the pot down by just what it counts the winners up.
 int32_t PotFigure(TableState& table);
-// The panel with PotFigure.
+// Draws the panel with PotFigure: the separator, "Pot", then the layout.
 void DrawPot(TableState& table, GameKind kind);
+// Chips that came into the bets this frame (ChipView::betsAdded): the panel's "+$" label hops
+// for them, added to a label still running. With PotFigure the bets go into the middle with
+// Pot::Collect, which adds nothing to the figure and so no label.
+void NoteBetsAdded(Pot& pot, int32_t added);

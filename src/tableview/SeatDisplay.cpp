@@ -30,8 +30,6 @@ constexpr ColorWord Gold = MakeColor(228, 188, 0);
 constexpr ColorWord LossRed = MakeColor(255, 55, 30);
 constexpr ColorWord HandGold = MakeColor(255, 200, 0);
 constexpr ColorWord Grey = MakeColor(200, 200, 200);
-// How far the light of the player's turn reaches beyond his window.
-constexpr float TurnLightReach = 40;
 // Room between the winner's stack and his gain.
 constexpr float WinLineGap = 8;
 
@@ -77,8 +75,10 @@ void Geometry(const Player& seat, SeatView& view) {
 void AddWindow(const Player& seat, SeatView& view, bool toAct) {
   // The player's turn lights his window as a computer's thinking lights its own.
   if (seat.IsHuman() && toAct) {
-    view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left - TurnLightReach, view.top - TurnLightReach,
-                                           view.width + 2 * TurnLightReach, view.height + 2 * TurnLightReach, Yellow));
+    // The picture's lit box, (40, 36) to (214, 168) of its 256 by 256, laid over the window.
+    const float sx = view.width / (214 - 40), sy = view.height / (168 - 36);
+    view.beforeCards.push_back(
+        PictureItem("PlayerGlowEffect", view.left - 40 * sx, view.top - 36 * sy, 256 * sx, 256 * sy, Yellow));
   }
   if (!seat.IsHuman() && seat.thinking) {
     view.beforeCards.push_back(PictureItem("PlayerGlowEffect", view.left + view.width / 2 - 127,
@@ -92,11 +92,14 @@ void AddWindow(const Player& seat, SeatView& view, bool toAct) {
   view.beforeCards.push_back(TextItem(seat.name, float(view.cx), view.top + 5, 17, OpaqueWhite));
 }
 
-void AddUnderWindow(Player& seat, SeatView& view, GameKind kind) {
+void AddUnderWindow(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
   TextTable& texts = TheTextTable();
   const float bottom = view.top + view.height;
   if (CardsUp(seat)) {
-    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind);
+    std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
+    // A name wider than the window goes on two lines after its comma.
+    const size_t comma = hand.find(", ");
+    if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
     view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
   } else if (seat.bet > 0) {
     std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);
@@ -258,9 +261,9 @@ SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   }
   Geometry(seat, view);
   AddWindow(seat, view, moment.toAct);
-  AddUnderWindow(seat, view, kind);
+  AddUnderWindow(seat, view, kind, moment.omahaRule);
   AddMarker(seat, view);
-  view.litCards = LitCards(seat, kind, revealed);
+  view.litCards = LitCards(seat, kind, revealed, moment.omahaRule);
   if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
   else

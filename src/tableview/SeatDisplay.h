@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "gfx/ColorWord.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
@@ -38,6 +39,7 @@ struct SeatView {
 struct SeatMoment {
   bool revealed = true;  // the showdown is revealed (ShowdownRevealed, tableview/WinningCards.h)
   bool toAct = false;    // the player's turn: his window is lit while the table waits for him
+  OmahaHandRule omahaRule = OmahaHandRule::House;  // how an Omaha hand is named and lit
 };
 
 // What the seat shows now. Changes only the seat's display state: `endSoundPlayed` (with the

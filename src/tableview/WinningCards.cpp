@@ -85,24 +85,24 @@ bool WinShown(Player& seat, bool revealed) {
   return seat.winner && revealed && seat.showdownTimer.Expired() && ShownCardsSettled(seat);
 }
 
-HandMask LitCards(Player& seat, GameKind kind, bool revealed) {
+HandMask LitCards(Player& seat, GameKind kind, bool revealed, OmahaHandRule rule) {
   if (!revealed || seat.seat == BoardSeat || seat.folded || seat.cards.empty() || !CardsUp(seat)) return {};
   if (seat.cards.size() + seat.boardCards.size() < 5) return {};
-  return BestFiveCards(seat.cards, seat.boardCards, kind == OmahaKind);
+  return BestFiveCards(seat.cards, seat.boardCards, kind == OmahaKind, rule);
 }
 
-HandMask LitBoardCards(std::vector<Player>& players, GameKind kind) {
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind, OmahaHandRule rule) {
   HandMask lit;
   const bool revealed = ShowdownRevealed(players);
   for (Player& seat : players) {
     if (!seat.winner) continue;
-    HandMask hand = LitCards(seat, kind, revealed);
+    HandMask hand = LitCards(seat, kind, revealed, rule);
     for (const Card& card : seat.boardCards)
       if (InMask(hand, card)) lit.Add(card);
   }
   return lit;
 }
 
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind) {
-  DrawLitCards(board.cards, LitBoardCards(players, kind));
+void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind, OmahaHandRule rule) {
+  DrawLitCards(board.cards, LitBoardCards(players, kind, rule));
 }

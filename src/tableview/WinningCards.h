@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/HandMask.h"
+#include "cards/PlayerHand.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/Player.h"
 
@@ -29,12 +30,14 @@ bool WinShown(Player& seat, bool revealed = true);
 // The five cards the seat's hand is lit with now (own cards and copies of the board it holds);
 // an empty mask while its hand is not lit (cards not shown, still turning, fewer than five, the
 // showdown not yet revealed).
-HandMask LitCards(Player& seat, GameKind kind, bool revealed = true);
+HandMask LitCards(Player& seat, GameKind kind, bool revealed = true,
+                  OmahaHandRule rule = OmahaHandRule::House);
 // The board cards of the winners' lit hands.
-HandMask LitBoardCards(std::vector<Player>& players, GameKind kind);
+HandMask LitBoardCards(std::vector<Player>& players, GameKind kind, OmahaHandRule rule = OmahaHandRule::House);
 
 // Draws a list of cards with the ones in `lit` lifted and the others dimmed; as DrawCardList when
 // `lit` is empty.
 void DrawLitCards(const std::vector<Card>& cards, const HandMask& lit);
 // The board's cards, lit and dimmed for the winners' hands.
-void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind);
+void DrawBoardCards(Player& board, std::vector<Player>& players, GameKind kind,
+                    OmahaHandRule rule = OmahaHandRule::House);

@@ -126,6 +126,9 @@ TEST(WinChanceTest, AgreesWithAnIndependentCountInEveryGame) {
         {"5s 5h Qc 3d", "Kh Ks 6c 4h"}, 2}, true},
   };
   for (const Case& c : cases) {
+    // The sanitizer build looks for memory faults: the exact cases walk every path of the count,
+    // and the long sampled references add nothing there.
+    if (POKER_TESTS_SANITIZED && !c.bruteForce) continue;
     const double reference = c.bruteForce ? oddstest::ExactChance(c.spot) : oddstest::SampledChance(c.spot, 200000);
     WinChanceCount count(SpotOf(c.spot));
     while (!count.Step()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Notices.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -118,6 +119,51 @@ TEST(FilesTest, InterruptedCommitIsFinishedAndStrayTemporariesRemoved) {
   EXPECT_FALSE(FinishInterruptedCommit("f/marker"));
   EXPECT_EQ(ReadTestFile("elsewhere"), "keep");
   EXPECT_FALSE(FileExists("f/marker"));
+}
+
+}  // namespace
+
+namespace {
+
+// What cannot be read as one of the game's own files is set aside, never followed or read, and the
+// player is told; a plain file within its bound reads.
+TEST(FilesTest, OwnFilesThatAreNotPlainOrTooLargeAreSetAsideUnread) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+    bool reads;
+  } cases[] = {
+      {"a plain file", [](const std::string& path) { WriteTestFile(path, "12345"); }, true},
+      {"a link", [](const std::string& path) { WriteTestFile("target", "12345"); std::filesystem::create_symlink("target", path); }, false},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, false},
+      {"a file over the bound", [](const std::string& path) { WriteTestFile(path, std::string(64, 'x')); }, false},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir dir;
+    ClearNotices();
+    c.make("own.ini");
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadGameFile("own.ini", bytes, 32), c.reads) << c.what;
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status("own.ini.bak")), !c.reads) << c.what;
+    EXPECT_EQ(PendingNotices().size(), c.reads ? 0u : 1u) << c.what;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.reads ? "12345" : "") << c.what;
+  }
+  ClearNotices();
+}
+
+TEST(FilesTest, AnAppendNeverGoesThroughALink) {
+  ScopedTempDir dir;
+  ASSERT_TRUE(WriteTestFile("target", "mine\n"));
+  std::filesystem::create_symlink("target", "record.games");
+  bool created = false;
+  EXPECT_EQ(AppendToOwnFile("record.games", "line\n", created), OwnFile::NotAFile);
+  EXPECT_EQ(ReadTestFile("target"), "mine\n");
+  std::filesystem::remove("record.games");
+  EXPECT_EQ(AppendToOwnFile("record.games", "line\n", created), OwnFile::Read);
+  EXPECT_TRUE(created);
+  ASSERT_TRUE(WriteTestFile("torn", "half a li"));
+  EXPECT_EQ(AppendToOwnFile("torn", "line\n", created), OwnFile::Read);
+  EXPECT_EQ(ReadTestFile("torn"), "half a li\nline\n") << "a torn last line is ended first";
 }
 
 }  // namespace

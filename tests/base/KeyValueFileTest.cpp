@@ -26,3 +26,13 @@ TEST(KeyValueFileTest, SettingTheSameValueLeavesTheLineAsWritten) {
   file.Set("speed", "fast   # spaces kept");
   EXPECT_EQ(file.Text(), "speed=fast   # spaces kept\n");
 }
+
+TEST(KeyValueFileTest, LinesWithCarriageReturnsAreKeptByteForByteAcrossRewrites) {
+  const std::string text = "# made elsewhere\r\nspeed = fast\r\nodds = on\r\r\nlast = x\r";
+  KeyValueFile file = KeyValueFile::Parse(text);
+  EXPECT_EQ(file.Get("odds"), "on");
+  EXPECT_EQ(file.Get("last"), "x");
+  file.Set("language", "eng");
+  for (int rewrite = 0; rewrite < 3; ++rewrite) file = KeyValueFile::Parse(file.Text());
+  EXPECT_EQ(file.Text(), text + "\nlanguage = eng\n");
+}

@@ -60,7 +60,7 @@ TEST_P(CaptionFitTest, TableButtons) {
     for (auto& [name, button] : buttons.buttons)
       if (!button.caption.empty()) ExpectFits(button, button.caption);
     TextTable& t = TheTextTable();
-    for (const char* key : {"CallButton", "RaiseButton", "MakeBetButton", "AllinButton"}) {
+    for (const char* key : {"CallButton", "RaiseButton", "RaiseToButton", "MakeBetButton", "AllinButton"}) {
       const char* on = std::string(key) == "CallButton" ? "Call" : "Raise";
       ExpectFits(buttons.Button(on), t.GetText(key) + " $99999");
     }

@@ -194,6 +194,7 @@ class HistoryTest : public TableTest {
   void PressForTheHuman() {
     ButtonPanel& buttons = game->Buttons;
     if (buttons.IsEnabled("Deal") && buttons.Button("Deal").visible) buttons.Press("Deal");
+    if (buttons.IsEnabled("FoldYes")) buttons.Press("FoldYes");  // the script meant the fold
     if (!buttons.IsEnabled("Call") || script.empty() || script.front().name != "Hero") return;
     const std::string& action = script.front().action;
     if (action.rfind("raise to ", 0) == 0) game->raiseAmount = std::stoi(action.substr(9));
@@ -945,6 +946,33 @@ TEST(HandHistoryTextTest, GameNamesAndStakes) {
     EXPECT_EQ(GameName(params), c.game);
     EXPECT_EQ(StakesText(params, 100), c.stakes) << c.game;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A tournament number in the profile's file that the game never gives (too many digits for a
+// number, or too few to be one of this folder's) starts a new tournament.
+TEST(HandHistoryTournamentTest, ANumberOutOfItsRangeStartsANewTournament) {
+  for (const char* stored : {"99999999999999999999999", "5", "-1783166400123", "12345678901234567890", "17831x"}) {
+    ScopedTempDir dir;
+    std::filesystem::create_directories("hh");
+    ASSERT_TRUE(WriteTestFile("hh/Ann.hands", std::string("tournament = ") + stored + "\n"));
+    HandHistory history;
+    history.SetFolder("hh");
+    history.TableOpened(TableState(), true, "Ann");
+    EXPECT_GE(history.Tournament(), 1000000000000LL) << stored;
+    EXPECT_LE(history.Tournament(), 999999999999999999LL) << stored;
+  }
+  ScopedTempDir dir;
+  std::filesystem::create_directories("hh");
+  ASSERT_TRUE(WriteTestFile("hh/Ann.hands", "tournament = 1783166400123\n"));
+  HandHistory history;
+  history.SetFolder("hh");
+  history.TableOpened(TableState(), true, "Ann");
+  EXPECT_EQ(history.Tournament(), 1783166400123LL) << "a number of its own goes on";
+  ResetProfileStore();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "menus/MakeGameMenu.h"
 
 #include "MainMenuFixture.h"
+#include "menus/StatisticsFigures.h"
+#include "profile/GamesRecord.h"
 #include "settings/PlayerSettings.h"
 
 namespace {
@@ -227,6 +229,45 @@ TEST_F(MakeGameMenuTest, OpponentsChoiceGoesToTheSettingsWhenTheGameStarts) {
     ResetScreenRequests();
   }
   SetCurrentSettings(PlayerSettings{});
+}
+
+}  // namespace
+
+namespace {
+
+// A game given up for a new one is recorded as abandoned with the player's chips at its table, and
+// the statistics count it apart from the games played to their end.
+TEST_F(MakeGameMenuTest, AGivenUpGameIsRecordedAsAbandonedWithItsChips) {
+  ProfileStore& store = TheProfileStore();
+  Player human;
+  human.seat = HumanSeat;
+  human.maxCards = 2;
+  human.money = 535;
+  human.bet = 20;
+  store.savedTable = TableState();
+  store.savedTable.players = {human};
+  store.savedTable.stake = 10;
+  store.savedTable.handsAtStake = 3;
+  store.savedGame = true;
+  SaveProfile();
+
+  MakeGameMenu panel;
+  panel.Buttons.Press("Start");
+  panel.Update();
+  ASSERT_TRUE(panel.DialogOpen());
+  panel.HandleMessage(Msg::KeyDown, MessageParam(VKey::Return), 1);
+  panel.Update();
+  const GamesRecord record = ReadGamesRecord(GamesRecordPathOf("Alice"));
+  ASSERT_EQ(record.games.size(), 1u);
+  EXPECT_TRUE(record.games[0].abandoned);
+  EXPECT_FALSE(record.games[0].won);
+  EXPECT_EQ(record.games[0].chipsLeft, 555);
+  EXPECT_EQ(record.games[0].hands, 3);
+  const PlayerFigures figures = FiguresOf(record);
+  EXPECT_EQ(figures.abandoned, 1);
+  EXPECT_EQ(figures.overall.games, 0);
+  EXPECT_EQ(Reloaded().currentProfile.gamesPlayed, 0) << "the profile's own counts are the document's";
+  ResetScreenRequests();
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ TEST_F(OptionsMenuTest, SoundSwitchTogglesAndStoresTheCardSet) {
   EXPECT_EQ(ReadTestFile("options.ini"), std::string("\x01\x01\x00", 3));
 }
 
+TEST_F(OptionsMenuTest, TheFreeFoldQuestionSwitchIsStoredInTheSettings) {
+  SetCurrentSettings(PlayerSettings{});
+  OptionsMenu panel;
+  for (bool ask : {false, true}) {
+    panel.Buttons.Press("FoldQuestion");
+    panel.Update();
+    EXPECT_EQ(CurrentSettings().askBeforeFreeFold, ask);
+    EXPECT_NE(ReadTestFile("settings.ini").find(ask ? "foldquestion = on" : "foldquestion = off"), std::string::npos);
+  }
+}
+
 TEST_F(OptionsMenuTest, MusicSwitchStopsAndStartsTheMusic) {
   PlayTrack(1);
   OptionsMenu panel;

@@ -34,6 +34,7 @@ const std::vector<FinishedGame> Games = {
     Game(OmahaKind, 1, 2, 10000, true, 3, 25000, 0),
     Game(StudKind, 0, 5, 100000, true, 1234, INT32_MAX, 4102444799),  // the last second of 2099
     Game(HoldemKind, 1, 3, 1000, false, 0, -250),
+    Game(OmahaKind, PotLimitBetting, 6, 1000, false, 40, 3000),
 };
 
 TEST(GamesRecordTest, AppendedGamesReadBackInOrder) {
@@ -48,6 +49,7 @@ TEST(GamesRecordTest, AppendedGamesReadBackInOrder) {
   const std::string text = ReadTestFile(path);
   EXPECT_EQ(text.rfind("# ", 0), 0u) << "a new record names its fields first";
   EXPECT_NE(text.find("2026-12-25T09:30:12Z holdem limit 8 1000 lost 57 4000 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" omaha potlimit 6 1000 lost 40 3000 "), std::string::npos) << text;
 }
 
 // A line of `body` with the check the record's format gives it (32-bit FNV-1a), so that a case
@@ -191,6 +193,40 @@ TEST(GamesRecordTest, ADeletedProfileLeavesItsRecordAside) {
   DeleteProfile(0, store);
   EXPECT_FALSE(FileExists(GamesRecordPathOf("Ann")));
   EXPECT_EQ(ReadGamesRecord(GamesRecordPathOf("Ann") + ".bak").games, std::vector<FinishedGame>{Games[0]});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamesRecordTest, AGameIsOneLineHoweverOftenItWasWritten) {
+  ScopedTempDir dir;
+  FinishedGame won = Game(HoldemKind, 1, 2, 1000, true, 4, 7000);
+  won.tournament = 1783166400123;
+  won.chipsLeft = 2000;
+  FinishedGame abandoned = Game(StudKind, 0, 3, 1000, false, 9, 5000);
+  abandoned.abandoned = true;
+  abandoned.tournament = 1783166400999;
+  abandoned.chipsLeft = 640;
+  const std::string old = WithCheck("2026-12-25T09:30:12Z omaha limit 4 1000 lost 12 3000") + "\n";
+  FinishedGame later = won;
+  later.endTime += 60;  // the same game again, ended a minute later
+  ASSERT_TRUE(WriteTestFile("Ann.games", GameLine(won) + old + GameLine(abandoned) + GameLine(later) + old));
+  const GamesRecord record = ReadGamesRecord("Ann.games");
+  ASSERT_EQ(record.games.size(), 3u);
+  EXPECT_EQ(record.games[0], won);
+  EXPECT_EQ(record.games[1].tournament, 0) << "a line of an earlier version still reads";
+  EXPECT_EQ(record.games[2], abandoned);
+  EXPECT_EQ(record.repeatedLines, 2) << "the later game of one tournament and the older line word for word";
+  EXPECT_EQ(record.skippedLines, 0);
+}
+
+TEST(GamesRecordTest, ATournamentNumberTheGameNeverGivesDoesNotRead) {
+  EXPECT_TRUE(ParseGameLine(WithCheck("2026-12-25T09:30:12Z holdem limit 2 1000 won 3 9000 1783166400123 2000")));
+  for (const char* number : {"5", "999999999999", "1000000000000000000", "99999999999999999999999", "-1783166400123"}) {
+    const std::string line = WithCheck(std::string("2026-12-25T09:30:12Z holdem limit 2 1000 won 3 9000 ") + number + " 2000");
+    EXPECT_FALSE(ParseGameLine(line)) << number;
+  }
 }
 
 }  // namespace

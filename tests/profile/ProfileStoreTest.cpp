@@ -12,6 +12,7 @@
 #include "base/ByteStream.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Notices.h"
 #include "profile/ProfilePaths.h"
 #include "profile/SavedTable.h"
 #include "profile/StoredGameParams.h"
@@ -559,6 +560,44 @@ TEST_F(ProfileStoreTest, AFailedSaveIsReportedUntilASaveSucceeds) {
   ProfileStore loaded;
   LoadProfile(loaded);
   EXPECT_TRUE(loaded.savedGame);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder in the place of a file the save replaces (here "<name>.round") is moved aside once; no
+// save leaves a temporary file behind.
+TEST_F(ProfileStoreTest, AFolderInAFilesPlaceLeavesNoTemporaryFilesBehind) {
+  ASSERT_TRUE(CreateProfile("Ann", store));
+  std::filesystem::create_directory(RoundChipsPath("Ann"));
+  for (int save = 0; save < 5; ++save) {
+    TableState table = MakeSampleTable();
+    table.pot.total += save;
+    SaveGameInProgress(table, store);
+  }
+  EXPECT_FALSE(LastSaveFailed());
+  for (const auto& entry : std::filesystem::directory_iterator(ProfileDirectory()))
+    EXPECT_FALSE(IsTemporaryName(entry.path().filename().string())) << entry.path();
+  EXPECT_TRUE(std::filesystem::is_regular_file(RoundChipsPath("Ann")));
+  EXPECT_TRUE(std::filesystem::is_directory(RoundChipsPath("Ann") + ".bak"));
+}
+
+// A damaged list is copied aside as it is read, and the player is told where, before the first-start
+// dialog can make a new profile.
+TEST_F(ProfileStoreTest, ADamagedListIsCopiedAsideAndToldAtOnce) {
+  ClearNotices();
+  CreateThree();
+  std::vector<uint8_t> damaged = ReadBytes(ProfileListPath());
+  damaged.resize(6);
+  WriteBytes(ProfileListPath(), damaged);
+  LoadProfile(store);
+  EXPECT_TRUE(store.profiles.empty());
+  EXPECT_EQ(ReadBytes(ProfileListBackupPath(0)), damaged);
+  ASSERT_EQ(PendingNotices().size(), 1u);
+  EXPECT_EQ(PendingNotices()[0].file, ProfileListPath());
+  EXPECT_EQ(PendingNotices()[0].copy, ProfileListBackupPath(0));
+  ClearNotices();
 }
 
 }  // namespace

@@ -93,51 +93,96 @@ TEST_F(TableRenderTest, ThePlayersDimmedStudCardsAreGreyer) {
 }
 
 
-// The "x2" labels of the doubling and halving controls stand beside the arrows, not over them,
-// and do not run into the other raise controls or off the screen.
-TEST_F(TableRenderTest, TheX2LabelsStandBesideTheArrows) {
+// The raise controls of a no-limit game lie apart from each other and from the action buttons,
+// on the screen; the captions of the halving and doubling buttons are drawn in their boxes, and the
+// slider's knob stands at the track's left end for the smallest total and at its right for all-in.
+TEST_F(TableRenderTest, TheRaiseControlsLieApartAndTheKnobFollowsTheTotal) {
   ResetProfileStore();
   TheProfileStore().params.betType = 1;
   TheProfileStore().params.kind = HoldemKind;
   SeedRandom(11);
   screen = MakeTableScreen(HoldemKind);
   TheGame& game = *static_cast<TheGame*>(screen.get());
+  for (size_t i = 0; i < game.table.players.size(); ++i)
+    if (game.table.players[i].IsHuman()) game.table.current = int32_t(i);
   game.ShowActionButtons(20, 10, 10);
-  Render(game);
 
   struct Box {
+    std::string name;
     float left, top, right, bottom;
   };
   auto boxOf = [&](const char* name) {
     const ScreenButton& b = game.Buttons.Button(name);
     float width = float(std::abs(b.right - b.x));
-    return Box{float(b.x), float(b.y), float(b.x) + width, float(b.bottom)};
+    return Box{name, float(b.x), float(b.y), float(b.x) + width, float(b.bottom)};
   };
   auto overlap = [](const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
-  const char* const others[] = {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2", "Allin", "Raise"};
-  const uint32_t labelColor = 0xff37ff00;  // the controls' caption colour (0, 255, 55)
-  auto labelPixels = [&](const Box& box) {
+  std::vector<Box> boxes;
+  for (const char* name : {"RaiseMin", "RaiseHalfPot", "RaiseThreeQuartersPot", "RaisePot", "Allin", "RaisePlus",
+                           "RaiseMinus", "RaisePlus2", "RaiseMinus2", "Raise", "Call", "Fold"})
+    boxes.push_back(boxOf(name));
+  boxes.push_back(Box{"slider", float(TheGame::SliderX), float(TheGame::SliderY),
+                      float(TheGame::SliderX + TheGame::SliderWidth), float(TheGame::SliderY + TheGame::SliderHeight)});
+  boxes.push_back(Box{"field", float(TheGame::FieldX), float(TheGame::FieldY),
+                      float(TheGame::FieldX + TheGame::FieldWidth), float(TheGame::FieldY + TheGame::FieldHeight)});
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_TRUE(boxes[i].left >= 0 && boxes[i].right <= 1024 && boxes[i].bottom <= 768) << boxes[i].name;
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(overlap(boxes[i], boxes[j])) << boxes[i].name << " covers " << boxes[j].name;
+  }
+
+  const uint32_t captionColor = 0xff37ff00;  // the controls' caption colour (0, 255, 55)
+  auto pixelsNear = [&](const Box& box, uint32_t color) {
     int n = 0;
     for (int y = int(box.top); y < int(box.bottom); ++y)
       for (int x = int(box.left); x < int(box.right); ++x)
-        if (ColorNear(window.Pixel(x, y), labelColor, 40)) ++n;
+        if (ColorNear(window.Pixel(x, y), color, 40)) ++n;
     return n;
   };
+  game.raiseAmount = game.LegalRaiseTotals().minimum;
+  Render(game);
+  for (const char* name : {"RaisePlus2", "RaiseMinus2"})
+    EXPECT_GT(pixelsNear(boxOf(name), captionColor), 0) << "the caption of " << name;
+  const float middle = float(TheGame::SliderX + TheGame::SliderWidth / 2);
+  const Box left{"left", float(TheGame::SliderX), float(TheGame::SliderY), middle,
+                 float(TheGame::SliderY + TheGame::SliderHeight)};
+  const Box right{"right", middle, left.top, float(TheGame::SliderX + TheGame::SliderWidth), left.bottom};
+  const uint32_t knobColor = 0xff68f4d1;  // the caption colour (209, 244, 104) of the table's buttons
+  EXPECT_GT(pixelsNear(left, knobColor), 50) << "the knob at the smallest total";
+  EXPECT_EQ(pixelsNear(right, knobColor), 0);
+  game.RaiseAllIn();
+  Render(game);
+  EXPECT_EQ(pixelsNear(left, knobColor), 0);
+  EXPECT_GT(pixelsNear(right, knobColor), 50) << "the knob at all-in";
+}
 
-  std::vector<TheGame::StepLabel> labels = game.DoubleStepLabels();
-  ASSERT_EQ(labels.size(), 2u);
-  for (const TheGame::StepLabel& label : labels) {
-    SCOPED_TRACE(label.button);
-    Box box{label.left, label.top, label.right, label.bottom};
-    EXPECT_GT(box.right - box.left, 10) << "the label has its text's width";
-    for (const char* name : others) EXPECT_FALSE(overlap(box, boxOf(name))) << "the label covers " << name;
-    EXPECT_TRUE(box.left >= 0 && box.right <= 1024) << "on the screen";
-    EXPECT_GT(labelPixels(box), 0) << "the label is drawn in its box";
+// A fold with checking free: the question stands over the middle of the table, its line written
+// and both answers drawn, and the action buttons are gone until it is answered.
+TEST_F(TableRenderTest, TheQuestionBeforeAFreeFoldIsDrawn) {
+  TheGame& game = MakeTable(HoldemKind);
+  for (size_t i = 0; i < game.table.players.size(); ++i)
+    if (game.table.players[i].IsHuman()) game.table.current = int32_t(i);
+  for (Player& seat : game.table.players) seat.bet = 0;
+  game.lastCommand = "Fold";
+  ASSERT_TRUE(game.HumanTurn(0));
+  ASSERT_TRUE(game.FoldQuestionOpen());
+  Render(game);
+  auto bright = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += ColorNear(window.Pixel(x, y), 0xffffffff, 40);
+    return n;
+  };
+  EXPECT_GT(bright(230, 294, 794, 330), 200) << "the question's line";
+  for (const char* answer : {"FoldYes", "FoldNo"}) {
+    const ScreenButton& b = game.Buttons.Button(answer);
+    EXPECT_TRUE(b.visible && !b.disabled) << answer;
+    EXPECT_FALSE(b.caption.empty()) << answer;
   }
-  for (const char* arrow : {"RaisePlus", "RaiseMinus", "RaisePlus2", "RaiseMinus2"})
-    EXPECT_EQ(labelPixels(boxOf(arrow)), 0) << "caption colour over the arrow of " << arrow;
+  EXPECT_FALSE(game.Buttons.Button("Fold").visible);
+  EXPECT_FALSE(game.Buttons.Button("Call").visible);
 }
 
 }  // namespace

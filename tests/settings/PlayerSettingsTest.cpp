@@ -1,6 +1,7 @@
 #include "settings/PlayerSettings.h"
 
 #include "base/KeyValueFile.h"
+#include "base/Notices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,27 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
   EXPECT_EQ(s.speed, GameSpeed::Normal);
   EXPECT_FALSE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(s.askBeforeFreeFold) << "a free fold asks first until the player turns it off";
 }
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
-  PlayerSettings s = Decoded("language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\n");
+  PlayerSettings s = Decoded(
+      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n");
   EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
+  EXPECT_FALSE(s.askBeforeFreeFold);
 
-  PlayerSettings bad = Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\n");
+  PlayerSettings bad =
+      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n");
   EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
+  EXPECT_TRUE(bad.askBeforeFreeFold);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -49,7 +55,8 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n"
+            "foldquestion = on\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);
@@ -65,4 +72,21 @@ TEST(PlayerSettingsTest, FailedSaveSaysSoAndLeavesTheOldFile) {
   BlockNextTemporary("settings.ini");
   EXPECT_FALSE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"), "speed = fast\n");
+}
+
+// A settings file far larger than any the game writes is set aside unread (the player told), and
+// the next save writes a fresh one beside the copy.
+TEST(PlayerSettingsTest, AnOversizedFileIsSetAsideUnreadAndKept) {
+  ScopedTempDir dir;
+  ClearNotices();
+  const std::string huge = "speed = fast\n" + std::string(2 << 20, '#') + "\n";
+  ASSERT_TRUE(WriteTestFile("settings.ini", huge));
+  LoadSettings();
+  EXPECT_EQ(CurrentSettings().speed, GameSpeed::Normal);
+  ASSERT_EQ(PendingNotices().size(), 1u);
+  EXPECT_EQ(PendingNotices()[0].copy, "settings.ini.bak");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadTestFile("settings.ini.bak"), huge);
+  EXPECT_LT(ReadTestFile("settings.ini").size(), 1000u);
+  ClearNotices();
 }

@@ -37,6 +37,18 @@ void ClientPosition(int logicalX, int logicalY, int& x, int& y) {
   y = picture.y + int((logicalY + 0.5) * picture.height / window.height);
 }
 
+void PushLeftButton(uint32_t type, int logicalX, int logicalY) {
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
 }  // namespace
 
 uint32_t FrameImage::At(int logicalX, int logicalY) const {
@@ -110,18 +122,39 @@ void GameDriver::MoveMouse(int logicalX, int logicalY) {
 }
 
 void GameDriver::Click(int logicalX, int logicalY) {
+  MouseDown(logicalX, logicalY);
+  MouseUp(logicalX, logicalY);
+}
+
+void GameDriver::MouseDown(int logicalX, int logicalY) {
+  MoveMouse(logicalX, logicalY);
+  PushLeftButton(SDL_MOUSEBUTTONDOWN, logicalX, logicalY);
+}
+
+void GameDriver::DragTo(int logicalX, int logicalY) {
+  int x, y;
+  ClientPosition(logicalX, logicalY, x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameDriver::MouseUp(int logicalX, int logicalY) { PushLeftButton(SDL_MOUSEBUTTONUP, logicalX, logicalY); }
+
+void GameDriver::Wheel(int logicalX, int logicalY, int notches) {
   MoveMouse(logicalX, logicalY);
   int x, y;
   ClientPosition(logicalX, logicalY, x, y);
   SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = SDL_PRESSED;
-  e.button.x = x;
-  e.button.y = y;
-  SDL_PushEvent(&e);
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.state = SDL_RELEASED;
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = notches;
+  e.wheel.preciseY = float(notches);
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
   SDL_PushEvent(&e);
 }
 

@@ -39,6 +39,12 @@ class GameDriver {
   // as the picture lies in it.
   void MoveMouse(int logicalX, int logicalY);
   void Click(int logicalX, int logicalY);
+  // The left button held down at one point, moved with it held, let go.
+  void MouseDown(int logicalX, int logicalY);
+  void DragTo(int logicalX, int logicalY);
+  void MouseUp(int logicalX, int logicalY);
+  // The wheel turned by `notches` (positive away from the player) with the mouse at the point.
+  void Wheel(int logicalX, int logicalY, int notches);
   void PressKey(SDL_Keycode key, bool right = false);
   void Type(const std::string& utf8);
   void CloseWindow();

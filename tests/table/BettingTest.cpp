@@ -138,7 +138,7 @@ TEST_F(BettingTest, ClampKeepsTheRaiseBetweenTwiceTheBetAndTheStack) {
   EXPECT_EQ(game->raiseAmount, 320);
   human.money = 50;
   game->ClampRaiseAmount();
-  EXPECT_EQ(game->raiseAmount, 120) << "the lower bound wins";
+  EXPECT_EQ(game->raiseAmount, 70) << "a stack short of the smallest raise can still go all-in";
 }
 
 // The human's raise controls, pressed one after the other on his turn, then "Raise".
@@ -204,17 +204,25 @@ INSTANTIATE_TEST_SUITE_P(
         HumanBetCase{"AllInAfterDoublingPastTheStack", 995, 10, {"RaisePlus2", "RaisePlus2", "Allin"}, 995, ActionAllIn,
                      {"raise.wav", "allin.wav"}},
         HumanBetCase{"AllInForLessThanTwiceTheBet", 995, 600, {"Allin"}, 995, ActionAllIn, {"raise.wav", "allin.wav"}},
-        // An odd total below the stack goes in as chosen: 20, 40, 50, then halved to 25.
-        HumanBetCase{"OddRaiseGoesInAsChosen", 1000, 10, {"RaisePlus2", "RaisePlus", "RaiseMinus2"}, 25, ActionRaise,
-                     {"raise.wav"}},
+        // Halving lands on a whole stake: 20, 40, 80, 90, then half of it down to 40.
+        HumanBetCase{"HalvingLandsOnAWholeStake", 1000, 10, {"RaisePlus2", "RaisePlus2", "RaisePlus", "RaiseMinus2"},
+                     40, ActionRaise, {"raise.wav"}},
+        // The presets, facing 20 with nothing in the middle: the pot after calling is 40.
+        HumanBetCase{"MinimumAfterDoubling", 1000, 20, {"RaisePlus2", "RaiseMin"}, 40, ActionRaise, {"raise.wav"}},
+        HumanBetCase{"HalfThePot", 1000, 20, {"RaiseHalfPot"}, 40, ActionRaise, {"raise.wav"}},
+        HumanBetCase{"ThreeQuartersOfThePot", 1000, 20, {"RaiseThreeQuartersPot"}, 50, ActionRaise, {"raise.wav"}},
+        HumanBetCase{"ThePot", 1000, 20, {"RaisePot"}, 60, ActionRaise, {"raise.wav"}},
+        HumanBetCase{"ThePotPastTheStackIsAllIn", 45, 20, {"RaisePot"}, 45, ActionAllIn, {"raise.wav", "allin.wav"}},
         // With nothing bet in the round the bet is at least the stake, and it is a bet.
         HumanBetCase{"HalvedOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus2"}, 10, ActionBet, {"bet.wav"}},
         HumanBetCase{"LoweredOpeningBetStopsAtTheStake", 1000, 0, {"RaiseMinus", "RaiseMinus"}, 10, ActionBet,
                      {"bet.wav"}},
         HumanBetCase{"OpeningBetOfAStackBelowTheStake", 6, 0, {"RaiseMinus2"}, 6, ActionAllIn, {"bet.wav", "allin.wav"}},
-        // 10, 20, 30, then halved to 15.
-        HumanBetCase{"OddOpeningBetGoesInAsChosen", 1000, 0, {"RaisePlus2", "RaisePlus", "RaiseMinus2"}, 15, ActionBet,
-                     {"bet.wav"}},
+        // 10, 20, 40, 50, then halved to 25 and down to a whole stake.
+        HumanBetCase{"HalvedOpeningBetLandsOnAWholeStake", 1000, 0,
+                     {"RaisePlus2", "RaisePlus2", "RaisePlus", "RaiseMinus2"}, 20, ActionBet, {"bet.wav"}},
+        // With nothing in the pot a pot-sized bet is the smallest bet.
+        HumanBetCase{"PotBetOfAnEmptyPot", 1000, 0, {"RaisePot"}, 10, ActionBet, {"bet.wav"}},
         HumanBetCase{"OpeningBetOfAnOddStack", 995, 0, {"Allin"}, 995, ActionAllIn, {"bet.wav", "allin.wav"}},
         // A raise stays at least twice the highest bet.
         HumanBetCase{"HalvedRaiseStopsAtTwiceTheBet", 1000, 20, {"RaiseMinus2", "RaiseMinus2"}, 40, ActionRaise,

@@ -141,6 +141,26 @@ TEST_P(PotFigureTest, ThePotCountsTheBetsInFrontOfTheSeats) {
   EXPECT_EQ(PotFigure(table), table.pot.total);
 }
 
+// The panel's "+$" label hops for the chips a seat puts in front of it, which the figure counts,
+// and not again when they are collected into the middle.
+TEST_P(PotFigureTest, ThePlusLabelHopsForTheChipsThatComeIntoTheBets) {
+  computerDefault = ActionRaise;
+  MakeTable(GetParam(), 3);
+  DealHand();
+  TableState& table = game->table;
+  game->Draw();  // what lies on the table when it is first drawn is no news
+  EXPECT_EQ(table.pot.recentlyAdded, 0);
+  const int32_t before = PotFigure(table);
+  ASSERT_TRUE(RunUntil([&] {
+    game->Draw();
+    return PotFigure(table) > before;
+  }));
+  EXPECT_EQ(table.pot.recentlyAdded, PotFigure(table) - before);
+  const int32_t label = table.pot.recentlyAdded;
+  game->CollectBets();
+  EXPECT_EQ(table.pot.recentlyAdded, label) << "collecting adds nothing to the figure";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pot, PotFigureTest, ::testing::Values(HoldemKind, OmahaKind, StudKind),
                          [](const auto& info) {
                            return std::string(info.param == HoldemKind  ? "Holdem"

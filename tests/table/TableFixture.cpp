@@ -66,6 +66,8 @@ TheGame& TableTest::MakeTable(GameKind kind, int players, int32_t betType, uint3
 
 void TableTest::Frame() {
   if (game->Buttons.IsEnabled("Call")) game->Buttons.Press(humanButton);
+  // A fold when checking is free asks first: the script meant it.
+  if (game->Buttons.IsEnabled("FoldYes")) game->Buttons.Press("FoldYes");
   clock.Advance(0.3);
   game->Update();
 }

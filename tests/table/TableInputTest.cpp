@@ -14,6 +14,7 @@ class TableInputTest : public TableTest {
     t.Insert("MakeBetButton", 30, "Bet");
     t.Insert("CheckButton", 30, "Check");
     t.Insert("AllinButton", 30, "All-in");
+    t.Insert("RaiseToButton", 30, "Raise to");
   }
   std::string Caption(const char* name) { return game->Buttons.Button(name).caption; }
   // Makes it the human's turn at the start of a round, facing `highest` with `bet` in.
@@ -24,8 +25,10 @@ class TableInputTest : public TableTest {
     t.players[size_t((t.current + 1) % int(t.players.size()))].bet = highest;
     for (Player& seat : t.players) seat.money -= seat.bet;
   }
+  // A tap: the key goes down and comes up again.
   void Key(uint32_t key, bool right = false) {
     game->HandleMessage(Msg::KeyDown, key, right ? ExtendedKeyBit | 1 : 1);
+    game->HandleMessage(Msg::KeyUp, key, right ? ExtendedKeyBit | 1 : 1);
   }
 };
 
@@ -36,9 +39,11 @@ TEST_F(TableInputTest, ActionCaptionsCarryTheAmounts) {
     const char* call;
     const char* raise;
   } cases[] = {
-      {0, 20, 10, 40, 10, "Call $10", "Raise $30"},  // limit: a raise to twice the highest
-      {0, 0, 0, 0, 50, "Check", "Bet $50"},         // nobody has bet: the stake is the bet
-      {0, 20, 20, 40, 10, "Check", "Raise $20"},    // matched already: a check
+      {0, 20, 10, 40, 10, "Call $10", "Raise to $40"},  // limit: a raise to twice the highest
+      {0, 0, 0, 0, 50, "Check", "Bet $50"},            // nobody has bet: the stake is the bet
+      {0, 20, 20, 40, 10, "Check", "Raise to $40"},    // matched already: a check
+      {1, 20, 10, 70, 10, "Call $10", "Raise to $70"},  // no limit: the chosen total
+      {1, 0, 0, 30, 10, "Check", "Bet $30"},
   };
   for (const Case& c : cases) {
     MakeTable(HoldemKind, 3, c.betType);
@@ -95,6 +100,55 @@ TEST_F(TableInputTest, KeysPressTheActionButtons) {
   EXPECT_EQ(game->Buttons.TakePressed(), "Deal") << "between hands Space deals";
   Key(VKey::Control, true);
   EXPECT_EQ(game->Buttons.TakePressed(), "") << "a hidden, disabled action button is not pressed";
+}
+
+// Key messages one after the other, a frame between each, and the buttons they pressed in order.
+// Left Control folds only when it went down and up on its own; right Control raises; the raise
+// keys together with Control never fold, in whatever order the keyboard sends them.
+TEST_F(TableInputTest, OnlyALoneLeftControlFolds) {
+  struct Event {
+    bool down;
+    uint32_t key;
+    bool right = false;
+    bool repeat = false;
+  };
+  const Event shiftDown{true, VKey::Shift}, shiftUp{false, VKey::Shift};
+  const Event leftDown{true, VKey::Control}, leftUp{false, VKey::Control};
+  const Event rightDown{true, VKey::Control, true}, rightUp{false, VKey::Control, true};
+  const Event leftRepeat{true, VKey::Control, false, true}, rightRepeat{true, VKey::Control, true, true};
+  struct Case {
+    const char* what;
+    std::vector<Event> events;
+    std::vector<std::string> pressed;
+  } cases[] = {
+      {"left Control alone", {leftDown, leftUp}, {"Fold"}},
+      {"left Control held with the keyboard's repeats", {leftDown, leftRepeat, leftRepeat, leftUp}, {"Fold"}},
+      {"right Control", {rightDown, rightUp}, {"Raise"}},
+      {"right Control held: one raise", {rightDown, rightRepeat, rightRepeat, rightUp}, {"Raise"}},
+      // Some keyboards and input helpers send a left Control ahead of the right one.
+      {"right Control after a left one", {leftDown, rightDown, leftUp, rightUp}, {"Raise"}},
+      {"Shift, then right Control", {shiftDown, shiftUp, rightDown, rightUp}, {"Raise"}},
+      {"Shift held, right Control", {shiftDown, rightDown, rightUp, shiftUp}, {"Raise"}},
+      {"Shift held, right Control after a left one",
+       {shiftDown, leftDown, rightDown, rightUp, leftUp, shiftUp},
+       {"Raise"}},
+      {"Shift held, left Control", {shiftDown, leftDown, leftUp, shiftUp}, {}},
+      {"left Control held, Shift", {leftDown, shiftDown, shiftUp, leftUp}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeTable(HoldemKind, 3, 1);
+    HumanFaces(20, 10);
+    game->ShowActionButtons(20, 10, 10);
+    std::vector<std::string> pressed;
+    for (const Event& e : c.events) {
+      MessageLong lParam = 1 | (e.right ? ExtendedKeyBit : 0) | (e.repeat ? RepeatKeyBit : 0);
+      game->HandleMessage(e.down ? Msg::KeyDown : Msg::KeyUp, e.key, lParam);
+      std::string name = game->Buttons.TakePressed();
+      if (!name.empty()) pressed.push_back(name);
+    }
+    EXPECT_EQ(pressed, c.pressed);
+  }
 }
 
 TEST_F(TableInputTest, ArrowKeysChangeTheRaiseOnlyInNoLimit) {

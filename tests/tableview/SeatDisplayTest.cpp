@@ -3,6 +3,9 @@
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "cards/BestFive.h"
+#include "cards/HandTestSupport.h"
+#include "gfx/BitmapFont.h"
+#include "support/TempDir.h"
 #include "tableview/ChipStacks.h"
 #include "tableview/SeatDisplay.h"
 #include "text/TextTable.h"
@@ -270,3 +273,48 @@ TEST_F(SeatDisplayTest, TheWinnersCrownWaitsUntilEveryShownCardIsUp) {
 }
 
 }  // namespace
+
+// With the game's fonts and texts: the longest hand names, in both languages, stay within the
+// window of a computer seat, on two lines after the comma where one line is too wide.
+TEST(HandNameLineTest, EveryLineOfAShownHandsNameFitsTheWindow) {
+  ScopedTempDir dir;
+  dir.LinkBuildData();
+  ASSERT_TRUE(LoadFonts());
+  ManualClock clock;
+  ScopedClock scoped{clock};
+  struct Hand {
+    const char* own;
+    const char* board;
+  } hands[] = {
+      {"Qs Qh", "Qd 7s 7h Kd 2c"},  // full house, queens full of sevens
+      {"8s 8h", "8d 4s 4h Kd 2c"},  // full house, eights full of fours
+      {"Qs Js", "Ts 9s 8s 2d 3c"},  // straight flush, queen high
+      {"Ks Kh", "8d 8s 4h Qd 2c"},  // two pair, kings and eights
+      {"7s 7h", "7d Ks 4h Qd 2c"},  // three of a kind, sevens
+  };
+  for (const char* language : {"ENG", "RUS"}) {
+    TheTextTable().Clear();
+    TheTextTable().Load(std::string("Data/Text/") + language + "/text.dat");
+    for (const Hand& hand : hands) {
+      Player seat;
+      seat.seat = 5;
+      seat.cardsShown = true;
+      seat.cards = cardtest::ParseCards(hand.own);
+      seat.boardCards = cardtest::ParseCards(hand.board);
+      for (Card& card : seat.cards) card.faceUp = true;
+      SeatView view = LayoutSeat(seat, HoldemKind);
+      const SeatItem* name = nullptr;
+      for (const SeatItem& item : view.beforeCards)
+        if (item.kind == SeatItem::Text && item.y > view.top + view.height && item.size == 14) name = &item;
+      ASSERT_NE(name, nullptr) << language << " " << hand.own;
+      for (size_t start = 0; start <= name->text.size();) {
+        const size_t end = std::min(name->text.find('\n', start), name->text.size());
+        const std::string line = name->text.substr(start, end - start);
+        EXPECT_LE(MeasureText(line, 14), view.width) << language << ": \"" << line << "\"";
+        start = end + 1;
+      }
+    }
+  }
+  TheTextTable().Clear();
+}
+

@@ -8,6 +8,10 @@
 // holds the step after it, saved in the frame the kill cut short), and the next copy must open
 // with exactly the hand of the file.
 //
+// Afterwards the hand history holds every hand those copies dealt to its end exactly once: no
+// hand number twice, and for every game of the record, and the game still at the table, as many
+// hands as the game dealt (less the one in progress).
+//
 // POKER_KILLS sets the number of kills: 6 by default (to keep the suite quick), 50 for the full
 // run by hand, e.g. xvfb-run -a ./tests/poker_window_tests --gtest_filter='KillDuringPlay.*'
 // with POKER_KILLS=50 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy.
@@ -21,17 +25,25 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/ScreenFactory.h"
+#include "base/KeyValueFile.h"
 #include "base/GameFolders.h"
+#include "profile/GamesRecord.h"
+#include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "support/GameDriver.h"
+#include "table/TableProfile.h"
 #include "table/TheGame.h"
 #include "ui/ScreenRequests.h"
 
@@ -152,6 +164,45 @@ std::string HandOnDisk(const std::string& folder, bool& running) {
   return store.savedGame ? std::to_string(std::hash<std::string>()(HandOf(store.savedTable))) : "";
 }
 
+// Hand numbers by tournament, from every day file of the folder's hand history.
+std::map<int64_t, std::multiset<int64_t>> HandsByTournament(const std::string& folder) {
+  std::map<int64_t, std::multiset<int64_t>> hands;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().rfind("HH", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      long long number = 0, tournament = 0;
+      if (std::sscanf(line.c_str(), "PokerStars Hand #%lld: Tournament #%lld", &number, &tournament) == 2)
+        hands[tournament].insert(number);
+    }
+  }
+  return hands;
+}
+
+// Returns the number of hands written.
+size_t ExpectEveryHandWrittenOnce(const std::string& folder) {
+  SetWritableFolder(folder);
+  ProfileStore store;
+  LoadProfile(store);
+  const auto hands = HandsByTournament(HandHistoryDirectory());
+  const GamesRecord record = ReadGamesRecord(GamesRecordPathOf("Kim"));
+  KeyValueFile counter;
+  counter.Load(HandHistoryDirectory() + "/" + HandCounterFileName("Kim"));
+  SetWritableFolder("");
+  std::set<int64_t> numbers;
+  for (const auto& [tournament, list] : hands)
+    for (int64_t number : list) EXPECT_TRUE(numbers.insert(number).second) << "hand #" << number << " written twice";
+  auto written = [&](int64_t tournament) { return hands.count(tournament) ? int(hands.at(tournament).size()) : 0; };
+  for (const FinishedGame& game : record.games) EXPECT_EQ(written(game.tournament), game.hands) << game.tournament;
+  if (!HasGameToContinue(store)) return numbers.size();
+  const int64_t tournament = std::atoll(counter.Get("tournament").value_or("0").c_str());
+  const int inProgress = store.handInProgress.empty() ? 0 : 1;
+  EXPECT_EQ(written(tournament), HandsPlayed(store.savedTable, store.params) - inProgress)
+      << "hands of the game at the table, " << inProgress << " in progress";
+  return numbers.size();
+}
+
 TEST(KillDuringPlay, ContinuesTheSameHand) {
   if (std::getenv("POKER_KILL_FOLDER")) GTEST_SKIP();
   const char* count = std::getenv("POKER_KILLS");
@@ -223,9 +274,10 @@ TEST(KillDuringPlay, ContinuesTheSameHand) {
     }
   }
   EXPECT_GT(exact, 0);
+  const size_t written = ExpectEveryHandWrittenOnce(folder);
   std::printf("%d kills: the file held the last hand on the table %d times, the step after it %d times; "
-              "%d starts continued the hand of the file\n",
-              kills, exact, stepAhead, continued);
+              "%d starts continued the hand of the file; %zu hands in the hand history\n",
+              kills, exact, stepAhead, continued, written);
 }
 
 }  // namespace

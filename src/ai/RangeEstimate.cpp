@@ -196,6 +196,15 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   return stop.Mean();
 }
 
+// Whether the best pair of four Omaha cards with `board` reaches `edge` (house rule): the first
+// pair that does answers.
+bool OmahaReaches(const HandKey& board, const int* four, HandValue edge) {
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b)
+      if (ValueWith(board, four[a], four[b]) >= edge) return true;
+  return false;
+}
+
 constexpr size_t PoolSize = 96;
 constexpr int PoolAttempts = 3000;
 
@@ -276,7 +285,8 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
         if (edges[i][s] > 0)
-          kept = OmahaValueBy(query.twoAndThree ? &cardRoomBoards[s] : nullptr, roundBoards[s], four) >= edges[i][s];
+          kept = query.twoAndThree ? OmahaValueBy(&cardRoomBoards[s], roundBoards[s], four) >= edges[i][s]
+                                   : OmahaReaches(roundBoards[s], four, edges[i][s]);
       if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
     }
     pooled[i] = pooled[i] && !pools[i].empty();
@@ -287,6 +297,8 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   Presence presence(query.opponents, random);
   TrialStop stop(query);
   int hands[MaxOpponents][4];
+  twoandthree::Board::Pair pairs[MaxOpponents][6];
+  twoandthree::KeyedCard keyed[MaxOpponents][4];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
     int present = 0;
@@ -318,8 +330,6 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
     twoandthree::Board* cardRoom = query.twoAndThree ? &fullBoard : nullptr;
     const HandValue mine = OmahaValueBy(cardRoom, full, ownCards);
     // Card-room rule: every hand's pairs with the whole board first, the lookups overlapping.
-    twoandthree::Board::Pair pairs[MaxOpponents][6];
-    twoandthree::KeyedCard keyed[MaxOpponents][4];
     if (cardRoom)
       for (int i = 0; i < present; ++i) {
         for (int k = 0; k < 4; ++k) keyed[i][k] = {cards.key[size_t(hands[i][k])], cards.bit[size_t(hands[i][k])]};

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "handhistory/HistoryFigures.h"
 #include "handhistory/PotsWon.h"
 #include "handhistory/RecentHands.h"
 #include "profile/GamesRecord.h"
@@ -82,6 +83,21 @@ void BM_BiggestPotWonInFolder(benchmark::State& state) {
   state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK(BM_BiggestPotWonInFolder)->Unit(benchmark::kMillisecond);
+
+// The statistics panel's figures of the same folder read whole: every hand replayed by the
+// reader, for the wins at a showdown and without, the most won and lost and the table of games.
+void BM_HistoryFiguresInFolder(benchmark::State& state) {
+  const std::string& folder = HistoryFolder(300);
+  int64_t hands = 0;
+  for (auto _ : state) {
+    const HistoryFigures figures = HistoryFiguresInFolder(folder, "Hero");
+    hands = figures.hands;
+    benchmark::DoNotOptimize(hands);
+  }
+  state.SetItemsProcessed(state.iterations() * hands);
+  state.counters["hands"] = double(hands);
+}
+BENCHMARK(BM_HistoryFiguresInFolder)->Unit(benchmark::kMillisecond);
 
 // Opening the list of recent hands: the last `range(0)` hands of the same folder (all of its
 // games in one day file, as a long day of play leaves it).

@@ -10,7 +10,14 @@ function(poker_target_options target)
     # (CMAKE_POSITION_INDEPENDENT_CODE). The checked functions need the optimiser.
     target_compile_options(${target} PRIVATE -fstack-protector-strong
                            $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
-    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+    if(WIN32)
+      # MinGW's canaries and checked functions live in libssp (linked in, as the whole runtime is
+      # by the toolchain file); a PE file has no ELF relocation hardening.
+      target_link_options(${target} PRIVATE -fstack-protector-strong)
+      target_link_libraries(${target} PRIVATE ssp)
+    else()
+      target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+    endif()
   endif()
   if(POKER_BUILD_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
@@ -22,6 +29,17 @@ function(poker_target_options target)
                            -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+endfunction()
+
+# The twins of a file that calls the system: Name_posix.cpp or Name_win32.cpp, the one of the system
+# built for; the shared part stays in Name.cpp.
+function(poker_keep_system_sources var)
+  if(WIN32)
+    list(FILTER ${var} EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER ${var} EXCLUDE REGEX "_win32\\.cpp$")
+  endif()
+  set(${var} ${${var}} PARENT_SCOPE)
 endfunction()
 
 # Data generators: each tools/<name>/CMakeLists.txt calls poker_add_data_generator with the files it

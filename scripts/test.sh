@@ -2,7 +2,8 @@
 # Sets up a fresh machine, builds everything and runs every test: the unit tests, the rendering
 # tests on SDL's offscreen driver, the window tests and the installed program under a virtual X
 # server; then the desktop entry, the metainfo and the Debian package (lintian) are checked; then
-# the same suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a
+# the Windows build and its packages, with their tests under Wine (scripts/windows.sh); then the same
+# suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a
 # short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
 ./scripts/check-package.sh build
+
+# The Windows build, its packages and its tests under Wine.
+if [ "${POKER_SKIP_WINDOWS:-0}" != "1" ]; then
+  POKER_LINUX_BUILD=build ./scripts/windows.sh --test
+fi
 
 if [ "${POKER_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON \

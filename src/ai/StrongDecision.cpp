@@ -12,7 +12,7 @@ namespace {
 // board cards are sought among the pairs when the whole board would play), so a few fewer are
 // dealt and the decision takes about as long.
 int32_t TrialsFor(const GameParams& params) {
-  if (params.kind == OmahaKind) return CardRoomRules(params) ? 340 : 400;
+  if (params.kind == OmahaKind) return CardRoomRules(params) ? 320 : 400;
   return params.kind == StudKind ? 700 : 1000;
 }
 

@@ -20,13 +20,14 @@
 #include "base/Notices.h"
 #include "base/Timer.h"
 #include "base/Random.h"
+#include "base/Utf8Path.h"
+#include "cards/CardAnimation.h"
 #include "gfx/Draw.h"
 #include "gfx/Frame.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/Texture.h"
 #include "gfx/RenderBackend.h"
-#include "cards/CardAnimation.h"
 #include "platform/AppWindow.h"
 #include "platform/Cursor.h"
 #include "platform/MessageBox.h"
@@ -152,6 +153,15 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
   return text;
 }
 
+// A file as the line names it: its folder and its name ("Profiles/Ann.games"), which say where it
+// is without a long path.
+std::string ShortPath(const std::string& path) {
+  const size_t last = path.rfind('/');
+  if (last == std::string::npos || last == 0) return path;
+  const size_t before = path.rfind('/', last - 1);
+  return before == std::string::npos ? path : path.substr(before + 1);
+}
+
 // The line at the top of every screen: what the player must know of his files, the most urgent
 // first; "" when all is well. Paths are shown as the texts are written, in the game's code page.
 std::string TopLineKeyAndText(std::string& key) {
@@ -164,8 +174,8 @@ std::string TopLineKeyAndText(std::string& key) {
   const Notice& notice = notices.front();
   key = notice.key;
   std::string text = TheTextTable().GetText(notice.key);
-  text = Replaced(text, "%FILE%", Utf8ToCp1251(notice.file));
-  return Replaced(text, "%COPY%", Utf8ToCp1251(notice.copy.empty() ? notice.file : notice.copy));
+  text = Replaced(text, "%FILE%", Utf8ToCp1251(ShortPath(notice.file)));
+  return Replaced(text, "%COPY%", Utf8ToCp1251(ShortPath(notice.copy.empty() ? notice.file : notice.copy)));
 }
 
 // A notice is dismissed once it has stood its time; the failures of saving stay while they last.
@@ -180,6 +190,25 @@ void AgeNotices() {
 }
 
 void NoteDamagedPictures();
+
+// While a save or a text of the record could not be written, it is tried again every few seconds
+// on any screen, so that it is written once the disk has room again even if the player does
+// nothing that saves.
+constexpr double RetrySeconds = 5.0;
+
+void RetryFailedWrites() {
+  static Timer timer;
+  static bool waiting = false;
+  if (!LastSaveFailed() && !RecordUnwritten()) {
+    waiting = false;
+    return;
+  }
+  if (!waiting) timer.Start(RetrySeconds);
+  waiting = true;
+  if (!timer.Expired()) return;
+  timer.Start(RetrySeconds);
+  SaveProfile();
+}
 
 // The line that stays at the top of every screen while the game cannot be saved or its record
 // written, and for a while after a file had to be set aside.
@@ -231,6 +260,18 @@ void ReplaceScreen(Make make) {
   CurrentScreen = make();
 }
 
+void SaveBeforeStop() {
+  if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+}
+
+// The session ends now: everything the end of the main loop writes is written at once.
+void SaveAtSessionEnd() {
+  Log::Warning("The session ends: saving");
+  SaveBeforeStop();
+  SaveOptions();
+  SaveSettings();
+}
+
 }  // namespace
 
 std::string TopLineText() {
@@ -267,7 +308,7 @@ int StartUp() {
   ChooseTextLanguage(LocaleOfEnvironment());
   std::vector<std::string> missing = MissingGameData();
   if (!missing.empty()) {
-    std::string where = std::filesystem::current_path().string();
+    std::string where = Utf8Of(std::filesystem::current_path());
     FailStart("ERROR! Can't find game data in " + where + ":" + JoinLines(missing),
               BoxText("DataMissing", "The game cannot start because these files are missing from " + where + ":",
                       "%FOLDER%", where) +
@@ -325,6 +366,7 @@ int StartUp() {
       return code;
     }
   }
+  SetSessionEndSaver(SaveAtSessionEnd);
   LoadWindowIcon("Data/Dat/ico.ico");
   SetFramePresenter(PresentCurrentScreen);
   Log::Write("Init Music interface");
@@ -342,7 +384,7 @@ void MainLoopPass() {
   if (StopSignalCaught()) {
     // Ends as a closed window does: the game is saved, the loop stops, the settings are written.
     Log::Warning("A termination signal arrived: saving and stopping");
-    if (CurrentScreen) CurrentScreen->SaveBeforeExit();
+    SaveBeforeStop();
     RequestStop(true);
     return;
   }
@@ -404,6 +446,7 @@ void RunFrame() {
   }
   if (!skipToFrameEnd) {
     if (CurrentScreen) CurrentScreen->Update();
+    RetryFailedWrites();
     SetColor(0xFFFFFFFFu);
     if (CurrentScreen) CurrentScreen->Draw();
     DrawTopLine();

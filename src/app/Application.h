@@ -58,7 +58,8 @@ std::string TopLineText();
 // Takes every waiting message and hands it to WindowProc.
 void PumpMessages();
 
-// One frame: at most one screen request, Update, Draw, frame end.
+// One frame: at most one screen request, Update, Draw, frame end. While the last save or a text of
+// the record failed, the profile is saved again every five seconds (of the game clock).
 void RunFrame();
 
 // Forwards a message to the current screen; the destroy and close messages delete it first.

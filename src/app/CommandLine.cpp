@@ -3,7 +3,18 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/Utf8Path.h"
+
 namespace {
+
+#if defined(_WIN32)
+const char SettingsFolderHelp[] = "The settings and profiles are kept in %APPDATA%\\" POKER_PROGRAM_NAME ".\n";
+#else
+const char SettingsFolderHelp[] =
+    "The settings and profiles are kept beside the program when it runs from its build\n"
+    "folder, and in $XDG_DATA_HOME/" POKER_PROGRAM_NAME " (~/.local/share/" POKER_PROGRAM_NAME
+    ") when it is installed.\n";
+#endif
 
 std::string Lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -14,10 +25,10 @@ std::string Lower(std::string text) {
 std::string DataRootOf(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path path = fs::weakly_canonical(fs::absolute(dir, error), error);
+  fs::path path = fs::weakly_canonical(fs::absolute(PathOf(dir), error), error);
   if (error || !fs::is_directory(path, error)) return {};
-  if (fs::is_directory(path / "Data", error)) return path.string();
-  if (path.filename() == "Data" && path.has_parent_path()) return path.parent_path().string();
+  if (fs::is_directory(path / "Data", error)) return Utf8Of(path);
+  if (path.filename() == "Data" && path.has_parent_path()) return Utf8Of(path.parent_path());
   return {};
 }
 
@@ -94,10 +105,8 @@ std::string UsageText(const std::string& programName) {
          "                      holding one\n"
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n"
-         "\n"
-         "The settings and profiles are kept beside the program when it runs from its build\n"
-         "folder, and in $XDG_DATA_HOME/" POKER_PROGRAM_NAME " (~/.local/share/" POKER_PROGRAM_NAME
-         ") when it is installed.\n";
+         "\n" +
+         SettingsFolderHelp;
 }
 
 std::string VersionText() { return POKER_PROGRAM_NAME " " POKER_VERSION "\n"; }

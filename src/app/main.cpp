@@ -7,26 +7,29 @@
 #include "app/CommandLine.h"
 #include "base/GameFolders.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "platform/Process.h"
 #include "settings/GameOptions.h"
 #include "ui/ScreenRequests.h"
 
+#if defined(_WIN32)
+// SDL's entry point for Windows (SDL2main: the command line as UTF-8) calls the program's main,
+// renamed by SDL's flags, as a C function.
+extern "C" int main(int argc, char** argv);
+#endif
+
 namespace {
 
 std::string ProgramName(const char* argv0) {
-  std::string name = argv0 ? argv0 : POKER_PROGRAM_NAME;
-  size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+  // The last part of the path, by the system's own separators.
+  return Utf8Of(PathOf(argv0 ? argv0 : POKER_PROGRAM_NAME).filename());
 }
 
 // Data from the build folder or the install, the writable files beside the program or under XDG.
 void EnterFolders(const CommandLine& line) {
-  FolderInputs inputs;
-  inputs.executableFolder = ExecutableFolder();
+  FolderInputs inputs = SystemFolderInputs();
   inputs.installedDataFromBin = POKER_INSTALL_DATA_FROM_BIN;
   inputs.programName = POKER_PROGRAM_NAME;
-  inputs.xdgDataHome = std::getenv("XDG_DATA_HOME");
-  inputs.home = HomeFolder();
   inputs.dataOverride = line.dataRoot;
   if (inputs.executableFolder.empty()) return;
   EnterGameFolders(ChooseGameFolders(inputs));
@@ -35,6 +38,7 @@ void EnterFolders(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectToParentConsole();
   const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
   Log::SetProgramName(program);
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));

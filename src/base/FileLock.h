@@ -1,8 +1,9 @@
 #pragma once
-// An advisory lock on one file (flock), held until Release or the end of the process. Other
+// An advisory lock on one file (flock; LockFileEx on Windows), held until Release or the end of the process. Other
 // processes that ask for the same file while it is held are refused; the file's contents are
 // never touched.
 
+#include <cstdint>
 #include <string>
 
 class FileLock {
@@ -19,8 +20,10 @@ class FileLock {
   // already by this object is released first.
   Result Acquire(const std::string& path);
   void Release();
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return handle_ != NoHandle; }
 
  private:
-  int fd_ = -1;
+  // The open file: a descriptor, or a Windows handle.
+  static constexpr intptr_t NoHandle = -1;
+  intptr_t handle_ = NoHandle;
 };

@@ -1,45 +1,18 @@
 #include "base/Files.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "base/Log.h"
 #include "base/Notices.h"
+#include "base/Utf8Path.h"
 
 namespace {
 
 WriteFault Fault = nullptr;
-
-bool Faulty(const std::string& path) {
-  if (!Fault || !Fault(path)) return false;
-  errno = ENOSPC;
-  return true;
-}
-
-bool WriteAndFlush(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (Faulty(path)) return false;
-  // O_EXCL: a name that exists already belongs to someone else.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += size_t(n);
-  }
-  bool ok = written == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
-}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -75,119 +48,28 @@ bool ParseMarker(const std::string& text, const std::string& folder,
 }
 
 bool RemoveTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return false;
   std::vector<std::string> stale;
-  while (dirent* entry = ::readdir(dir))
-    if (IsTemporaryName(entry->d_name)) stale.push_back(folder + "/" + entry->d_name);
-  ::closedir(dir);
-  for (const std::string& path : stale) std::remove(path.c_str());
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(PathOf(folder), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = Utf8Of(it->path().filename());
+    if (IsTemporaryName(name)) stale.push_back(folder + "/" + name);
+  }
+  for (const std::string& path : stale) RemoveFile(path);
   return !stale.empty();
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // The pictures are megabytes: one buffer of the size the file has, filled in place, rather
-  // than a buffer grown (copied, its fresh pages faulted in) again and again. The byte beyond it
-  // lets the read that finds the end tell a file that grew meanwhile; a file of no stated size
-  // (a pipe, a file under /proc) is read on in steps.
-  struct stat st;
-  size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? size_t(st.st_size) : 0;
-  out.resize(std::max<size_t>(expected + 1, 4096));
-  size_t size = 0;
-  bool ok = true;
-  for (;;) {
-    if (size == out.size()) out.resize(out.size() * 2);
-    ssize_t n = ::read(fd, out.data() + size, out.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    size += size_t(n);
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (IsNotAPlainFile(path) && SetAside(path).empty()) return false;
+  std::string temp = TemporaryNameFor(path);
+  if (!WriteNewFileDurably(temp, bytes)) return false;
+  if (!MoveFileOver(temp, path)) {
+    RemoveFile(temp);
+    return false;
   }
-  ::close(fd);
-  out.resize(ok ? size : 0);
-  return ok;
-}
-
-OwnFile ReadOwnFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
-  out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return OwnFile::Missing;
-    return errno == ELOOP || errno == ENXIO || errno == EISDIR ? OwnFile::NotAFile : OwnFile::Failed;
-  }
-  struct stat st;
-  OwnFile result = OwnFile::Read;
-  if (::fstat(fd, &st) != 0)
-    result = OwnFile::Failed;
-  else if (!S_ISREG(st.st_mode))
-    result = OwnFile::NotAFile;
-  else if (uint64_t(st.st_size) > maxBytes)
-    result = OwnFile::TooLarge;
-  if (result == OwnFile::Read) {
-    out.resize(size_t(st.st_size) + 1);
-    size_t size = 0;
-    for (;;) {
-      if (size == out.size()) {
-        result = size > maxBytes ? OwnFile::TooLarge : result;
-        if (result != OwnFile::Read) break;
-        out.resize(out.size() * 2);
-      }
-      ssize_t n = ::read(fd, out.data() + size, out.size() - size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) result = OwnFile::Failed;
-      if (n <= 0) break;
-      size += size_t(n);
-    }
-    if (size > maxBytes) result = OwnFile::TooLarge;
-    out.resize(result == OwnFile::Read ? size : 0);
-  }
-  ::close(fd);
-  return result;
-}
-
-OwnFile AppendToOwnFile(const std::string& path, const std::string& bytes, bool& created, char lineEnd) {
-  created = false;
-  if (Faulty(path)) return OwnFile::Failed;
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    created = fd >= 0;
-  }
-  if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EEXIST ? OwnFile::NotAFile : OwnFile::Failed;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return OwnFile::NotAFile;
-  }
-  std::string text;
-  char last = 0;
-  if (lineEnd != 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != lineEnd) text = lineEnd;
-  text += bytes;
-  size_t done = 0;
-  bool ok = true;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += size_t(n);
-  }
-  // A write the disk had no room for: what it left is taken back, so no torn text stays behind.
-  if (!ok && done > 0 && ::ftruncate(fd, st.st_size) != 0)
-    Log::Warningf("%s keeps the start of a text it had no room for", path.c_str());
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (created) SyncFolder(FolderOf(path));
-  return ok ? OwnFile::Read : OwnFile::Failed;
+  SyncFolder(FolderOf(path));
+  return true;
 }
 
 bool ReadGameFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
@@ -206,55 +88,9 @@ bool ReadGameFile(const std::string& path, std::vector<uint8_t>& out, size_t max
   return false;
 }
 
-std::string SetAside(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return {};
-  for (unsigned n = 0; n < 1000; ++n) {
-    const std::string aside = path + ".bak" + (n == 0 ? std::string() : "." + std::to_string(n));
-    struct stat other;
-    if (::lstat(aside.c_str(), &other) == 0) continue;
-    if (std::rename(path.c_str(), aside.c_str()) != 0) break;
-    SyncFolder(FolderOf(path));
-    Log::Warningf("%s was set aside as %s", path.c_str(), aside.c_str());
-    return aside;
-  }
-  Log::Warningf("%s cannot be set aside", path.c_str());
-  return {};
-}
-
-bool IsNotAPlainFile(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
-bool TruncateOwnFile(const std::string& path, uint64_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  return ok;
-}
-
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (IsNotAPlainFile(path) && SetAside(path).empty()) return false;
-  std::string temp = TemporaryNameFor(path);
-  if (!WriteAndFlush(temp, bytes)) return false;
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  SyncFolder(FolderOf(path));
-  return true;
-}
-
-bool FileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 std::string TemporaryNameFor(const std::string& path) {
   static unsigned counter = 0;
-  return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+  return path + ".tmp." + std::to_string(CurrentProcessId()) + "." + std::to_string(++counter);
 }
 
 bool IsTemporaryName(const std::string& fileName) {
@@ -266,14 +102,6 @@ bool IsTemporaryName(const std::string& fileName) {
   if (middle == std::string_view::npos || middle < 5 || !AllDigits(name.substr(middle + 1, last - middle - 1)))
     return false;
   return name.substr(middle - 4, 4) == ".tmp";
-}
-
-bool SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -293,11 +121,11 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
   std::vector<std::string> temps;
   std::string marker;
   auto removeTemps = [&temps] {
-    for (const std::string& temp : temps) std::remove(temp.c_str());
+    for (const std::string& temp : temps) RemoveFile(temp);
   };
   for (const FileReplacement& file : files) {
     std::string temp = TemporaryNameFor(file.path);
-    if (!WriteAndFlush(temp, file.bytes)) {
+    if (!WriteNewFileDurably(temp, file.bytes)) {
       removeTemps();
       return false;
     }
@@ -311,10 +139,10 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
   // From here on the new contents count: a crash is finished by the next start.
   bool ok = true;
   for (size_t i = 0; i < files.size(); ++i)
-    if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
+    if (!MoveFileOver(temps[i], files[i].path)) ok = false;
   if (!ok) return false;
   SyncFolder(FolderOf(markerPath));
-  std::remove(markerPath.c_str());
+  RemoveFile(markerPath);
   return true;
 }
 
@@ -326,11 +154,11 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
     std::vector<std::pair<std::string, std::string>> renames;
     if (ParseMarker(std::string(bytes.begin(), bytes.end()), folder, renames)) {
       for (const auto& [temp, target] : renames)
-        if (FileExists(temp)) std::rename(temp.c_str(), target.c_str());
+        if (FileExists(temp)) MoveFileOver(temp, target);
       finished = true;
     }
     SyncFolder(folder);
-    std::remove(markerPath.c_str());
+    RemoveFile(markerPath);
     removed = true;
   }
   if (RemoveTemporaries(folder)) removed = true;
@@ -339,3 +167,9 @@ bool FinishInterruptedCommit(const std::string& markerPath) {
 }
 
 void SetWriteFaultForTesting(WriteFault fault) { Fault = fault; }
+
+bool WriteFaultFor(const std::string& path) {
+  if (!Fault || !Fault(path)) return false;
+  errno = ENOSPC;
+  return true;
+}

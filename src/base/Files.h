@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and crash-safe replacement of files.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,32 @@ bool CommitFilesTogether(const std::vector<FileReplacement>& files, const std::s
 // Call only while no other process writes that folder.
 bool FinishInterruptedCommit(const std::string& markerPath);
 
+// The system's own calls behind the functions above (Files_posix.cpp, Files_win32.cpp). Paths are
+// UTF-8 (base/Utf8Path.h).
+
+// Creates `path`, which must not exist yet (a name that exists belongs to another writer), writes
+// `bytes` and flushes them to disk. On failure what was made is removed and false returned.
+bool WriteNewFileDurably(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Renames `from` to `to` in one step, replacing a file `to` that exists (written through to disk
+// where the system offers it). False, with both left as they were, when it cannot.
+bool MoveFileOver(const std::string& from, const std::string& to);
+
+// Removes a file; false when there was none or it cannot be removed.
+bool RemoveFile(const std::string& path);
+
+// std::fopen of a UTF-8 path, always in binary mode: the bytes written are the bytes stored, with
+// LF line ends on every system. `mode` as fopen's, without "b".
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+// This process's id (in temporary names).
+unsigned long CurrentProcessId();
+
 // For tests: while set, every write of a file (a temporary of an atomic replacement, an append, a
 // commit marker) whose path the predicate accepts fails as on a full disk, nothing written. Null
 // (the default) writes everything.
 using WriteFault = bool (*)(const std::string& path);
 void SetWriteFaultForTesting(WriteFault fault);
+// Whether the fault set for tests takes this path (each system's writes ask first); sets errno to
+// ENOSPC when it does.
+bool WriteFaultFor(const std::string& path);

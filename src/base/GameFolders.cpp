@@ -1,24 +1,24 @@
 #include "base/GameFolders.h"
 
-#include <limits.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
+#include <system_error>
+
+#include "base/Utf8Path.h"
 
 namespace {
 
 std::string TheWritableFolder;
+std::string TheWritableFolderProblem;
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return std::filesystem::is_directory(PathOf(path), error);
 }
 
-std::string XdgDataFolder(const FolderInputs& in) {
+std::string UserDataFolder(const FolderInputs& in) {
+  if (in.dataBesideIsInstalled) return in.userFolder;
   // The XDG rule: a relative value is invalid and ignored.
-  if (in.xdgDataHome && in.xdgDataHome[0] == '/') return in.xdgDataHome;
+  if (in.xdgDataHome && in.xdgDataHome[0] != '\0' && PathOf(in.xdgDataHome).is_absolute()) return in.xdgDataHome;
   if (in.home && in.home[0] != '\0') return std::string(in.home) + "/.local/share";
   return {};
 }
@@ -36,13 +36,16 @@ std::string WritablePath(const std::string& relative) {
 GameFolders ChooseGameFolders(const FolderInputs& in) {
   GameFolders folders;
   const std::string installedData = in.executableFolder + "/" + in.installedDataFromBin;
-  folders.installed = !IsFolder(in.executableFolder + "/Data") && !in.installedDataFromBin.empty() &&
-                      IsFolder(installedData + "/Data");
+  const bool dataBeside = IsFolder(in.executableFolder + "/Data");
+  folders.installed = dataBeside ? in.dataBesideIsInstalled
+                                 : !in.installedDataFromBin.empty() && IsFolder(installedData + "/Data");
   if (folders.installed) {
-    folders.dataRoot = std::filesystem::path(installedData).lexically_normal().string();
-    std::string xdg = XdgDataFolder(in);
-    if (!xdg.empty())
-      folders.writableFolder = xdg + "/" + in.programName;
+    folders.dataRoot = dataBeside ? in.executableFolder : Utf8Of(PathOf(installedData).lexically_normal());
+    std::string user = UserDataFolder(in);
+    if (!user.empty())
+      folders.writableFolder = user + "/" + in.programName;
+    else if (in.dataBesideIsInstalled)
+      folders.missingFolder = "the system names no application data folder for this user";
     else
       folders.missingFolder = "HOME is not set, XDG_DATA_HOME is not set, and the user account has no home folder";
   } else {
@@ -55,38 +58,19 @@ GameFolders ChooseGameFolders(const FolderInputs& in) {
   return folders;
 }
 
-std::string ExecutableFolder() {
-  char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  std::string path(buffer, size_t(n));
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-const char* HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return home;
-  const passwd* account = getpwuid(getuid());
-  return account ? account->pw_dir : nullptr;
-}
-
 bool EnterGameFolders(const GameFolders& folders) {
-  if (folders.dataRoot.empty() || chdir(folders.dataRoot.c_str()) != 0) return false;
+  std::error_code error;
+  if (folders.dataRoot.empty()) return false;
+  std::filesystem::current_path(PathOf(folders.dataRoot), error);
+  if (error) return false;
   SetWritableFolderProblem(folders.missingFolder);
   if (!folders.writableFolder.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(folders.writableFolder, error);
-    if (!IsFolder(folders.writableFolder) || access(folders.writableFolder.c_str(), W_OK | X_OK) != 0)
+    std::filesystem::create_directories(PathOf(folders.writableFolder), error);
+    if (!IsFolder(folders.writableFolder) || !FolderWritable(folders.writableFolder))
       SetWritableFolderProblem("the folder " + folders.writableFolder + " cannot be created or written to");
   }
   SetWritableFolder(folders.writableFolder);
   return true;
-}
-
-namespace {
-std::string TheWritableFolderProblem;
 }
 
 const std::string& WritableFolderProblem() { return TheWritableFolderProblem; }

@@ -7,7 +7,9 @@
 // program: the working directory is the executable's folder and the writable folder is that same
 // directory. An installed game (no "Data" beside the executable, but one in the install's data
 // folder) reads from the install and writes under $XDG_DATA_HOME (default ~/.local/share) in a
-// folder of the program's name, because an install folder is not writable.
+// folder of the program's name, because an install folder is not writable. On Windows the package
+// puts "Data" beside the program, and the game always writes in the roaming application data
+// folder (%APPDATA%\poker-table), never beside the program.
 #include <string>
 
 // The folder holding the game's writable files, "" for the working directory (the default).
@@ -38,6 +40,10 @@ struct FolderInputs {
   const char* xdgDataHome = nullptr;
   const char* home = nullptr;
   std::string dataOverride;  // an absolute folder holding a "Data" tree, or ""
+  // Windows: the user's own folder for programs' files (the roaming application data folder),
+  // which replaces XDG and HOME, and a "Data" beside the program that counts as installed.
+  std::string userFolder;
+  bool dataBesideIsInstalled = false;
 };
 
 // The decision above. A "Data" beside the executable wins; otherwise the install's data folder is
@@ -48,11 +54,13 @@ struct FolderInputs {
 // since the working directory is then the override).
 GameFolders ChooseGameFolders(const FolderInputs& inputs);
 
-// The folder of the running executable ("" when it cannot be found).
-std::string ExecutableFolder();
+// What the system says of this run: the executable's folder ("" when it cannot be found) and the
+// user's folders ($XDG_DATA_HOME, and $HOME or else the home folder of the user's account; on
+// Windows the roaming application data folder). The caller adds the program's own values.
+FolderInputs SystemFolderInputs();
 
-// $HOME, or the home folder of the user's account when it is unset; null when neither is known.
-const char* HomeFolder();
+// Whether this user may make files in `folder`.
+bool FolderWritable(const std::string& folder);
 
 // Makes dataRoot the working directory, creates the writable folder and sets it. False (nothing
 // changed but what was done) when the data root cannot be entered. A writable folder that cannot

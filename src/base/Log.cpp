@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+#include "base/CalendarTime.h"
+#include "base/Files.h"
 #include "base/GameFolders.h"
 
 namespace {
@@ -29,14 +31,14 @@ LocalTime Now() {
   auto now = system_clock::now();
   std::time_t seconds = system_clock::to_time_t(now);
   std::tm tm{};
-  localtime_r(&seconds, &tm);
+  LocalTimeOf(seconds, tm);
   auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   return {unsigned(tm.tm_year + 1900), unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday), unsigned(tm.tm_hour),
           unsigned(tm.tm_min), unsigned(tm.tm_sec), unsigned(ms)};
 }
 
 void WriteHeader() {
-  std::FILE* file = std::fopen(WritablePath(LogFileName).c_str(), "w");
+  std::FILE* file = OpenFile(WritablePath(LogFileName), "w");
   if (!file) return;
   LocalTime t = Now();
   std::fprintf(file, "----------------------------------------\n");
@@ -56,7 +58,7 @@ void Write(const std::string& text) {
     LogHeaderPending = false;
     WriteHeader();
   }
-  std::FILE* file = std::fopen(WritablePath(LogFileName).c_str(), "a");
+  std::FILE* file = OpenFile(WritablePath(LogFileName), "a");
   if (!file) return;
   LocalTime t = Now();
   std::fprintf(file, "%02u:%02u:%02u.%03u %s\n", t.hour, t.minute, t.second, t.millisecond, text.c_str());

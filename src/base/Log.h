@@ -4,6 +4,8 @@
 // and the file is never created or touched.
 #include <string>
 
+#include "base/Format.h"
+
 namespace Log {
 
 // Appends "hh:mm:ss.mmm text" and a line feed. The first write of a run empties the file and
@@ -12,7 +14,7 @@ namespace Log {
 void Write(const std::string& text);
 
 // printf-style convenience over Write (at most 1023 bytes of formatted text).
-void Writef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Writef(const char* format, ...) POKER_PRINTF_FORMAT(1, 2);
 
 // The name that starts the standard error lines: the program's name as it was started (main sets
 // it from argv[0]); "poker" until set.
@@ -21,7 +23,7 @@ void SetProgramName(const std::string& name);
 // A warning or an error: always written to standard error as "<program>: text" and a line feed,
 // whether logging is on or not, and to the log file as Write does.
 void Warning(const std::string& text);
-void Warningf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Warningf(const char* format, ...) POKER_PRINTF_FORMAT(1, 2);
 
 // Only the standard error line of Warning, never the log file (for a copy of the program that must
 // leave every file alone).

@@ -2,4 +2,10 @@
 
 #include "settings/PlayerSettings.h"
 
-double TablePace() { return TimeScale(CurrentSettings().speed); }
+namespace {
+double PaceOverride = 0;
+}  // namespace
+
+double TablePace() { return PaceOverride > 0 ? PaceOverride : TimeScale(CurrentSettings().speed); }
+
+void SetTablePaceOverride(double scale) { PaceOverride = scale > 0 ? scale : 0; }

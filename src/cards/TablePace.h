@@ -6,5 +6,9 @@
 // when it runs; nothing stored in a saved game depends on it beyond the timers already started.
 double TablePace();
 
+// A screen that plays the table at a pace of its own (the replay table) sets it here for as long as
+// it is shown: TablePace() gives `scale` instead of the game speed's. 0 gives the game speed back.
+void SetTablePaceOverride(double scale);
+
 // `seconds` of the normal pace at the current speed.
 inline double Paced(double seconds) { return seconds * TablePace(); }

@@ -9,6 +9,15 @@
 #include "base/Log.h"
 #include "platform/Window.h"
 
+// Windows' own GL header stops at OpenGL 1.1; these came with 1.2.
+#ifndef GL_BGRA
+#define GL_BGR 0x80E0
+#define GL_BGRA 0x80E1
+#endif
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
+
 namespace {
 
 GLenum CapabilityOf(Capability c) {

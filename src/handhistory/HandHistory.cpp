@@ -8,8 +8,11 @@
 #include <system_error>
 
 #include "base/ByteStream.h"
+#include "base/CalendarTime.h"
+#include "base/Files.h"
 #include "base/KeyValueFile.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 
@@ -29,8 +32,8 @@ constexpr int64_t SequenceEnd = 10000000000000;  // 10^13 ms: the year 2286
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(PathOf(path), error);
+  return error ? path : Utf8Of(absolute.lexically_normal());
 }
 
 // The stored number; 0 for a missing file, and for a damaged one (with a log line): the time then
@@ -98,7 +101,7 @@ int64_t HandHistory::Now() const { return clock_ ? clock_() : SystemSeconds(); }
 std::string HandHistory::DayFilePath(const std::string& profileName, int64_t unixSeconds) const {
   const std::time_t when = std::time_t(unixSeconds);
   std::tm local{};
-  localtime_r(&when, &local);
+  LocalTimeOf(when, local);
   return Folder() + "/" + HandHistoryFileName(profileName, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
@@ -131,7 +134,7 @@ void HandHistory::Reserve() {
   file.Set("next", std::to_string(reservedUpTo_));
   file.Set("installation", std::to_string(installation_));
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  std::filesystem::create_directories(PathOf(Folder()), error);
   if (!file.Save(numbersPath_)) Log::Warningf("Cannot write the hand numbers to %s", numbersPath_.c_str());
 }
 
@@ -142,7 +145,7 @@ void HandHistory::StartTournament() {
   file.Load(profilePath_);
   file.Set("tournament", std::to_string(tournament_));
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  std::filesystem::create_directories(PathOf(Folder()), error);
   if (!file.Save(profilePath_)) Log::Warningf("Cannot write the tournament number to %s", profilePath_.c_str());
 }
 
@@ -280,6 +283,6 @@ void HandHistory::HandEnded(const TableState& table) {
   handNumber_ = 0;
   Publish();
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  std::filesystem::create_directories(PathOf(Folder()), error);
   AddToRecord(std::move(append));
 }

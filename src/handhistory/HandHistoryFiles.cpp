@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/Utf8Path.h"
 #include "profile/ProfilePaths.h"
 
 std::vector<HandHistoryDayFile> ProfileDayFiles(const std::string& folder, const std::string& profileName) {
@@ -12,8 +13,8 @@ std::vector<HandHistoryDayFile> ProfileDayFiles(const std::string& folder, const
   const std::string ending = HandHistoryFileName(profileName, 2000, 1, 1).substr(DateEnd);
   std::vector<HandHistoryDayFile> files;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+  for (std::filesystem::directory_iterator it(PathOf(folder), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = Utf8Of(it->path().filename());
     if (name.size() != DateEnd + ending.size() || name.rfind("HH", 0) != 0 ||
         name.compare(DateEnd, ending.size(), ending) != 0)
       continue;
@@ -23,7 +24,7 @@ std::vector<HandHistoryDayFile> ProfileDayFiles(const std::string& folder, const
       digits = name[i] >= '0' && name[i] <= '9';
       date = date * 10 + (name[i] - '0');
     }
-    if (digits) files.push_back({it->path().string(), date});
+    if (digits) files.push_back({Utf8Of(it->path()), date});
   }
   std::sort(files.begin(), files.end(), [](const HandHistoryDayFile& a, const HandHistoryDayFile& b) {
     return a.date != b.date ? a.date > b.date : a.path > b.path;

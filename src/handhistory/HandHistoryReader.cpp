@@ -519,7 +519,7 @@ class Replay {
       // three board cards) where the house rule names it otherwise sets the rule of the hand.
       if (omaha_ && omahaRule_ == OmahaHandRule::House && name != ShownName(cards, OmahaHandRule::House) &&
           name == ShownName(cards, OmahaHandRule::ExactlyTwo))
-        omahaRule_ = OmahaHandRule::ExactlyTwo;
+        hand_.omahaRule = omahaRule_ = OmahaHandRule::ExactlyTwo;
       const HandValue value = HandValueOf(cards, board_, omaha_, omahaRule_);
       if (name != ShownName(cards, omahaRule_)) Problem("shown hand's name", line);
       bestShown_ = std::max(bestShown_, value);

@@ -90,6 +90,9 @@ struct ReadHand {
   std::string game;                  // "Hold'em No Limit" ...
   int kind = -1;                     // the GameKind of the game's name (-1 unknown)
   int betType = 0;                   // 0 limit, 1 no limit, 2 pot limit
+  // Omaha: the card-room rule once a shown hand was named by it where the house rule names it
+  // otherwise (the header says no rules); the house rule before.
+  OmahaHandRule omahaRule = OmahaHandRule::House;
   int64_t startedAt = 0;             // the header's time as seconds since 1970 (UTC)
   int button = 0;                    // the button's seat number (0 in Stud)
   std::string table;                 // the name between the quotes

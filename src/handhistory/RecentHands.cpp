@@ -3,10 +3,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/CalendarTime.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Notices.h"
+#include "base/Utf8Path.h"
 #include "handhistory/HandHistoryFiles.h"
 #include "profile/PendingRecord.h"
 #include "text/TextTable.h"
@@ -43,7 +45,7 @@ size_t StartOfLastHands(const std::string& text, size_t end, size_t count) {
 std::string LocalDateAndTime(int64_t unixSeconds) {
   const std::time_t when = std::time_t(unixSeconds);
   std::tm local{};
-  if (!localtime_r(&when, &local)) return "";
+  if (!LocalTimeOf(when, local)) return "";
   return Format("%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                 local.tm_min);
 }
@@ -84,7 +86,7 @@ std::vector<RecentHand> RecentHands(const std::string& folder, const std::string
     if (!ReadGameFile(file.path, bytes, MaxRecordFileBytes)) continue;
     const DayHandsLeftOut leftOut = RecentHandsOfDay(std::string(bytes.begin(), bytes.end()), most, list);
     if (leftOut.hands > 0) {
-      const std::string name = std::filesystem::path(file.path).filename().string();
+      const std::string name = Utf8Of(PathOf(file.path).filename());
       Log::Warningf("Hand history %s: hand #%lld does not read and is left out of the list%s", name.c_str(),
                     (long long)leftOut.newest,
                     leftOut.hands > 1 ? Format(", with %d more", leftOut.hands - 1).c_str() : "");

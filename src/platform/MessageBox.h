@@ -16,3 +16,10 @@ void PlatformSetMessageBoxHandler(MessageBoxHandler handler);
 // For tests: what the box's own process runs in place of the video library's box (which may start
 // a helper process and wait for it, deaf to signals); null restores the box.
 void PlatformSetMessageBoxRunnerForTesting(MessageBoxHandler runner);
+
+// Behind PlatformShowMessageBox: the box shown in this process (the runner for tests, else the
+// video library's box), and shown apart from the game's own process where the system needs it
+// (MessageBox_posix.cpp, MessageBox_win32.cpp). False when the box could not be shown.
+bool ShowMessageBoxHere(const std::string& title, const std::string& text);
+bool ShowMessageBoxApart(const std::string& title, const std::string& text);
+bool MessageBoxRunnerSet();

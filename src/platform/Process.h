@@ -26,12 +26,27 @@ void DropRelaunchOption(const std::string& option);
 
 // For tests: the program RelaunchSelf starts instead of this executable; empty for this one.
 void SetRelaunchProgram(const std::string& path);
+const std::string& RelaunchProgramForTesting();
 
 // Termination requests (SIGTERM, SIGINT, SIGHUP: a logout, a window manager's end of the
-// session, Control-C in a terminal) only set a flag, which the main loop reads: it saves what must
+// session, Control-C in a terminal; on Windows Control-C and the console's close, logoff and
+// shutdown events, and a window's end-of-session messages) only set a flag, which the main loop reads: it saves what must
 // survive and stops as after a closed window. Install before the video system comes up, which
 // otherwise takes SIGINT and SIGTERM for itself.
 void CatchStopSignals();
 bool StopSignalCaught();
 // For tests: as if one of those signals had arrived (false: as if none had).
 void SetStopSignalCaught(bool caught);
+
+// Windows ends a session without waiting for the main loop: once the window is told that the
+// session ends, the process may be gone. `save` (the main loop's own saving on a stop, without the
+// stop) is then run at once, on the main thread inside PumpMessages. Unused elsewhere.
+void SetSessionEndSaver(void (*save)());
+void SaveForSessionEnd();
+// Watches the window (an SDL_Window) for the end of the session; nothing where signals tell it.
+void CatchSessionEnd(void* sdlWindow);
+
+// Standard output and error of a program started from a console: a Windows program of the window
+// kind has none of its own, so its --help, --version and warnings are written to the console it
+// was started from (where they are not already redirected). Nothing elsewhere.
+void ConnectToParentConsole();

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <SDL_syswm.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
-#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,96 +10,26 @@
 
 namespace {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-// The GLX entry points, looked up through SDL from the GL library it loaded.
-using QueryExtensionsString = const char* (*)(Display* display, int screen);
-using CopySubBuffer = void (*)(Display* display, XID drawable, int x, int y, int width, int height);
-
-struct Copier {
-  Display* display = nullptr;
-  XID drawable = 0;
-  CopySubBuffer copy = nullptr;
-};
-Copier Current;
-
-// The copy is refused when a box reaches past the driver's idea of the window (a resize it has
-// not seen yet); Xlib's own handler would end the process for that.
-bool CopyRefused = false;
-int NoteRefusal(Display*, XErrorEvent*) {
-  CopyRefused = true;
-  return 0;
-}
-
 bool SoftwareRenderer() {
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (!renderer) return false;
   std::string_view name(renderer);
-  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "GDI Generic"})
     if (name.find(soft) != std::string_view::npos) return true;
   return false;
 }
-#endif
 
 }  // namespace
 
-void RegionPresentSetUp(void* sdlWindow) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  Current = Copier{};
+bool RegionPresentWanted() {
   const char* choice = std::getenv("POKER_PARTIAL_PRESENT");
-  if (choice && std::strcmp(choice, "0") == 0) return;
+  if (choice && std::strcmp(choice, "0") == 0) return false;
   const bool anyRenderer = choice && std::strcmp(choice, "1") == 0;
-  if (!anyRenderer && !SoftwareRenderer()) return;
+  if (!anyRenderer && !SoftwareRenderer()) return false;
   int sampleBuffers = 0;
   // A multisampled back buffer is resolved for the window; what is kept between frames is then
   // the driver's business, so such a window swaps whole frames.
-  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &sampleBuffers) == 0 && sampleBuffers > 0) return;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!sdlWindow || !SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info)) return;
-  if (info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
-  Display* display = info.info.x11.display;
-  auto query = reinterpret_cast<QueryExtensionsString>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (!query || !copy) return;
-  const char* extensions = query(display, DefaultScreen(display));
-  if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
-  Current = Copier{display, info.info.x11.window, copy};
-#else
-  (void)sdlWindow;
-#endif
-}
-
-void RegionPresentTearDown() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  Current = Copier{};
-#endif
-}
-
-bool RegionPresentAvailable() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  return Current.copy != nullptr;
-#else
-  return false;
-#endif
-}
-
-bool RegionPresentCopy(const RegionBox* boxes, int count) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  if (!Current.copy) return false;
-  // Errors of earlier requests are not ours to catch: they reach the handler before ours is in.
-  XSync(Current.display, False);
-  CopyRefused = false;
-  auto previous = XSetErrorHandler(NoteRefusal);
-  for (const RegionBox& box : JoinBoxesForCopy(boxes, count))
-    Current.copy(Current.display, Current.drawable, box.x, box.y, box.width, box.height);
-  XSync(Current.display, False);
-  XSetErrorHandler(previous);
-  return !CopyRefused;
-#else
-  (void)boxes;
-  (void)count;
-  return false;
-#endif
+  return !(SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &sampleBuffers) == 0 && sampleBuffers > 0);
 }
 
 namespace {

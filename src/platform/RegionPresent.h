@@ -5,6 +5,10 @@
 // such a renderer a full-window swap costs a copy of every pixel to the window as well; a frame
 // in which one card moves then costs a copy of the card's surroundings.
 //
+// On Windows the boxes are copied from the back buffer to the front one with GL itself
+// (glCopyPixels), on the renderers that keep the back buffer through a swap: Microsoft's and
+// Mesa's software renderers.
+//
 // Hardware drivers are left to swap as usual (their swap waits for the display and their fill is
 // cheap). POKER_PARTIAL_PRESENT=0 switches region presents off everywhere, =1 allows them on any
 // renderer that offers the copy.
@@ -24,6 +28,10 @@ bool RegionPresentAvailable();
 // Copies each box of the back buffer to the window (the driver finishes the drawing first).
 // False when the window system refused a copy (the window's size changed under the driver).
 bool RegionPresentCopy(const RegionBox* boxes, int count);
+
+// Whether this window may present regions at all: POKER_PARTIAL_PRESENT, a software renderer, no
+// multisampling. Needs the window's context current.
+bool RegionPresentWanted();
 
 // The rectangles to copy for a set of boxes: each copy costs about as much as copying
 // CopyOverheadPixels pixels more, so boxes are joined into their bounding rectangle while that

@@ -11,6 +11,7 @@
 #include "base/CodePage.h"
 #include "base/Log.h"
 #include "platform/AppWindow.h"
+#include "platform/Process.h"
 #include "platform/RegionPresent.h"
 
 namespace {
@@ -232,6 +233,7 @@ bool PlatformCreateGLWindow(bool fullScreen, int width, int height) {
   LastSwap = std::chrono::steady_clock::now();
   RepaintRequested = true;
   RegionPresentSetUp(window);
+  CatchSessionEnd(window);
   SwappedWidth = SwappedHeight = -1;
   SDL_ShowWindow(window);
   return true;

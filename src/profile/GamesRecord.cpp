@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/CalendarTime.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -34,7 +35,7 @@ uint32_t Fnv1a(const std::string& text) {
 std::string TimeText(int64_t seconds) {
   std::time_t t = std::time_t(seconds);
   std::tm utc{};
-  if (!gmtime_r(&t, &utc)) return "1970-01-01T00:00:00Z";
+  if (!UtcTimeOf(t, utc)) return "1970-01-01T00:00:00Z";
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                 utc.tm_hour, utc.tm_min, utc.tm_sec);
@@ -57,7 +58,7 @@ std::optional<int64_t> ParseTime(const std::string& text) {
   if (utc.tm_mon > 11 || utc.tm_mday < 1 || utc.tm_mday > 31 || utc.tm_hour > 23 || utc.tm_min > 59 ||
       utc.tm_sec > 60)
     return std::nullopt;
-  return int64_t(timegm(&utc));
+  return int64_t(TimeOfUtc(utc));
 }
 
 int IndexOf(const std::string& word, const char* const* names, int count) {
@@ -264,6 +265,6 @@ std::string GamesRecordPathOf(const std::string& profileName) {
 void SetAsideGamesRecord(const std::string& profileName) {
   const std::string path = GamesRecordPathOf(profileName);
   if (!FileExists(path)) return;
-  if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0)
+  if (!MoveFileOver(path, path + ".bak"))
     Log::Warningf("Games record %s could not be set aside", path.c_str());
 }

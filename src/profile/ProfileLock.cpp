@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/FileLock.h"
+#include "base/Utf8Path.h"
 #include "profile/ProfilePaths.h"
 
 namespace {
@@ -16,7 +17,7 @@ FileLock& TheLock() {
 ProfileFolderLock LockProfileFolder() {
   TheLock().Release();
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory(), error);
+  std::filesystem::create_directories(PathOf(ProfileDirectory()), error);
   switch (TheLock().Acquire(ProfileLockPath())) {
     case FileLock::Result::Held: return ProfileFolderLock::Held;
     case FileLock::Result::Busy: return ProfileFolderLock::HeldElsewhere;

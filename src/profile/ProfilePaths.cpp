@@ -6,6 +6,7 @@
 #include "base/CodePage.h"
 #include "base/GameFolders.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ std::string ProfileCommitMarkerPath() { return ProfileDirectory() + "/save.commi
 std::string ProfileLockPath() { return ProfileDirectory() + "/game.lock"; }
 
 std::string HandHistoryDirectory() {
-  const std::filesystem::path beside = std::filesystem::path(ProfileDirectory()).parent_path();
-  return (beside / "HandHistory").string();
+  const std::filesystem::path beside = PathOf(ProfileDirectory()).parent_path();
+  return Utf8Of(beside / "HandHistory");
 }
 
 std::string HandHistoryFileName(const std::string& name, int year, int month, int day) {

@@ -13,6 +13,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Notices.h"
+#include "base/Utf8Path.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/RoundChips.h"
@@ -250,7 +251,7 @@ bool LastSaveFailed() { return SaveFailed; }
 
 void SaveProfile(ProfileStore& store) {
   std::error_code error;
-  std::filesystem::create_directories(ProfileDirectory(), error);
+  std::filesystem::create_directories(PathOf(ProfileDirectory()), error);
   std::vector<FileReplacement> files;
   AddList(store, files);
   std::string path = store.profiles.empty() ? std::string() : ProfileFilePath(store.currentProfile.name);
@@ -331,12 +332,18 @@ void DeleteProfile(int index, ProfileStore& store) {
     return;
   }
   std::string path = ProfileFilePath(store.profiles[size_t(index)].name);
-  if (!path.empty()) std::remove(path.c_str());
+  if (!path.empty()) RemoveFile(path);
   SetAsideGamesRecord(store.profiles[size_t(index)].name);
-  if (!path.empty()) std::remove(RoundChipsPath(store.profiles[size_t(index)].name).c_str());
+  if (!path.empty()) RemoveFile(RoundChipsPath(store.profiles[size_t(index)].name));
   for (const char* suffix : GameSideFiles)
-    if (!path.empty()) std::remove(GameSideFilePath(store.profiles[size_t(index)].name, suffix).c_str());
-  if (!path.empty()) std::remove(TableRulesPath(store.profiles[size_t(index)].name).c_str());
-  if (!path.empty()) std::remove(PendingRecordPath(store.profiles[size_t(index)].name).c_str());
+    if (!path.empty()) RemoveFile(GameSideFilePath(store.profiles[size_t(index)].name, suffix));
+  if (!path.empty()) RemoveFile(TableRulesPath(store.profiles[size_t(index)].name));
+  if (!path.empty()) RemoveFile(PendingRecordPath(store.profiles[size_t(index)].name));
+  // The computer players of its last game go; the file of its game's tournament number moves aside
+  // beside the hand histories, which stay.
+  if (!path.empty()) RemoveFile(GameSideFilePath(store.profiles[size_t(index)].name, "opponents"));
+  const std::string counter = HandHistoryDirectory() + "/" + HandCounterFileName(store.profiles[size_t(index)].name);
+  if (!path.empty() && FileExists(counter) && SetAside(counter).empty())
+    Log::Warningf("%s could not be set aside", counter.c_str());
   store.profiles.erase(store.profiles.begin() + index);
 }

@@ -92,8 +92,9 @@ void StoreCurrentProfile(const Profile& profile, ProfileStore& store = TheProfil
 // profile has already (the two would share one file), a name longer than 29 bytes or one holding
 // a NUL byte; the store is then unchanged. The empty name is a valid name.
 bool CreateProfile(const std::string& name, ProfileStore& store = TheProfileStore());
-// Deletes the profile file of entry `index` (a failure is ignored), sets its games record aside
-// (profile/GamesRecord.h) and removes the entry. The
+// Deletes the profile file of entry `index` (a failure is ignored) and the files of its game beside
+// it, sets its games record aside (profile/GamesRecord.h) and the file of its tournament number
+// beside the hand histories ("<name>.hands.bak"; the hand histories stay), and removes the entry. The
 // current index and the list file are left to the caller. An index outside the list logs one
 // line and does nothing.
 void DeleteProfile(int index, ProfileStore& store = TheProfileStore());

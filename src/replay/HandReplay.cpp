@@ -39,6 +39,8 @@ void LandSeat(Player& seat) {
 HandReplay::HandReplay(const ReadHand& hand, const GameParams& params) : hand_(hand), params_(params) {
   params_.kind = hand.kind >= OmahaKind && hand.kind <= StudKind ? hand.kind : HoldemKind;
   params_.betType = hand.betType;
+  // The rules matter to the replay only for the Omaha hands' names and lit cards.
+  params_.rules = hand.omahaRule == OmahaHandRule::ExactlyTwo ? TableRules::CardRoom : TableRules::House;
   params_.playersIndex = std::clamp(hand.maxSeats, 2, 8) - 2;
   for (const HandStep& step : hand.steps)
     if (step.kind != StepKind::Dealt) steps_.push_back(step);

@@ -1,7 +1,9 @@
 #include "replay/ReplayScreen.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "base/CodePage.h"
 #include "base/Format.h"
 #include "cards/CardAnimation.h"
 #include "cards/TablePace.h"
@@ -11,8 +13,10 @@
 #include "handhistory/RecentHands.h"
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
+#include "settings/PlayerSettings.h"
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
+#include "tablemodel/PlayerHandValue.h"
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
@@ -26,9 +30,16 @@ namespace {
 constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 constexpr ColorWord TitleColor = MakeColor(255, 244, 190, 255);
 constexpr ColorWord HelpFill = MakeColor(0, 0, 0, 215);
+constexpr float FinishesMiddleY = 325;  // the board's middle on screen
 
-// The first rest before the hand starts playing by itself: time to see the seats.
-constexpr double FirstRestSeconds = 1.5;
+constexpr ReplaySpeed NextSpeed[] = {ReplaySpeed::Normal, ReplaySpeed::Fast, ReplaySpeed::Slow};  // by ReplaySpeed
+const char* const SpeedKeys[] = {"ReplaySpeedSlow", "ReplaySpeedNormal", "ReplaySpeedFast"};
+
+std::string Replaced(std::string text, const char* mark, const std::string& value) {
+  const size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, std::string(mark).size(), value);
+  return text;
+}
 
 }  // namespace
 
@@ -50,9 +61,19 @@ ReplayScreen::ReplayScreen() {
   keyed("ReplayNext", 718, 703, 256, 64, "ReplayNext", CaptionColor, "Button");
   keyed("ReplayClose", 5, 5, 128, 64, "ReplayClose", LeaveText, "ShortButton");
   keyed("ReplayHelpButton", 891, 5, 128, 64, "ReplayHelpButton", LeaveText, "ShortButton");
-  SetPlaying(replay.has_value());
-  stepTimer.Start(Paced(FirstRestSeconds));
+  keyed("ReplaySpeed", 758, 5, 128, 64, "ReplaySpeedNormal", LeaveText, "ShortButton");
+  ApplyReplaySpeed();
+  // Paused at the first step: the player starts it when he has seen the seats.
+  SetPlaying(false);
   UpdateButtons();
+}
+
+ReplayScreen::~ReplayScreen() { SetTablePaceOverride(0); }
+
+void ReplayScreen::ApplyReplaySpeed() {
+  const ReplaySpeed speed = CurrentSettings().replaySpeed;
+  SetTablePaceOverride(ReplayTimeScale(speed));
+  Buttons.SetCaption("ReplaySpeed", TheTextTable().GetText(SpeedKeys[int(speed)]));
 }
 
 void ReplayScreen::Leave() {
@@ -95,6 +116,13 @@ int ReplayScreen::Update() {
   if (pressed == "ReplayClose") {
     Leave();
     return 1;
+  }
+  if (pressed == "ReplaySpeed") {
+    PlayerSettings settings = CurrentSettings();
+    settings.replaySpeed = NextSpeed[int(settings.replaySpeed)];
+    SetCurrentSettings(settings);
+    SaveSettings();
+    ApplyReplaySpeed();
   }
   if (pressed == "ReplayHelpButton") {
     helpShown = !helpShown;
@@ -142,16 +170,63 @@ void ReplayScreen::Draw() {
     DrawPot(table, kind);
     DrawChipPiles(chipView.resting);
     DrawCardList(table.deck.cards);
-    const SeatMoment moment{ShowdownRevealed(table.players), false};
+    SeatMoment moment{ShowdownRevealed(table.players), false};
+    moment.omahaRule = OmahaRuleOf(replay->Params());
     for (Player& seat : table.players) DrawSeat(seat, kind, moment);
-    DrawBoardCards(table.board, table.players, kind);
+    DrawBoardCards(table.board, table.players, kind, moment.omahaRule);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);
   SetColor(OpaqueWhite);
   Buttons.Draw();
   DrawTexts();
-  if (helpShown) DrawHelp();
+  if (helpShown)
+    DrawHelp();
+  else
+    DrawFinishes();
+}
+
+std::vector<std::string> ReplayScreen::FinishLines() const {
+  if (!replay || !replay->AtEnd()) return {};
+  std::vector<ReadFinish> finishes = replay->Hand().finishes;
+  std::stable_sort(finishes.begin(), finishes.end(),
+                   [](const ReadFinish& a, const ReadFinish& b) { return a.place < b.place; });
+  TextTable& texts = TheTextTable();
+  std::vector<std::string> lines;
+  for (const ReadFinish& finish : finishes) {
+    const std::string name = Utf8ToCp1251(finish.name);
+    if (finish.place == 1)
+      lines.push_back(Replaced(Replaced(texts.GetText("ReplayFinishWon"), "%NAME%", name), "%PRIZE%",
+                               std::to_string(finish.prize)));
+    else
+      lines.push_back(Replaced(Replaced(texts.GetText("ReplayFinishPlace"), "%NAME%", name), "%PLACE%",
+                               std::to_string(finish.place)));
+  }
+  return lines;
+}
+
+// Over the middle of the board, where every table has room: the hand is over and the cards have
+// been seen at the steps before.
+void ReplayScreen::DrawFinishes() {
+  const std::vector<std::string> lines = FinishLines();
+  if (lines.empty()) return;
+  TextTable& texts = TheTextTable();
+  const float size = float(texts.GetNumber("ReplayFinishPlace"));
+  float width = 0;
+  for (const std::string& line : lines) width = std::max(width, MeasureText(line, size));
+  const float height = (size + 8) * float(lines.size()) + 16;
+  const float top = FinishesMiddleY - height / 2;
+  DrawFramedQuad(512 - width / 2 - 24, top, width + 48, height, HelpFill, TitleColor, 0, 0);
+  // The winner's line comes first, in the title's colour.
+  const std::vector<ReadFinish>& finishes = replay->Hand().finishes;
+  const bool won = std::any_of(finishes.begin(), finishes.end(), [](const ReadFinish& f) { return f.place == 1; });
+  float y = top + 10;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SetColor(i == 0 && won ? TitleColor : OpaqueWhite);
+    DrawText(lines[i], 512, y, size, AlignCenter, true);
+    y += size + 8;
+  }
+  SetColor(OpaqueWhite);
 }
 
 // The page of help of the list of hands, which tells the replay's keys too, in a box over the
@@ -201,6 +276,7 @@ int ReplayScreen::HandleMessage(uint32_t message, MessageParam wParam, MessageLo
             Buttons.Press("ReplayClose");
           break;
         case 'H': Buttons.Press("ReplayHelpButton"); break;
+        case 'S': Buttons.Press("ReplaySpeed"); break;
         default: break;
       }
       break;

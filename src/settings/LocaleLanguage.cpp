@@ -1,6 +1,6 @@
 #include "settings/LocaleLanguage.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -12,15 +12,6 @@ bool Says(const char* value) { return value && *value; }
 int LanguageOfName(const std::string& name) { return name.rfind("ru", 0) == 0 ? Russian : English; }
 
 }  // namespace
-
-LocaleVariables LocaleOfEnvironment() {
-  LocaleVariables locale;
-  locale.lcAll = std::getenv("LC_ALL");
-  locale.lcMessages = std::getenv("LC_MESSAGES");
-  locale.lang = std::getenv("LANG");
-  locale.language = std::getenv("LANGUAGE");
-  return locale;
-}
 
 int LanguageOfLocale(const LocaleVariables& locale, int fallback) {
   for (const char* value : {locale.lcAll, locale.lcMessages, locale.lang})

@@ -10,7 +10,8 @@ struct LocaleVariables {
   const char* language = nullptr;  // a colon-separated list of languages, the preferred first
 };
 
-// The variables of this process's environment.
+// The variables of this process's environment. On Windows, where they are not the desktop's
+// setting, the user's language for the system's texts, as a LANG value ("ru" or "en").
 LocaleVariables LocaleOfEnvironment();
 
 // The text language (0 Russian, 1 English) of a locale: the first of LC_ALL, LC_MESSAGES and LANG

@@ -66,6 +66,30 @@ std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name) {
   return std::nullopt;
 }
 
+const char* ReplaySpeedName(ReplaySpeed speed) {
+  switch (speed) {
+    case ReplaySpeed::Slow: return "slow";
+    case ReplaySpeed::Fast: return "fast";
+    case ReplaySpeed::Normal: break;
+  }
+  return "normal";
+}
+
+std::optional<ReplaySpeed> ReplaySpeedFromName(const std::string& name) {
+  for (ReplaySpeed speed : {ReplaySpeed::Slow, ReplaySpeed::Normal, ReplaySpeed::Fast})
+    if (name == ReplaySpeedName(speed)) return speed;
+  return std::nullopt;
+}
+
+double ReplayTimeScale(ReplaySpeed speed) {
+  switch (speed) {
+    case ReplaySpeed::Slow: return 1.8;
+    case ReplaySpeed::Fast: return 0.45;
+    case ReplaySpeed::Normal: break;
+  }
+  return 1.0;
+}
+
 const char* RulesChoiceName(RulesChoice rules) { return rules == RulesChoice::CardRoom ? "card-room" : "house"; }
 
 std::optional<RulesChoice> RulesChoiceFromName(const std::string& name) {
@@ -82,8 +106,10 @@ PlayerSettings DecodeSettings(const KeyValueFile& file) {
   ReadValue<GameSpeed>(file, "speed", GameSpeedFromName, settings.speed);
   ReadValue<bool>(file, "odds", FlagFromName, settings.showOdds);
   ReadValue<OpponentLevel>(file, "opponents", OpponentLevelFromName, settings.opponents);
+  ReadValue<ReplaySpeed>(file, "replay", ReplaySpeedFromName, settings.replaySpeed);
   ReadValue<RulesChoice>(file, "rules", RulesChoiceFromName, settings.rules);
   ReadValue<bool>(file, "foldquestion", FlagFromName, settings.askBeforeFreeFold);
+  ReadValue<bool>(file, "notes", FlagFromName, settings.showNotes);
   return settings;
 }
 
@@ -92,8 +118,10 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file) {
   file.Set("speed", GameSpeedName(settings.speed));
   file.Set("odds", settings.showOdds ? "on" : "off");
   file.Set("opponents", OpponentLevelName(settings.opponents));
+  file.Set("replay", ReplaySpeedName(settings.replaySpeed));
   file.Set("rules", RulesChoiceName(settings.rules));
   file.Set("foldquestion", settings.askBeforeFreeFold ? "on" : "off");
+  file.Set("notes", settings.showNotes ? "on" : "off");
 }
 
 void LoadSettings() {

@@ -6,8 +6,10 @@
 //   speed     = normal | fast | fastest   the pace of the table
 //   odds      = on | off                  the human's win chance shown beside his seat
 //   opponents = classic | strong          the computer players' level for the next game
+//   replay    = slow | normal | fast      the pace of the replay table, apart from the table's
 //   rules     = house | card-room         the rules of the next game
 //   foldquestion = on | off               a fold when checking is free asks first
+//   notes     = on | off                  the computer players' notes shown in the opponents' windows
 //
 // A missing file or key keeps the default below; a value that does not read is ignored with a
 // warning and the default holds. Saving rewrites only the keys above, so comments, unknown keys
@@ -17,6 +19,7 @@
 
 enum class GameSpeed { Normal, Fast, Fastest };
 enum class OpponentLevel { Classic, Strong };
+enum class ReplaySpeed { Slow, Normal, Fast };
 // The rules chosen for the next game: the game's own house rules or the card room's.
 enum class RulesChoice { House, CardRoom };
 
@@ -25,8 +28,10 @@ struct PlayerSettings {
   GameSpeed speed = GameSpeed::Normal;
   bool showOdds = false;
   OpponentLevel opponents = OpponentLevel::Classic;
+  ReplaySpeed replaySpeed = ReplaySpeed::Normal;
   RulesChoice rules = RulesChoice::House;
   bool askBeforeFreeFold = true;
+  bool showNotes = false;
 };
 
 class KeyValueFile;
@@ -50,11 +55,17 @@ void EncodeSettings(const PlayerSettings& settings, KeyValueFile& file);
 // speed, as a multiple of the normal pace (1 for GameSpeed::Normal, less for the faster ones).
 double TimeScale(GameSpeed speed);
 
+// The replay table's pace at a replay speed, as a multiple of the table's normal pace (1 for
+// ReplaySpeed::Normal, more for the slow one, less for the fast one).
+double ReplayTimeScale(ReplaySpeed speed);
+
 // The spellings of the values in the file ("normal", "strong", ...), and back; std::nullopt for a
 // word that is none of them.
 const char* GameSpeedName(GameSpeed speed);
 std::optional<GameSpeed> GameSpeedFromName(const std::string& name);
 const char* OpponentLevelName(OpponentLevel level);
 std::optional<OpponentLevel> OpponentLevelFromName(const std::string& name);
+const char* ReplaySpeedName(ReplaySpeed speed);
+std::optional<ReplaySpeed> ReplaySpeedFromName(const std::string& name);
 const char* RulesChoiceName(RulesChoice rules);
 std::optional<RulesChoice> RulesChoiceFromName(const std::string& name);

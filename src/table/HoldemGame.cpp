@@ -58,6 +58,7 @@ void HoldemGame::StartHand() {
   table.players[1].bigBlind = headsUp;
   table.players[1].smallBlind = !headsUp;
   if (!headsUp) table.players[2].bigBlind = true;
+  SpeakTheLanguageOfNow();
   TheHandHistory().HandStarted(table, params);
   table.phase = Blinds;
   table.current = 0;

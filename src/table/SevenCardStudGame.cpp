@@ -59,6 +59,7 @@ void SevenCardStudGame::StartHand() {
   for (Player& seat : table.players) seat.ResetForHand();
   table.current = 0;
   table.closer = int32_t(table.players.size());
+  SpeakTheLanguageOfNow();
   TheHandHistory().HandStarted(table, params);
   PostAntes();
   DealOpeningCards();

@@ -7,6 +7,7 @@
 
 #include "ai/TableNotes.h"
 #include "base/Log.h"
+#include "base/Utf8Path.h"
 #include "profile/GamesRecord.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
@@ -70,7 +71,7 @@ std::string RecordPathOf(const Profile& profile) {
   const std::string& folder = Settings().folder;
   if (folder.empty()) return GamesRecordPathOf(profile.name);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(PathOf(folder), error);
   return folder + "/" + GamesRecordFileName(profile.name);
 }
 

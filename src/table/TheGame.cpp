@@ -16,6 +16,9 @@
 #include "table/TablePictures.h"
 #include "table/TableProfile.h"
 #include "tablemodel/TablePlaces.h"
+#include "tableview/WinningCards.h"
+#include "text/GameTexts.h"
+#include "text/SeatNameLanguage.h"
 #include "text/TextTable.h"
 #include "ui/ScreenColors.h"
 #include "ui/ScreenRequests.h"
@@ -74,7 +77,7 @@ constexpr ColorWord LeaveText = MakeColor(255, 255, 255, 255);
 
 }  // namespace
 
-TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds) {
+TheGame::TheGame() : params(TableParams()), showOdds(CurrentSettings().showOdds), showNotes(CurrentSettings().showNotes) {
   LoadTablePictures(Textures, params);
   hurry = false;
   SetCamera({0, 0, -1200}, {0, 0, 0}, {0, 1, 0});
@@ -109,6 +112,8 @@ void TheGame::CreateButtons() {
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
   CreateRaiseControls();
   keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
+  keyed("Notes", NotesButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "NotesButton", CaptionColor,
+        "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");
   // Beside "Menu" once the game is over: the next game with the same choices.
@@ -157,6 +162,7 @@ void TheGame::CreateSeat(const SeatNames& names, float x, float y, int32_t seatN
 
 void TheGame::ContinueOrStart() {
   if (TakeSavedTable(table)) {
+    namesLanguage = -1;  // named in the language the game was saved in, whichever it was
     savedSignature = StepSignature();  // the profile holds this table already
     LoadOpponentsOfSavedGame(table);
     TheHandHistory().TableOpened(table, true, HumanProfileName());
@@ -168,14 +174,34 @@ void TheGame::ContinueOrStart() {
     Requests().mainMenu = true;
     return;
   }
+  namesLanguage = TextLanguage;  // the seats were named in it
   DealOpponentsForNewGame(table);
   TheHandHistory().TableOpened(table, false, HumanProfileName());
+}
+
+// A game continued after the player changed the language: from its next hand on, the computer
+// seats' names are those of the language now (text/SeatNameLanguage.h). Between hands, so that a
+// hand in progress keeps its seats' names to its end.
+void TheGame::SpeakTheLanguageOfNow() {
+  if (namesLanguage == TextLanguage) return;
+  namesLanguage = TextLanguage;
+  std::vector<std::string> names;
+  for (const Player& seat : table.players)
+    if (!seat.IsHuman()) names.push_back(seat.name);
+  const std::vector<std::string> spoken = SeatNamesIn(names, TextLanguage);
+  size_t next = 0;
+  for (Player& seat : table.players) {
+    if (seat.IsHuman()) continue;
+    seat.name = spoken[next++];
+    seat.displayName = seat.name.substr(0, DisplayNameWidth - 1);
+  }
 }
 
 bool TheGame::BeginFrame() {
   if (unpaid) return false;
   lastCommand = Buttons.TakePressed();
   if (lastCommand == "Odds") ToggleOdds();
+  if (lastCommand == "Notes") ToggleNotes();
   if (lastCommand == "Menu" || lastCommand == "Help") {
     LeaveTable(lastCommand == "Menu");
     return false;
@@ -205,6 +231,9 @@ void TheGame::LeaveTable(bool toMenu) {
 }
 
 void TheGame::StepBetweenHands() {
+  // The last hand's cards come up first: neither the game's outcome nor the next deal is offered
+  // while the showdown still has a card to turn.
+  if (!ShowdownRevealed(table.players)) return;
   if (CheckGameEnd()) {
     table.phase = GameOverPhase();
     Buttons.SetVisible("PlayAgain", true);

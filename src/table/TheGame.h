@@ -18,6 +18,7 @@
 
 #include "base/Timer.h"
 #include "cards/HandValue.h"
+#include "ai/TableOpponents.h"
 #include "table/HumanOdds.h"
 #include "tablemodel/GameParams.h"
 #include "tablemodel/TableState.h"
@@ -28,6 +29,11 @@
 
 struct SeatNames;
 struct RaiseLimits;
+
+// The figures of one seat's notes as its window shows them: hands seen, then the shares of them
+// it played, of them it raised before the flop, and of its decisions after the first round that
+// were bets or raises ("-" before its first hand).
+std::string SeatNotesLine(const SeatRecord& record);
 
 class TheGame : public Screen {
  public:
@@ -143,6 +149,13 @@ class TheGame : public Screen {
   HumanOdds odds;
   // The "Odds" button, right of the player's window; the figure stands under it.
   static constexpr int OddsButtonX = 724, OddsButtonY = 436, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  // What the table has noted of each computer seat (the notes the strong players read), in each
+  // opponent's window on request: the "Notes" button and the N key switch it, remembered in the
+  // player's settings (off at first). A legend under the button says what the figures are.
+  void ToggleNotes();
+  bool NotesShown() const { return showNotes; }
+  void DrawNotes();
+  static constexpr int NotesButtonX = OddsButtonX + OddsButtonWidth + 6;
   // "PlayAgain", shown beside "Menu" once the game is over: a new game with the same choices.
   static constexpr int PlayAgainX = 138;
 
@@ -184,11 +197,15 @@ class TheGame : public Screen {
   // Turn order helpers.
   void RotateLeft(size_t places);
   void RotateRight();
+  // A new hand is dealt: the computer seats take the names of the language of the moment.
+  void SpeakTheLanguageOfNow();
 
   GameParams params;
   bool showOdds = false;
+  bool showNotes = false;
   bool unpaid = false;           // the start money could not be paid: the table only leaves
   bool saveDue = false;          // the bets were collected this frame: SaveIfDue writes the game
+  int namesLanguage = -1;        // the language of the computer seats' names; -1 not known
 
  private:
   void CreateButtons();
@@ -196,6 +213,7 @@ class TheGame : public Screen {
   void CreateSeat(const SeatNames& names, float x, float y, int32_t seatNumber);
 
   void ContinueOrStart();
+
   void SaveTable();
   // The table's buttons into the record that is saved: the classic table's buttons only, not the
   // odds switch (the player's setting), the presets or the fold question's answers.

@@ -17,7 +17,7 @@ std::vector<int64_t> TheGame::StepSignature() const {
 void TheGame::SnapshotButtons() {
   table.buttonsSnapshot = Buttons;
   // The saved table keeps the table's classic buttons; these are the game's own additions.
-  for (const char* added : {"Odds", "PlayAgain", "FoldYes", "FoldNo", "RaiseMin", "RaiseHalfPot",
+  for (const char* added : {"Odds", "Notes", "PlayAgain", "FoldYes", "FoldNo", "RaiseMin", "RaiseHalfPot",
                             "RaiseThreeQuartersPot", "RaisePot"})
     table.buttonsSnapshot.buttons.erase(added);
 }

@@ -34,6 +34,7 @@ void TheGame::Draw() {
   DrawBoardCards(table.board, table.players, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
+  DrawNotes();
   SetProjectionMode(1);
   DrawRaiseControls();
   // The question's box lies under its answer buttons.
@@ -60,7 +61,8 @@ void TheGame::DrawTableBase() {
 }
 
 namespace {
-constexpr uint32_t OddsKey = 'O';  // shows or hides the player's win chance
+constexpr uint32_t OddsKey = 'O';   // shows or hides the player's win chance
+constexpr uint32_t NotesKey = 'N';  // shows or hides the notes on the computer players
 }  // namespace
 
 // Left Control folds when it is pressed and released on its own, so that a combination that
@@ -99,6 +101,9 @@ void TheGame::HandleKey(uint32_t message, MessageParam wParam, MessageLong lPara
     case VKey::Down: RaiseLess(); break;
     case OddsKey:
       if (!repeat) ToggleOdds();
+      break;
+    case NotesKey:
+      if (!repeat) ToggleNotes();
       break;
     default: break;
   }

@@ -6,11 +6,13 @@
 // House rules (the game's own): a raise doubles the highest bet, an opening bet is one stake; a
 // limit game allows four bets and raises a round, a no-limit game any total up to the stack.
 // Card-room rules: a limit game bets one unit of the round's size (the stake on the first two
-// rounds, two stakes after) and allows four bets a round; in no-limit and pot-limit a raise is at
-// least the last full bet or raise (the stake when none was made). A seat that has acted may
-// raise again only when the bets since rose by a full raise, and nobody bets or raises when every
-// opponent left in the hand is all-in. Under either rules pot-limit caps a total at the highest
-// bet plus the pot after calling.
+// rounds, two stakes after) and allows four bets a round, the big blind counting as the first; a
+// highest bet below one unit (a Stud bring-in, a short blind, a short all-in) is completed to the
+// unit. In no-limit and pot-limit a raise adds at least the last full bet or raise (the stake
+// when none was made), and the first bet over a Stud bring-in completes to the stake. A seat that
+// has acted may raise again only when the bets since rose by a full raise, and nobody bets or
+// raises when every opponent left in the hand is all-in. Under either rules pot-limit caps a
+// total at the highest bet plus the pot after calling, or the smallest bet when that is more.
 #include <cstdint>
 
 #include "tablemodel/GameParams.h"

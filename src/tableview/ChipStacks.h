@@ -3,8 +3,8 @@
 // (the picture "Chips", cells as tools/art/ChipPictures.h lays them out), beside the amounts that
 // the seat windows and the pot panel print. Chips a seat puts in slide from its window to its
 // bet's place; when the bets are collected they slide into the pot; at the award each winner's
-// share slides from the pot to his seat once his win is shown (split pots split into one pile a
-// winner). Movements last ChipBetSeconds or ChipSlideSeconds at the table's pace
+// share slides from the pot to his seat once his win is shown, when the whole showdown is revealed
+// (split pots split into one pile a winner). Movements last ChipBetSeconds or ChipSlideSeconds at the table's pace
 // (cards/TablePace.h), and a hurry lands them at once.
 //
 // What lies at rest follows from the table's state (the seats' bets, the pot's chips not yet

@@ -46,9 +46,19 @@ void NoteBetsAdded(Pot& pot, int32_t added) {
   pot.addTimer.Start(1.0);
 }
 
-void DrawPot(TableState& table, GameKind kind) {
-  DrawPotView(table.pot, LayoutPot(table.pot, table.stake, kind, PotFigure(table)));
+PotView LayoutTablePot(TableState& table, GameKind kind) {
+  const int32_t figure = PotFigure(table);
+  PotView view = LayoutPot(table.pot, table.stake, kind, figure);
+  // While bets lie in front of the seats, the chips already in the middle, under the stake line.
+  if (!table.pot.awarding && table.pot.total > 0 && figure != table.pot.total) {
+    TextTable& texts = TheTextTable();
+    view.texts.push_back(Text(Format("%s $%i", texts.GetText("PotMiddle").c_str(), table.pot.total), 844, 610,
+                              texts.GetNumber("PotMiddle"), AlignCenter, MakeColor(200, 220, 200)));
+  }
+  return view;
 }
+
+void DrawPot(TableState& table, GameKind kind) { DrawPotView(table.pot, LayoutTablePot(table, kind)); }
 
 PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure) {
   PotView view;

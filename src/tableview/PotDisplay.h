@@ -1,5 +1,5 @@
 #pragma once
-// The pot panel at the right of the table: the word "Pot", the amount (running down while it is
+// The pot panel at the right of the table: the word "Pot", the amount (counting down while it is
 // paid out), the golden "+$" label that hops once when chips come in, and the stake line with the
 // blind markers (or the ante in Seven Card Stud).
 #include <string>
@@ -35,7 +35,10 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure);
 // what the winners' money lines have counted of their payouts (SeatDisplay.h), so that the
 // payout counts the pot down by just what it counts the winners up.
 int32_t PotFigure(TableState& table);
-// Draws the panel with PotFigure: the separator, "Pot", then the layout.
+// The panel of the table: LayoutPot with PotFigure and, while bets lie in front of the seats and
+// chips in the middle, a line under the stake line with the chips in the middle ("PotMiddle").
+PotView LayoutTablePot(TableState& table, GameKind kind);
+// Draws LayoutTablePot: the separator, "Pot", then the layout.
 void DrawPot(TableState& table, GameKind kind);
 // Chips that came into the bets this frame (ChipView::betsAdded): the panel's "+$" label hops
 // for them, added to a label still running. With PotFigure the bets go into the middle with

@@ -1,8 +1,8 @@
 #pragma once
 // The hands at the showdown as a card room shows them: the five cards that make each shown hand
 // lifted and at full light, the seat's other cards dimmed; on the board the cards of the winning
-// hands lifted and the rest dimmed. A hand is lit once every one of its cards has turned face up
-// and come to rest, and the winner's crown and amount wait for the same moment.
+// hands lifted and the rest dimmed. Nothing is lit, and no crown or amount shown, until the
+// showdown is revealed: every hand that is shown face up and at rest, every hand thrown away gone.
 #include <vector>
 
 #include "cards/HandMask.h"

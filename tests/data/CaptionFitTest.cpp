@@ -92,12 +92,15 @@ TEST_P(CaptionFitTest, MenuAndHelpButtons) {
   TextTable& t = TheTextTable();
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsRange"), t.GetText("StatsRangeRecent"));
   ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsHelp"), t.GetText("StatsChartsButton"));
+  ExpectFits(menu.StatisticsPanel()->Buttons.Button("StatsGames"), t.GetText("StatsChartButton"));
   ExpectFits(menu.HandListPanel()->Buttons.Button("HandListHelp"), t.GetText("HandListHideHelp"));
   // The replay table's buttons, its play switch with its other caption too.
   std::unique_ptr<Screen> replay = MakeReplayScreen();
   for (auto& [name, button] : replay->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);
   ExpectFits(replay->Buttons.Button("ReplayPlay"), t.GetText("ReplayPause"));
+  for (const char* key : {"ReplaySpeedSlow", "ReplaySpeedNormal", "ReplaySpeedFast"})
+    ExpectFits(replay->Buttons.Button("ReplaySpeed"), t.GetText(key));
   std::unique_ptr<Screen> help = MakeHelpScreen();
   for (auto& [name, button] : help->Buttons.buttons)
     if (!button.caption.empty()) ExpectFits(button, button.caption);

@@ -112,7 +112,7 @@ TEST(CardRoomHistoryTest, ReadsBackWithTheBetsOfTheCardRoomAndItsOmahaAwards) {
 
   const std::vector<ReadHand> hands = ReadHistoryFolder(folder);
   ASSERT_EQ(int64_t(hands.size()), report.hands);
-  int judged = 0;
+  int judged = 0, namedByTheCardRoomRule = 0;
   std::map<std::string, int> games;
   for (const ReadHand& hand : hands) {
     for (const std::string& problem : hand.problems) ADD_FAILURE() << "hand #" << hand.number << ": " << problem;
@@ -120,9 +120,41 @@ TEST(CardRoomHistoryTest, ReadsBackWithTheBetsOfTheCardRoomAndItsOmahaAwards) {
     ExpectForcedBets(hand);
     if (hand.betType == LimitBetting) ExpectLimitSizes(hand);
     ExpectExactlyTwoWins(hand, judged);
+    namedByTheCardRoomRule += hand.omahaRule == OmahaHandRule::ExactlyTwo;
   }
   EXPECT_EQ(games.size(), 9u) << "three games, each limit, no limit and pot limit";
   EXPECT_GT(judged, 20);
+  // Some shown hands have another name by the house rule: the reader tells the rule by them.
+  EXPECT_GT(namedByTheCardRoomRule, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A house pot-limit game reads back as "Pot Limit" with its blinds in the header.
+TEST(CardRoomHistoryTest, HousePotLimitGamesReadBack) {
+  ScopedTempDir dir(MemoryTempParent());
+  const std::string folder = dir.Path() + "/history";
+  SetSimulationHistoryFolder(folder);
+  SimulationSetup setup;
+  setup.betType = PotLimitBetting;
+  SetSimulationSetup(setup);
+  const SimulationReport report = SimulateGames(POKER_TESTS_SANITIZED ? 6 : 21, 37);
+  SetSimulationSetup(SimulationSetup{});
+  SetSimulationHistoryFolder("");
+  ResetProfileStore();
+  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  const std::vector<ReadHand> hands = ReadHistoryFolder(folder);
+  ASSERT_EQ(int64_t(hands.size()), report.hands);
+  for (const ReadHand& hand : hands) {
+    for (const std::string& problem : hand.problems) ADD_FAILURE() << "hand #" << hand.number << ": " << problem;
+    EXPECT_EQ(hand.betType, PotLimitBetting);
+    EXPECT_NE(hand.game.find(" Pot Limit"), std::string::npos) << hand.game;
+    if (hand.kind != StudKind && hand.bigBlind) {
+      EXPECT_EQ(hand.bigBlind, hand.stakes[1]) << "hand #" << hand.number;
+    }
+  }
 }
 
 }  // namespace

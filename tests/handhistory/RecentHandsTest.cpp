@@ -14,12 +14,14 @@
 #include <optional>
 #include <string>
 
+#include "base/Utf8Path.h"
 #include "handhistory/HandHistory.h"
 #include "handhistory/HandHistoryFiles.h"
 #include "profile/ProfilePaths.h"
 #include "profile/ProfileStore.h"
 #include "simulation/TableSimulator.h"
 #include "support/TempDir.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -37,11 +39,13 @@ struct DayOfPlay {
   int32_t betType;
 };
 // The oldest first: Hold'em limit, then Stud no limit, then Omaha limit.
+constexpr int64_t MinHandsADay = 8;
 constexpr DayOfPlay Days[] = {{Day1, HoldemKind, 0}, {Day2, StudKind, 1}, {Day3, OmahaKind, 0}};
 
 class RecentHandsTest : public ::testing::Test {
  protected:
-  // One game a day, played once for the whole suite into a folder that each test copies.
+  // A day of play for each game, played once for the whole suite into a folder that each test
+  // copies.
   static void SetUpTestSuite() {
     played = std::make_unique<ScopedTempDir>(MemoryTempParent());
     const std::string folder = played->Path() + "/history";
@@ -54,9 +58,12 @@ class RecentHandsTest : public ::testing::Test {
       setup.betType = day.betType;
       setup.players = 3;
       SetSimulationSetup(setup);
-      const SimulationReport report = SimulateGames(1, 11);
-      for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
-      handsByKind[day.kind] = report.hands;
+      // Games until the day has hands enough for the tests, however short a game's luck makes it.
+      for (uint32_t seed = 11; handsByKind[day.kind] < MinHandsADay; ++seed) {
+        const SimulationReport report = SimulateGames(1, seed);
+        for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+        handsByKind[day.kind] += report.hands;
+      }
     }
     SetSimulationSetup(SimulationSetup());
     TheHandHistory().SetWallClock(nullptr);
@@ -204,7 +211,7 @@ TEST_F(RecentHandsTest, OtherProfilesFilesAndLookAlikesAreIgnored) {
     std::filesystem::copy_file(day, copy);
   // A Cyrillic name (the game's code page) finds its files under the name's UTF-8 form.
   const std::string vera = "\xC2\xE5\xF0\xE0";
-  std::filesystem::copy_file(day, "history/" + HandHistoryFileName(vera, 2026, 12, 24));
+  std::filesystem::copy_file(day, PathOf("history/" + HandHistoryFileName(vera, 2026, 12, 24)));
   const std::vector<RecentHand> own = RecentHands("history", "Hero", 100000);
   EXPECT_EQ(int64_t(own.size()), AllHands());
   EXPECT_EQ(RecentHands("history", vera, 100000).size(), size_t(handsByKind[OmahaKind]));
@@ -230,15 +237,10 @@ TEST(LocalDateAndTimeTest, TheHandsTimeInTheLocalZone) {
       {"UTC0", 0, "1970-01-01 00:00"},
   };
   for (const auto& c : cases) {
-    setenv("TZ", c.zone, 1);
-    tzset();
+    SetTimeZoneForTesting(c.zone);
     EXPECT_EQ(LocalDateAndTime(c.when), c.shown) << c.zone << " " << c.when;
   }
-  if (saved)
-    setenv("TZ", saved->c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
+  SetTimeZoneForTesting(saved ? saved->c_str() : nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,25 @@ TEST_F(MakeGameMenuTest, MoneyLimitsTheOfferedStakes) {
   }
 }
 
+// What the money cannot pay for is drawn greyed, unlike the choices it can, and a line says why
+// with the money in it; a profile that pays for everything gets no line.
+TEST_F(MakeGameMenuTest, WhatTheMoneyCannotPayIsGreyedAndTheLineSaysWhy) {
+  SetMoney(3000);
+  MakeGameMenu panel;
+  panel.Update();
+  const ScreenButton& payable = panel.Buttons.Button("BetSize1");  // 50: needs 5000
+  const ScreenButton& refused = panel.Buttons.Button("GameParam.startmoney1");
+  EXPECT_FALSE(panel.Buttons.IsEnabled("BetSize1"));
+  EXPECT_EQ(payable.textColor, refused.textColor);
+  EXPECT_NE(refused.textColor, panel.Buttons.Button("NumPlayers0").textColor) << "not the colour of a free choice";
+  EXPECT_NE(refused.hoverTextColor, panel.Buttons.Button("NumPlayers0").hoverTextColor);
+  EXPECT_NE(panel.BankrollNote().find("$3000"), std::string::npos) << panel.BankrollNote();
+
+  SetMoney(100000);
+  MakeGameMenu rich;
+  EXPECT_EQ(rich.BankrollNote(), "");
+}
+
 TEST_F(MakeGameMenuTest, StoredStakesTheMoneyCannotPayFallBackToTheSmallest) {
   struct Case {
     int32_t money;

@@ -237,4 +237,33 @@ TEST(WinPercentageTest, TruncatesTheDoubleQuotient) {
   }
 }
 
+// Only a bankrupt current profile without a game in progress is offered the fresh start; taking it
+// gives the money of a new profile on disk, keeps the statistics, and answers as a change of
+// profile does.
+TEST_F(ProfileMenuTest, ABankruptProfileIsOfferedAFreshStart) {
+  const struct {
+    int32_t money;
+    bool savedGame;
+    bool offered;
+  } cases[] = {{0, false, true}, {999, false, true}, {1000, false, false}, {0, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.money << (c.savedGame ? " with a game" : ""));
+    ResetProfileStore();
+    MakeProfiles({"Ann"});
+    Profile ann = TheProfileStore().currentProfile;
+    ann.money = c.money;
+    ann.gamesPlayed = 7;
+    StoreCurrentProfile(ann);
+    TheProfileStore().savedGame = c.savedGame;
+    SaveProfile();
+    ProfileMenu menu;
+    EXPECT_EQ(menu.Buttons.Button("StartAgain").visible, c.offered);
+    menu.Buttons.Press("StartAgain");
+    const int code = menu.Update();
+    EXPECT_EQ(code, c.offered ? 101 : 1);
+    EXPECT_EQ(StoreOnDisk().profiles[0].money, c.offered ? 5000 : c.money);
+    EXPECT_EQ(StoreOnDisk().profiles[0].gamesPlayed, 7);
+  }
+}
+
 }  // namespace

@@ -52,10 +52,17 @@ TEST_F(StatisticsMenuTest, TheProfilePanelOpensTheStatisticsOfTheCurrentProfileA
   EXPECT_TRUE(menu.Buttons.IsEnabled("Profile")) << "the profile tab leads back";
   EXPECT_EQ(menu.Buttons.Button("Profile").textColor, menu.ActiveColor);
 
-  // Keys: A the range, H the help page, Escape closes the help page and then goes back.
+  // Keys: A the range, G the table of games and back, H the help page, Escape closes the help
+  // page and then goes back.
   Key(menu, 'A');
   menu.Update();
   EXPECT_TRUE(panel->ShowingAll());
+  Key(menu, 'G');
+  menu.Update();
+  EXPECT_TRUE(panel->GamesShown());
+  Key(menu, 'G');
+  menu.Update();
+  EXPECT_FALSE(panel->GamesShown());
   Key(menu, 'H');
   menu.Update();
   EXPECT_TRUE(panel->HelpShown());

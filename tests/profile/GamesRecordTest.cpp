@@ -97,6 +97,22 @@ TEST(GamesRecordTest, ALineThatDoesNotReadIsLeftOutAndTheOthersKept) {
   EXPECT_EQ(ParseGamesRecord("# a comment\n\n" + good).games.size(), 1u) << "comments and blank lines";
 }
 
+// Each betting keeps its word: a pot-limit game reads back as one, not as a limit game.
+TEST(GamesRecordTest, EveryBettingReadsBackAsItself) {
+  const struct {
+    int32_t betType;
+    const char* word;
+  } cases[] = {{0, " limit "}, {1, " nolimit "}, {2, " potlimit "}};
+  for (const auto& c : cases) {
+    const FinishedGame game = Game(OmahaKind, c.betType, 6, 1000, true, 20, 9000);
+    const std::string line = GameLine(game);
+    EXPECT_NE(line.find(c.word), std::string::npos) << line;
+    const std::optional<FinishedGame> read = ParseGameLine(line.substr(0, line.size() - 1));
+    ASSERT_TRUE(read) << line;
+    EXPECT_EQ(read->betType, c.betType);
+  }
+}
+
 // A bankrupt profile's fresh start is a line of its own between the games: it reads back in its
 // place (after the games before it), and a damaged restart line is left out like a game's.
 TEST(GamesRecordTest, RestartsReadBackBetweenTheGames) {

@@ -1,7 +1,6 @@
 #include "profile/ProfileStore.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "profile/ProfilePaths.h"
 #include "profile/SavedTable.h"
 #include "profile/StoredGameParams.h"
+#include "support/FileIdentity.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,10 +41,7 @@ std::vector<uint8_t> StoredTable(const TableState& table) {
   return out.Data();
 }
 
-ino_t Inode(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-}
+uint64_t Inode(const std::string& path) { return FileIdentity(path); }
 
 std::vector<std::string> NamesOf(const ProfileList& list);
 
@@ -485,7 +482,7 @@ TEST_F(ProfileStoreTest, StoreCurrentProfileWritesBothCopiesButNotTheDisk) {
 TEST_F(ProfileStoreTest, UnchangedSavesLeaveTheFilesAlone) {
   CreateThree();
   SaveGameInProgress(MakeSampleTable(), store);
-  ino_t list = Inode(ProfileListPath()), profile = Inode("Data/Profiles/Cid.sav");
+  uint64_t list = Inode(ProfileListPath()), profile = Inode("Data/Profiles/Cid.sav");
   for (int frame = 0; frame < 5; ++frame) SaveProfile(store);
   EXPECT_EQ(Inode(ProfileListPath()), list);
   EXPECT_EQ(Inode("Data/Profiles/Cid.sav"), profile);

@@ -62,6 +62,50 @@ TEST(MainMenuRenderTest, TitleTabsAndProfileLine) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// The profile list marks the current profile's row, whichever row is selected; a bankrupt current
+// profile's frame says why no game can start and offers the fresh start.
+TEST(MainMenuRenderTest, TheProfileListMarksTheCurrentProfile) {
+  GameDriver game;
+  {
+    ProfileStore store;
+    ResetProfileStore(store);
+    ASSERT_TRUE(CreateProfile("Vera", store));
+    ASSERT_TRUE(CreateProfile("Oleg", store));  // current, the second row
+    Profile oleg = store.currentProfile;
+    oleg.money = 300;
+    StoreCurrentProfile(oleg, store);
+    SaveProfile(store);
+  }
+  ASSERT_EQ(game.Start(), 0);
+  game.Frames(80);
+  auto* menu = dynamic_cast<MainMenu*>(CurrentScreen.get());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->OpenPanel(), static_cast<Screen*>(menu->ProfilePanel())) << "bankrupt: the profile panel";
+  EXPECT_EQ(menu->ProfilePanel()->Selection(), 0) << "the first row is selected";
+  FrameImage frame = game.CaptureFrame();
+  auto gold = [&](int row) {
+    int n = 0;
+    for (int y = 140 + 41 * row + 15; y <= 140 + 41 * row + 25; ++y)
+      for (int x = 361; x <= 371; ++x) {
+        const uint32_t c = frame.At(x, y);
+        n += (c & 255) > 200 && ((c >> 8) & 255) > 150 && ((c >> 16) & 255) < 110;
+      }
+    return n;
+  };
+  EXPECT_EQ(gold(0), 0) << "the selected row is not the current profile";
+  EXPECT_GT(gold(1), 20) << "the current profile's mark";
+  EXPECT_TRUE(menu->ProfilePanel()->Buttons.Button("StartAgain").visible);
+  int lit = 0;
+  for (int x = 150; x < 590; x += 2) {
+    const uint32_t c = frame.At(x, 594);
+    lit += (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255) > 600;
+  }
+  EXPECT_GT(lit, 10) << "the line on the bankrupt profile";
+  if (HasFailure()) frame.SavePng(::testing::TempDir() + "profile-list.png");
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 // A taken name: the dialog stays open and a line in red under its frame says why.
 TEST(MainMenuRenderTest, TheNewProfileDialogSaysWhenTheNameIsTaken) {
   GameDriver game;

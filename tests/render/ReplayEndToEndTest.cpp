@@ -115,9 +115,9 @@ TEST(ReplayEndToEndTest, TheLastHandOfTwoGamesReplaysToTheShowdownOfItsHistory) 
   game.Frames(2);
   ASSERT_NE(replayScreen(), nullptr) << "the replay table";
   HandReplay& replay = *replayScreen()->Replay();
-  key(SDLK_SPACE);  // pause: the steps are the player's own from here
+  // Paused at the first step: the steps are the player's own from here.
   EXPECT_FALSE(replayScreen()->Playing());
-  replay.GoTo(0);
+  EXPECT_EQ(replay.Position(), 0u);
   for (size_t n = 0; n < replay.StepCount() + 5 && !replay.AtEnd(); ++n) key(SDLK_RIGHT);
   ASSERT_TRUE(replay.AtEnd());
   game.Frames(120);

@@ -61,6 +61,18 @@ TEST_F(ReplayRenderTest, TheShowdown) {
   for (const Card& card : Seat(1).cards) EXPECT_LT(BackShare(card), 0.1);
   EXPECT_TRUE(Seat(2).cards.empty());
   EXPECT_EQ(replay->StepLine(), "Step 16 / 16");
+  // The hand ended Hero's tournament: its place in a box over the middle of the board.
+  ASSERT_EQ(replay->FinishLines().size(), 1u);
+  int bright = 0, dark = 0;
+  for (int y = 312; y <= 336; y += 4)
+    for (int x = 430; x <= 594; x += 2) {
+      const uint32_t c = window.Pixel(x, y);
+      const int sum = int(c & 255) + int((c >> 8) & 255) + int((c >> 16) & 255);
+      bright += sum > 600;
+      dark += sum < 120;
+    }
+  EXPECT_GT(bright, 8) << "the line's letters";
+  EXPECT_GT(dark, 20) << "on the box's dark fill";
 }
 
 TEST_F(ReplayRenderTest, TheFlop) {

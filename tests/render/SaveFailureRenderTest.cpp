@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "gfx/TextureManager.h"
+#include "base/Files.h"
 #include "base/Notices.h"
 #include "platform/AppWindow.h"
 #include "platform/MessageBox.h"
@@ -99,6 +100,33 @@ TEST(SaveFailureRenderTest, ADamagedPictureOfTheFirstScreenIsNamedInABox) {
   PlatformSetMessageBoxHandler(nullptr);
   EXPECT_NE(LastBox.text.find("Data/Graphics/Backgrounds/menubackground.bmp"), std::string::npos) << LastBox.text;
   EXPECT_EQ(LastBox.text.find("menubutton.bmp"), std::string::npos) << "only what does not read is named";
+  RequestStop(true);
+  EXPECT_EQ(game.Finish(), 0);
+  ResetProfileStore();
+}
+
+// A record that cannot be written stays at the top and is tried again on its own, without the player
+// doing anything, until it is written.
+TEST(SaveFailureRenderTest, AnUnwrittenRecordIsTriedAgainUntilItIsWritten) {
+  GameDriver game;
+  ResetProfileStore();
+  ASSERT_TRUE(CreateProfile("Ann"));
+  ASSERT_EQ(game.Start(), 0);
+  game.Frames(10);
+  SetWriteFaultForTesting([](const std::string& path) { return path.find(".games") != std::string::npos; });
+  PendingAppend line;
+  line.file = GamesRecordPathOf("Ann");
+  line.text = "a game\n";
+  line.mark = "a game";
+  AddToRecord(line);
+  SaveProfile();
+  ASSERT_TRUE(RecordUnwritten());
+  game.Frames(60 * 6);
+  EXPECT_TRUE(RecordUnwritten()) << "kept while it cannot be written";
+  SetWriteFaultForTesting(nullptr);
+  game.Frames(60 * 6);
+  EXPECT_FALSE(RecordUnwritten());
+  EXPECT_NE(ReadTestFile(GamesRecordPathOf("Ann")).find("a game\n"), std::string::npos);
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);
   ResetProfileStore();

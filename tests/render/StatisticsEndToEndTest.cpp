@@ -66,8 +66,8 @@ TEST(StatisticsEndToEndTest, TwoGamesPlayedAreOnTheStatisticsPanelsChart) {
   EXPECT_EQ(panel->Figures().overall.wins, 1);
   EXPECT_EQ(ReadGamesRecord(GamesRecordPathOf("Vera")).games, panel->Record().games) << "read from the disk";
 
-  // The chart: the won game's green mark at the top left, the lost one's red mark at the bottom
-  // right, the line between them.
+  // The chart: the won game's green mark on the left, the lost one's red mark on the right, the
+  // line between them.
   FrameImage frame = game.CaptureFrame();
   auto count = [&](float x, float y, bool (*is)(uint32_t)) {
     int n = 0;
@@ -78,11 +78,12 @@ TEST(StatisticsEndToEndTest, TwoGamesPlayedAreOnTheStatisticsPanelsChart) {
   auto green = [](uint32_t c) { return ((c >> 8) & 255) > 180 && (c & 255) < 170; };
   auto red = [](uint32_t c) { return (c & 255) > 200 && ((c >> 8) & 255) < 130; };
   auto gold = [](uint32_t c) { return (c & 255) > 200 && ((c >> 8) & 255) > 150 && ((c >> 16) & 255) < 110; };
-  EXPECT_GT(count(StatisticsMenu::PlotLeft, StatisticsMenu::PlotTop, green), 6);
-  EXPECT_GT(count(StatisticsMenu::PlotRight, StatisticsMenu::PlotBottom, red), 6);
-  EXPECT_GT(count((StatisticsMenu::PlotLeft + StatisticsMenu::PlotRight) / 2,
-                  (StatisticsMenu::PlotTop + StatisticsMenu::PlotBottom) / 2, gold),
-            2);
+  EXPECT_EQ(panel->MarkX(0), StatisticsMenu::PlotLeft);
+  EXPECT_EQ(panel->MarkY(0), StatisticsMenu::PlotTop) << "the most money at the top";
+  EXPECT_EQ(panel->MarkX(1), StatisticsMenu::PlotRight);
+  EXPECT_GT(count(panel->MarkX(0), panel->MarkY(0), green), 6);
+  EXPECT_GT(count(panel->MarkX(1), panel->MarkY(1), red), 6);
+  EXPECT_GT(count((panel->MarkX(0) + panel->MarkX(1)) / 2, (panel->MarkY(0) + panel->MarkY(1)) / 2, gold), 2);
   if (HasFailure()) frame.SavePng(::testing::TempDir() + "statistics-panel.png");
   RequestStop(true);
   EXPECT_EQ(game.Finish(), 0);

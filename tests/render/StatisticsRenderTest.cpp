@@ -131,15 +131,92 @@ TEST_F(StatisticsRenderTest, TheMoneyLineRunsThroughEveryGameWithItsMark) {
   EXPECT_GT(Count(PointX(0, n), StatisticsMenu::PlotBottom + 14, 6, text), 3) << "game 1";
   EXPECT_GT(Count(PointX(n - 1, n), StatisticsMenu::PlotBottom + 14, 6, text), 3) << "game 6";
 
-  // Bars: Hold'em limit (4 games) and Omaha no limit (2) have blue bars, Stud none.
-  const float base = 555;
-  auto barAt = [&](int kind, int bet) { return 90 + 103.0f * float(kind) + 10 + 46.0f * float(bet) + 8; };
-  EXPECT_GT(Count(barAt(HoldemKind, 0), base - 10, 4, IsBar), 30) << "Hold'em limit";
-  EXPECT_GT(Count(barAt(HoldemKind, 0), base - 95, 4, IsBar), 30) << "Hold'em limit is the tallest";
-  EXPECT_GT(Count(barAt(OmahaKind, 1), base - 10, 4, IsBar), 30) << "Omaha no limit";
-  EXPECT_EQ(Count(barAt(OmahaKind, 1), base - 80, 4, IsBar), 0) << "Omaha no limit is half as tall";
-  EXPECT_EQ(Count(barAt(StudKind, 0), base - 10, 4, IsBar), 0) << "no Stud";
-  EXPECT_EQ(Count(barAt(HoldemKind, 1), base - 10, 4, IsBar), 0) << "no Hold'em no limit";
+  // The marks are big enough to see: at least 8 pixels across and down.
+  const float x0 = PointX(0, n), y0 = PointY(record.games[0].moneyAfter, axis.low, axis.high);
+  int across = 0, down = 0;
+  for (int d = -8; d <= 8; ++d) {
+    across += IsRedMark(window.Pixel(int(x0) + d, int(y0)));
+    down += IsRedMark(window.Pixel(int(x0), int(y0) + d));
+  }
+  EXPECT_GE(across, 8) << "the first game's mark across";
+  EXPECT_GE(down, 8) << "the first game's mark down";
+  // The starting money's dashed line crosses the plot at $5000, clear of the games' points.
+  auto isStartLine = [](uint32_t c) { return Blue(c) > 220 && Green(c) > 170 && Red(c) > 80 && Red(c) < 170; };
+  int dashes = 0;
+  for (float x = PointX(2, n) + 10; x < PointX(3, n) - 10; x += 1)
+    dashes += isStartLine(window.Pixel(int(x), int(PointY(5000, axis.low, axis.high))));
+  EXPECT_GT(dashes, 10) << "the starting money's line";
+
+  // Bars, a row a variant and betting: Hold'em limit (4 games) and Omaha no limit (2) have blue
+  // bars, Stud none.
+  auto gamesBar = [&](int kind, int bet, float share) {
+    const float row = StatisticsMenu::BarsHeight / 6;
+    const float middle = StatisticsMenu::BarsTop + row * (float(kind * 2 + bet) + 0.5f);
+    return Count(StatisticsMenu::BarsLeft + StatisticsMenu::BarsLength * share, middle - 4.5f, 2, IsBar);
+  };
+  EXPECT_GT(gamesBar(HoldemKind, 0, 0.05f), 15) << "Hold'em limit";
+  EXPECT_GT(gamesBar(HoldemKind, 0, 0.95f), 15) << "Hold'em limit is the longest";
+  EXPECT_GT(gamesBar(OmahaKind, 1, 0.05f), 15) << "Omaha no limit";
+  EXPECT_EQ(gamesBar(OmahaKind, 1, 0.75f), 0) << "Omaha no limit is half as long";
+  EXPECT_EQ(gamesBar(StudKind, 0, 0.05f), 0) << "no Stud";
+  EXPECT_EQ(gamesBar(HoldemKind, 1, 0.05f), 0) << "no Hold'em no limit";
+}
+
+// A game given up for a new one has a grey ring, neither green nor red, and the plot names it.
+TEST_F(StatisticsRenderTest, AGameGivenUpHasAMarkOfItsOwn) {
+  GamesRecord record = SixGames();
+  record.games[2].abandoned = true;
+  panel->Show(record, 0);
+  DrawPanel();
+  const ChartAxis axis = RoundAxis(4000, 10000, 5);
+  const float x = PointX(2, 6), y = PointY(record.games[2].moneyAfter, axis.low, axis.high);
+  auto grey = [](uint32_t c) { return Red(c) > 170 && Green(c) > 170 && Blue(c) > 170; };
+  EXPECT_EQ(Count(x, y, 4, IsRedMark) + Count(x, y, 4, IsGreenMark), 0) << "not a won or lost game's mark";
+  EXPECT_GT(Count(x - 3.5f, y, 0, grey) + Count(x + 3.5f, y, 0, grey) + Count(x, y - 3.5f, 0, grey), 1)
+      << "the ring's sides";
+  EXPECT_GT(Count(StatisticsMenu::PlotLeft + 4, StatisticsMenu::PlotBottom + 31, 3, grey), 6) << "the legend's ring";
+}
+
+// "Per game" puts the table of the last games in the chart's place: a row of text for each game,
+// the latest first, and no money line; pressed again, the chart comes back.
+TEST_F(StatisticsRenderTest, PerGameShowsTheTableOfGamesInTheChartsPlace) {
+  HistoryFigures history;
+  for (int i = 0; i < 3; ++i) {
+    HistoryGame game;
+    game.tournament = 1797852207003 + i;
+    game.startedAt = 1798191012 + 3600 * i;
+    game.kind = HoldemKind;
+    game.betType = 1;
+    game.seats = 6;
+    game.hands = 10 + i;
+    game.place = i == 2 ? 0 : i + 1;
+    game.biggestPot = 4000;
+    history.games.push_back(game);
+  }
+  const GamesRecord record = SixGames();
+  panel->Show(record, 0, history);
+  panel->Buttons.Press("StatsGames");
+  panel->Update();
+  ASSERT_TRUE(panel->GamesShown());
+  DrawPanel();
+  auto text = [](uint32_t c) { return Brightness(c) > 3 * 200; };
+  // Rows under the header: three lit, the fourth empty.
+  auto rowLit = [&](int row) {
+    int lit = 0;
+    const float top = 134 + 19.0f * float(row) + 4;
+    for (float y = top + 2; y < top + 16; y += 2)
+      for (float x = 100; x < 640; x += 2) lit += Count(x, y, 0, text);
+    return lit;
+  };
+  for (int row = 1; row <= 3; ++row) EXPECT_GT(rowLit(row), 30) << "row " << row;
+  EXPECT_EQ(rowLit(5), 0) << "no fifth game";
+  const ChartAxis axis = RoundAxis(4000, 10000, 5);
+  EXPECT_EQ(Count(PointX(0, 6), PointY(4000, axis.low, axis.high), 3, IsRedMark), 0) << "no chart under the table";
+
+  panel->Buttons.Press("StatsGames");
+  panel->Update();
+  DrawPanel();
+  EXPECT_GT(Count(PointX(0, 6), PointY(4000, axis.low, axis.high), 2, IsRedMark), 6) << "the chart again";
 }
 
 TEST_F(StatisticsRenderTest, TheRangeSwitchShowsTheLastHundredGamesOrAll) {

@@ -1,9 +1,11 @@
-// The replay table as the player drives it: it plays a written hand to its end by itself at the
-// pace of the game's speed, the keys step back and on, jump to the start and the end and pause,
-// and leaving goes back to the list of hands.
+// The replay table as the player drives it: it opens paused, plays a written hand to its end by
+// itself at the replay's own speed whatever the game speed, the keys step back and on, jump to the
+// start and the end and pause, the last step gives the places of the tournament, and leaving goes
+// back to the list of hands.
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "cards/TablePace.h"
 #include "handhistory/ReplayChoice.h"
 #include "platform/Messages.h"
 #include "profile/ProfileStore.h"
@@ -12,6 +14,7 @@
 #include "support/ScopedSpeed.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
+#include "text/TextTable.h"
 #include "ui/ScreenRequests.h"
 
 namespace {
@@ -19,6 +22,10 @@ namespace {
 class ReplayScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The English texts, for the captions and lines the screen makes of them.
+    dir.LinkBuildData();
+    TheTextTable().Clear();
+    TheTextTable().Load("Data/Text/ENG/text.dat");
     ResetScreenRequests();
     ResetProfileStore();
     TakeReturnToHandList();
@@ -27,6 +34,7 @@ class ReplayScreenTest : public ::testing::Test {
     ChooseHandToReplay(hands[0]);
   }
   void TearDown() override {
+    TheTextTable().Clear();
     ResetScreenRequests();
     ResetProfileStore();
     TakeReturnToHandList();
@@ -62,8 +70,19 @@ class ReplayScreenTest : public ::testing::Test {
 TEST_F(ReplayScreenTest, PlaysTheHandToItsEndByItselfWithTheSoundsOfItsActions) {
   auto screen = Open();
   ASSERT_NE(screen->Replay(), nullptr);
+  EXPECT_FALSE(screen->Playing()) << "it opens paused";
+  for (int frame = 0; frame < 100; ++frame) {
+    clock.Advance(0.05);
+    screen->Update();
+  }
+  EXPECT_EQ(screen->Replay()->Position(), 0u) << "at the first step until Play";
+  EXPECT_TRUE(screen->FinishLines().empty());
+  screen->Buttons.Press("ReplayPlay");
+  screen->Update();
   EXPECT_TRUE(screen->Playing());
   ASSERT_GT(PlayToTheEnd(*screen), 0);
+  // The hand ended Hero's tournament in 3rd place.
+  EXPECT_EQ(screen->FinishLines(), std::vector<std::string>{"Hero finishes in place 3"});
   // The last share is shown once the winner's cards have turned.
   for (int frame = 0; frame < 60; ++frame) {
     clock.Advance(0.05);
@@ -80,25 +99,64 @@ TEST_F(ReplayScreenTest, PlaysTheHandToItsEndByItselfWithTheSoundsOfItsActions) 
   EXPECT_GE(sounds.Count("getmoney.wav"), 1);
 }
 
-TEST_F(ReplayScreenTest, TheFastestSpeedPlaysTheHandInAFractionOfTheTime) {
-  double normal = 0, fastest = 0;
-  {
-    ScopedSpeed speed(GameSpeed::Normal);
+// The replay plays at its own speed, whatever the game speed: the slow one takes longer than the
+// normal one, the fast one a fraction of it; and the table's own pace comes back when it closes.
+TEST_F(ReplayScreenTest, TheReplaySpeedAndNotTheGameSpeedSetsThePace) {
+  auto played = [&](GameSpeed game, ReplaySpeed replaySpeed) {
+    ScopedSpeed speed(game);
+    PlayerSettings settings = CurrentSettings();
+    settings.replaySpeed = replaySpeed;
+    SetCurrentSettings(settings);
     auto screen = Open();
-    normal = PlayToTheEnd(*screen);
+    screen->Buttons.Press("ReplayPlay");
+    screen->Update();
+    return PlayToTheEnd(*screen);
+  };
+  const double normal = played(GameSpeed::Normal, ReplaySpeed::Normal);
+  ASSERT_GT(normal, 0);
+  const struct {
+    GameSpeed game;
+    ReplaySpeed replay;
+    double least, most;  // of the normal replay's time
+  } cases[] = {
+      {GameSpeed::Fastest, ReplaySpeed::Normal, 0.95, 1.05},
+      {GameSpeed::Fast, ReplaySpeed::Normal, 0.95, 1.05},
+      {GameSpeed::Normal, ReplaySpeed::Slow, 1.4, 2.5},
+      {GameSpeed::Fastest, ReplaySpeed::Slow, 1.4, 2.5},
+      {GameSpeed::Normal, ReplaySpeed::Fast, 0.2, 0.6},
+  };
+  for (const auto& c : cases) {
+    const double seconds = played(c.game, c.replay);
+    EXPECT_GE(seconds, normal * c.least) << GameSpeedName(c.game) << " " << ReplaySpeedName(c.replay);
+    EXPECT_LE(seconds, normal * c.most) << GameSpeedName(c.game) << " " << ReplaySpeedName(c.replay);
   }
-  {
-    ScopedSpeed speed(GameSpeed::Fastest);
-    auto screen = Open();
-    fastest = PlayToTheEnd(*screen);
+  ScopedSpeed fastest(GameSpeed::Fastest);
+  EXPECT_EQ(TablePace(), TimeScale(GameSpeed::Fastest)) << "the table's pace once the replay is closed";
+  SetCurrentSettings(PlayerSettings{});
+}
+
+// The speed button (or S) goes slow, normal, fast in turn and keeps the choice in settings.ini.
+TEST_F(ReplayScreenTest, TheSpeedButtonTurnsThroughTheSpeedsAndKeepsTheChoice) {
+  SetCurrentSettings(PlayerSettings{});
+  auto screen = Open();
+  EXPECT_EQ(screen->Buttons.Button("ReplaySpeed").caption, "Normal pace");
+  const ReplaySpeed order[] = {ReplaySpeed::Fast, ReplaySpeed::Slow, ReplaySpeed::Normal, ReplaySpeed::Fast};
+  for (ReplaySpeed expected : order) {
+    Key(*screen, 'S');
+    EXPECT_EQ(CurrentSettings().replaySpeed, expected);
+    EXPECT_EQ(TablePace(), ReplayTimeScale(expected));
+    EXPECT_NE(ReadTestFile("settings.ini").find(std::string("replay = ") + ReplaySpeedName(expected)),
+              std::string::npos);
   }
-  ASSERT_GT(fastest, 0);
-  EXPECT_LT(fastest, normal * 0.4);
+  EXPECT_FALSE(screen->Playing()) << "changing the speed does not start the hand";
+  SetCurrentSettings(PlayerSettings{});
 }
 
 TEST_F(ReplayScreenTest, KeysStepBackAndOnJumpAndPause) {
   auto screen = Open();
   HandReplay& replay = *screen->Replay();
+  Key(*screen, VKey::Space);
+  EXPECT_TRUE(screen->Playing()) << "Space plays";
   Key(*screen, VKey::Space);
   EXPECT_FALSE(screen->Playing()) << "Space pauses";
   Key(*screen, VKey::Right);

@@ -24,22 +24,29 @@ TEST(PlayerSettingsTest, MissingFileGivesTheDefaults) {
 
 TEST(PlayerSettingsTest, ReadsEveryValueAndIgnoresBadOnes) {
   PlayerSettings s = Decoded(
-      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nrules = card-room\nfoldquestion = off\n");
+      "language = eng\nspeed = fastest\nodds = on\nopponents = strong\nreplay = slow\nrules = card-room\n"
+      "foldquestion = off\nnotes = on\n");
   EXPECT_EQ(s.rules, RulesChoice::CardRoom);
   EXPECT_EQ(s.language, 1);
   EXPECT_EQ(s.speed, GameSpeed::Fastest);
   EXPECT_TRUE(s.showOdds);
   EXPECT_EQ(s.opponents, OpponentLevel::Strong);
   EXPECT_FALSE(s.askBeforeFreeFold);
+  EXPECT_TRUE(s.showNotes);
+  EXPECT_EQ(s.replaySpeed, ReplaySpeed::Slow);
+  EXPECT_EQ(Decoded("replay = fast").replaySpeed, ReplaySpeed::Fast);
 
-  PlayerSettings bad =
-      Decoded("language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nrules = casino\nfoldquestion = never\n");
+  PlayerSettings bad = Decoded(
+      "language = fr\nspeed = Fast\nodds = maybe\nopponents = 3\nreplay = fastest\nrules = casino\n"
+      "foldquestion = never\nnotes = some\n");
   EXPECT_EQ(bad.rules, RulesChoice::House);
   EXPECT_FALSE(bad.language);
   EXPECT_EQ(bad.speed, GameSpeed::Normal);
   EXPECT_FALSE(bad.showOdds);
   EXPECT_EQ(bad.opponents, OpponentLevel::Classic);
   EXPECT_TRUE(bad.askBeforeFreeFold);
+  EXPECT_FALSE(bad.showNotes);
+  EXPECT_EQ(bad.replaySpeed, ReplaySpeed::Normal);
   EXPECT_EQ(Decoded("language = rus").language, 0);
 }
 
@@ -55,8 +62,8 @@ TEST(PlayerSettingsTest, SaveKeepsUnknownLinesAndReadsBackTheSame) {
   SetCurrentSettings(s);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadTestFile("settings.ini"),
-            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nrules = card-room\n"
-            "foldquestion = on\n");
+            "# mine\ntheme = dark\nspeed = fast\nlanguage = rus\nodds = off\nopponents = strong\nreplay = normal\n"
+            "rules = card-room\nfoldquestion = on\nnotes = off\n");
   SetCurrentSettings(PlayerSettings{});
   LoadSettings();
   EXPECT_EQ(CurrentSettings().language, 0);

@@ -66,7 +66,7 @@ bool FrameImage::SavePng(const std::string& path) const {
   return WritePng(path, width, height, rgba);
 }
 
-GameDriver::GameDriver() : GameDriver("/tmp") {}
+GameDriver::GameDriver() : GameDriver(SystemTempFolder()) {}
 
 GameDriver::GameDriver(const std::string& tempParent) : dir(tempParent) {
   dir.LinkBuildData();

@@ -1,32 +1,50 @@
 #include "support/TempDir.h"
 
 #include "base/Files.h"
+#include "base/GameFolders.h"
+#include "base/Utf8Path.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <unistd.h>
 
-ScopedTempDir::ScopedTempDir() : ScopedTempDir("/tmp") {}
+std::string SystemTempFolder() {
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (ec) return "/tmp";
+  // Without the separator that ends Windows' form of it.
+  std::string folder = Utf8Of(temp);
+  while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] != ':') folder.pop_back();
+  return folder;
+}
+
+ScopedTempDir::ScopedTempDir() : ScopedTempDir(SystemTempFolder()) {}
 
 ScopedTempDir::ScopedTempDir(const std::string& parent) {
-  std::string pattern = parent + "/poker-test-XXXXXX";
-  char* dir = mkdtemp(pattern.data());
-  path_ = dir ? dir : "/tmp";
-  previous_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(path_);
+  // A name no other test process takes: create_directory is true only for the one that made it.
+  static std::mt19937_64 random{std::random_device{}() ^ CurrentProcessId()};
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::string candidate = parent + "/poker-test-" + std::to_string(random() % 1000000000);
+    if (std::filesystem::create_directory(PathOf(candidate), ec)) path_ = candidate;
+  }
+  if (path_.empty()) path_ = parent;
+  previous_ = Utf8Of(std::filesystem::current_path());
+  std::filesystem::current_path(PathOf(path_));
 }
 
 std::string MemoryTempParent() {
-  return ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::error_code ec;
+  return std::filesystem::is_directory("/dev/shm", ec) && FolderWritable("/dev/shm") ? "/dev/shm" : SystemTempFolder();
 }
 
 ScopedTempDir::~ScopedTempDir() {
   std::error_code ec;
-  std::filesystem::current_path(previous_, ec);
-  std::filesystem::remove_all(path_, ec);
+  std::filesystem::current_path(PathOf(previous_), ec);
+  std::filesystem::remove_all(PathOf(path_), ec);
 }
 
 void ScopedTempDir::LinkBuildData() const {
@@ -36,18 +54,21 @@ void ScopedTempDir::LinkBuildData() const {
   std::filesystem::create_directory(path_ + "/Data", ec);
   for (const auto& entry : std::filesystem::directory_iterator(std::string(POKER_BUILD_DIR) + "/Data", ec)) {
     if (entry.path().filename() == "Profiles" || entry.path().filename() == "HandHistory") continue;
-    std::filesystem::create_directory_symlink(entry.path(), path_ + "/Data/" + entry.path().filename().string(), ec);
+    const std::filesystem::path link = PathOf(path_ + "/Data") / entry.path().filename();
+    std::filesystem::create_directory_symlink(entry.path(), link, ec);
+    // Where the system makes no links for this user (Windows), a copy.
+    if (ec) std::filesystem::copy(entry.path(), link, std::filesystem::copy_options::recursive, ec);
   }
 }
 
 bool WriteTestFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(PathOf(path), std::ios::binary);
   out << bytes;
   return bool(out);
 }
 
 std::string ReadTestFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathOf(path), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -58,5 +79,5 @@ void BlockNextTemporary(const std::string& path) {
   std::string name = TemporaryNameFor(path);
   size_t dot = name.rfind('.');
   std::string next = name.substr(0, dot + 1) + std::to_string(std::stoul(name.substr(dot + 1)) + 1);
-  std::filesystem::create_directory(next);
+  std::filesystem::create_directory(PathOf(next));
 }

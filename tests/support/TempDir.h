@@ -6,7 +6,7 @@
 class ScopedTempDir {
  public:
   ScopedTempDir();
-  // The directory is made under `parent` instead of /tmp.
+  // The directory is made under `parent` instead of the system's folder for temporary files.
   explicit ScopedTempDir(const std::string& parent);
   ~ScopedTempDir();
   ScopedTempDir(const ScopedTempDir&) = delete;
@@ -22,7 +22,10 @@ class ScopedTempDir {
   std::string previous_;
 };
 
-// A parent for a ScopedTempDir in memory (/dev/shm) where there is one, else /tmp: every profile
+// The system's folder for temporary files (/tmp, $TMPDIR; on Windows the user's Temp folder).
+std::string SystemTempFolder();
+
+// A parent for a ScopedTempDir in memory (/dev/shm) where there is one, else SystemTempFolder(): every profile
 // write is flushed to the disk, which makes long runs that save often wait on the disk.
 std::string MemoryTempParent();
 

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <vector>
 
 #include "TableFixture.h"
+#include "base/CodePage.h"
 #include "profile/ProfileStore.h"
 #include "table/HoldemGame.h"
+#include "text/GameTexts.h"
 
 namespace {
 
@@ -55,6 +58,39 @@ TEST_F(SavedHandTest, AContinuedTableWithEndlessAnimationsPlaysOn) {
   EXPECT_TRUE(RunUntil([&] { return game->table.phase != phase; }, 200));
   for (const Player& seat : game->table.players)
     for (const Card& card : seat.cards) EXPECT_FALSE(card.Animating());
+}
+
+// A game saved with English names is continued after the player chose Russian: from its next
+// hand the computer seats carry the Russian names of the same places of the lists; the player
+// keeps his own.
+TEST_F(SavedHandTest, AContinuedGameSpeaksTheLanguageOfNow) {
+  dir.LinkBuildData();
+  ASSERT_TRUE(CreateProfile("Ann"));
+  MakeTable(HoldemKind, 3);
+  ProfileStore& store = TheProfileStore();
+  store.savedTable = game->table;
+  const char* const english[] = {"Adam Adams", "Anna Baker"};
+  int next = 0;
+  for (Player& seat : store.savedTable.players)
+    if (!seat.IsHuman()) seat.name = seat.displayName = english[next++];
+  store.savedGame = true;
+  SaveProfile();
+  LoadProfile();
+  const int language = TextLanguage;
+  TextLanguage = 0;
+  MakeTable(HoldemKind, 3);
+  auto computerNames = [&]() {
+    std::vector<std::string> names;
+    for (const Player& seat : game->table.players)
+      if (!seat.IsHuman()) names.push_back(Cp1251ToUtf8(seat.displayName));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(computerNames(), (std::vector<std::string>{"Adam Adams", "Anna Baker"})) << "as saved until the deal";
+  DealHand();
+  TextLanguage = language;
+  EXPECT_EQ(computerNames(), (std::vector<std::string>{"Алексей Шевченко", "Вера Коваленко"}));
+  EXPECT_EQ(Human().name, "Ann");
 }
 
 }  // namespace

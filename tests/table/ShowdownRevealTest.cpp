@@ -116,9 +116,16 @@ INSTANTIATE_TEST_SUITE_P(Showdown, ShowdownRevealTest,
 
 // The panel's figure is the whole pot: the blinds or antes in front of the seats count from the
 // moment they are posted, so it never reads "$0" while chips are out.
-class PotFigureTest : public TableTest, public ::testing::WithParamInterface<GameKind> {};
+class PotFigureTest : public TableTest, public ::testing::WithParamInterface<GameKind> {
+ protected:
+  void SetUp() override {
+    dir.LinkBuildData();
+    TheTextTable().Load("Data/Text/ENG/text.dat");
+  }
+};
 
 TEST_P(PotFigureTest, ThePotCountsTheBetsInFrontOfTheSeats) {
+  computerDefault = ActionRaise;  // so that the next street has bets too
   MakeTable(GetParam(), 4);
   DealHand();
   TableState& table = game->table;
@@ -129,16 +136,28 @@ TEST_P(PotFigureTest, ThePotCountsTheBetsInFrontOfTheSeats) {
   if (GetParam() != StudKind) {
     EXPECT_EQ(PotFigure(table), table.stake / 2 + table.stake) << "the two blinds";
   }
-  const PotView view = LayoutPot(table.pot, table.stake, GetParam(), PotFigure(table));
+  auto middleLine = [&] {
+    for (const PotText& text : LayoutTablePot(table, GetParam()).texts)
+      if (text.text.rfind("In the middle", 0) == 0) return text.text;
+    return std::string();
+  };
+  const PotView view = LayoutTablePot(table, GetParam());
   EXPECT_EQ(view.texts.front().text, "$" + std::to_string(table.pot.total + bets));
+  EXPECT_EQ(middleLine(), "") << "nothing in the middle yet";
   // Collecting the bets into the middle changes nothing of the figure.
   const int32_t before = PotFigure(table);
-  ASSERT_TRUE(RunUntil([&] { return table.pot.total > 0 && !table.bettingOpen; }));
-  bets = 0;
-  for (const Player& seat : table.players) bets += seat.bet;
-  EXPECT_EQ(bets, 0);
+  auto betsOut = [&] {
+    int32_t out = 0;
+    for (const Player& seat : table.players) out += seat.bet;
+    return out;
+  };
+  ASSERT_TRUE(RunUntil([&] { return table.pot.total > 0 && betsOut() == 0; }));
   EXPECT_GE(PotFigure(table), before);
   EXPECT_EQ(PotFigure(table), table.pot.total);
+  EXPECT_EQ(middleLine(), "") << "every chip is in the middle: one figure says it";
+  // The next bet: the whole pot above, what lies in the middle below.
+  ASSERT_TRUE(RunUntil([&] { return PotFigure(table) > table.pot.total; }));
+  EXPECT_EQ(middleLine(), "In the middle $" + std::to_string(table.pot.total));
 }
 
 // The panel's "+$" label hops for the chips a seat puts in front of it, which the figure counts,
@@ -167,5 +186,44 @@ INSTANTIATE_TEST_SUITE_P(Pot, PotFigureTest, ::testing::Values(HoldemKind, Omaha
                                               : info.param == OmahaKind ? "Omaha"
                                                                         : "Stud");
                          });
+
+}  // namespace
+
+namespace {
+
+bool EveryShownCardUp(const TableState& table) {
+  return std::all_of(table.players.begin(), table.players.end(), [](const Player& seat) { return CardsUpAndStill(seat); });
+}
+
+// The hand that ends the game: both stacks all-in with the blinds. The game's outcome ("WIN" or
+// "LOSE", its sound) waits for the cards too.
+class GameEndRevealTest : public TableTest, public ::testing::WithParamInterface<GameSpeed> {};
+
+TEST_P(GameEndRevealTest, TheOutcomeOfTheGameWaitsForTheCards) {
+  ScopedSpeed pace(GetParam());
+  MakeTable(HoldemKind, 2);
+  for (Player& seat : game->table.players) seat.money = game->table.stake;
+  DealHand();
+  ASSERT_TRUE(RunUntil([&] { return game->table.phase == game->ShowdownPhase() && !game->table.bettingOpen; }));
+  bool turned = false;
+  for (int frame = 0; frame < 60 * 20 && game->table.result == GameRunning; ++frame) {
+    clock.Advance(1.0 / 60);
+    game->Update();
+    turned = turned || std::any_of(game->table.players.begin(), game->table.players.end(),
+                                   [](const Player& seat) { return seat.cardsShown; });
+    if (game->table.result != GameRunning) {
+      EXPECT_TRUE(EveryShownCardUp(game->table)) << "frame " << frame << ": the outcome before the cards";
+      EXPECT_EQ(sounds.Count("win.wav") + sounds.Count("lose.wav"), 1);
+    } else {
+      EXPECT_EQ(sounds.Count("win.wav") + sounds.Count("lose.wav"), 0) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_NE(game->table.result, GameRunning) << "one stack took the other";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showdown, GameEndRevealTest,
+                         ::testing::Values(GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Fastest),
+                         [](const auto& info) { return std::string(GameSpeedName(info.param)); });
 
 }  // namespace

@@ -21,12 +21,12 @@ FileLock::Result FileLock::Acquire(const std::string& path) {
     ::close(fd);
     return busy ? Result::Busy : Result::Failed;
   }
-  fd_ = fd;
+  handle_ = fd;
   return Result::Held;
 }
 
 void FileLock::Release() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
+  if (handle_ == NoHandle) return;
+  ::close(int(handle_));
+  handle_ = NoHandle;
 }

@@ -10,12 +10,10 @@
 #include "settings/PlayerSettings.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord NotesOnColor = MakeColor(255, 255, 0, 255);
-constexpr ColorWord NotesOffColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord NotesHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord NotesColor = MakeColor(150, 200, 255, 255);
 constexpr ColorWord LegendPlate = MakeColor(0, 0, 0, 190);
 constexpr float NotesSize = 13;
@@ -44,7 +42,7 @@ void TheGame::ToggleNotes() {
 }
 
 void TheGame::DrawNotes() {
-  Buttons.SetColors("Notes", showNotes ? NotesOnColor : NotesOffColor, NotesHoverColor);
+  Buttons.SetColors("Notes", showNotes ? SwitchOnColor : CaptionColor, CaptionHoverColor);
   SetProjectionMode(1);
   if (showNotes) {
     SetColor(NotesColor);

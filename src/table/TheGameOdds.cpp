@@ -7,12 +7,10 @@
 #include "settings/PlayerSettings.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord OddsOnColor = MakeColor(255, 255, 0, 255);
-constexpr ColorWord OddsOffColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
 constexpr float FigureSize = 28, FigureGap = 2;
 
@@ -33,7 +31,7 @@ std::optional<double> TheGame::ShownOdds() {
 
 void TheGame::DrawOdds() {
   // The button is lit while the figure is on.
-  Buttons.SetColors("Odds", showOdds ? OddsOnColor : OddsOffColor, OddsHoverColor);
+  Buttons.SetColors("Odds", showOdds ? SwitchOnColor : CaptionColor, CaptionHoverColor);
   const std::optional<double> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);

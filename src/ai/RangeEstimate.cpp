@@ -57,13 +57,6 @@ HandValue EdgeOf(std::vector<HandValue>& values, float keep) {
   return values[at];
 }
 
-// The same for values sorted in ascending order.
-HandValue EdgeOfSorted(const std::vector<HandValue>& sorted, float keep) {
-  if (sorted.empty() || keep >= 1) return 0;
-  const size_t kept = std::max<size_t>(1, size_t(std::ceil(double(keep) * double(sorted.size()))));
-  return sorted[sorted.size() - std::min(kept, sorted.size())];
-}
-
 float Share(HandValue mine, HandValue best, int tied) {
   if (mine > best) return 1.0f;
   if (mine < best) return 0.0f;
@@ -110,9 +103,14 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
         drawAt[s][size_t(combo)] = s < 3 && DrawIn(bits, roundBoard.bits);
         scratch.push_back(value);
       }
-    // Sorted once, every seat's edge is a look-up.
-    std::sort(scratch.begin(), scratch.end());
-    for (int i = 0; i < opponents; ++i) edges[i][s] = EdgeOfSorted(scratch, query.opponents[size_t(i)].keep[size_t(s)]);
+    // Seats read alike have the same edge: each different keep is found once.
+    for (int i = 0; i < opponents; ++i) {
+      const float keep = query.opponents[size_t(i)].keep[size_t(s)];
+      int same = -1;
+      for (int j = 0; j < i && same < 0; ++j)
+        if (query.opponents[size_t(j)].keep[size_t(s)] == keep) same = j;
+      edges[i][s] = same >= 0 ? edges[same][s] : EdgeOf(scratch, keep);
+    }
   }
   static thread_local std::array<std::pair<uint8_t, uint8_t>, ComboCount> comboCards;
   static thread_local bool comboCardsMade = false;
@@ -156,7 +154,7 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   const HandKey ownKey = KeyOfNumbers(ownCards, 2);
   Presence presence(query.opponents, random);
-  float sum = 0;
+  TrialStop stop(query);
   int holes[2 * MaxOpponents];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
@@ -193,9 +191,18 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
       }
       tied += theirs == best && theirs == mine;
     }
-    sum += Share(mine, best, tied);
+    if (stop.Add(Share(mine, best, tied))) break;
   }
-  return sum / float(std::max(query.trials, 1));
+  return stop.Mean();
+}
+
+// Whether the best pair of four Omaha cards with `board` reaches `edge` (house rule): the first
+// pair that does answers.
+bool OmahaReaches(const HandKey& board, const int* four, HandValue edge) {
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b)
+      if (ValueWith(board, four[a], four[b]) >= edge) return true;
+  return false;
 }
 
 constexpr size_t PoolSize = 96;
@@ -235,35 +242,63 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
     for (int i = 0; i < opponents; ++i) {
       // Draws are everywhere in Omaha: a bettor's range is never read narrower than a third.
       const float keep = query.opponents[size_t(i)].keep[size_t(s)];
-      std::vector<HandValue> copy = sample;
-      edges[i][s] = keep < 1 ? EdgeOf(copy, std::max(keep, 0.35f)) : 0;
+      int same = -1;
+      for (int j = 0; j < i && same < 0; ++j)
+        if (query.opponents[size_t(j)].keep[size_t(s)] == keep) same = j;
+      edges[i][s] = same >= 0 ? edges[same][s] : keep < 1 ? EdgeOf(sample, std::max(keep, 0.35f)) : 0;
     }
   }
 
-  // A pool of hands from each narrowed range, sampled once: a trial picks from it.
+  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
+  // A pool of hands from each narrowed range, sampled once: a trial picks from it. The first
+  // round's range is a run of the hands in order of their share; seats read alike share a pool.
   static thread_local std::vector<std::array<int8_t, 4>> pools[MaxOpponents];
   bool pooled[MaxOpponents] = {};
+  int poolOf[MaxOpponents] = {};
+  const uint32_t* byShare = OmahaHandsByShare();
   for (int i = 0; i < opponents; ++i) {
     const OpponentRange& range = query.opponents[size_t(i)];
+    poolOf[i] = i;
     pools[i].clear();
     pooled[i] = range.keep[0] < 1 || edges[i][1] > 0 || edges[i][2] > 0 || edges[i][3] > 0;
+    bool shared = false;
+    for (int j = 0; j < i && pooled[i] && !shared; ++j)
+      if (pooled[j] && poolOf[j] == j && query.opponents[size_t(j)].keep == range.keep &&
+          std::equal(edges[j], edges[j] + 4, edges[i])) {
+        poolOf[i] = j;
+        shared = true;
+      }
+    if (shared) continue;
+    const size_t within = range.keep[0] < 1 ? OmahaHandsWithin(range.keep[0]) : 0;
     for (int attempt = 0; pooled[i] && attempt < PoolAttempts && pools[i].size() < PoolSize; ++attempt) {
-      uint64_t tryUsed = dead;
       int four[4];
-      for (int& card : four) card = random.FreeCard(tryUsed);
-      bool kept = range.keep[0] >= 1 || OmahaShareOf(four) <= range.keep[0];
+      if (within > 0) {
+        UnpackFour(byShare[random.Below(uint32_t(within))], four);
+        uint64_t bits = 0;
+        for (int card : four) bits |= cards.bit[size_t(card)];
+        if (bits & dead) continue;
+      } else {
+        uint64_t tryUsed = dead;
+        for (int& card : four) card = random.FreeCard(tryUsed);
+        if (range.keep[0] < 1 && OmahaShareOf(four) > range.keep[0]) continue;
+      }
+      bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
         if (edges[i][s] > 0)
-          kept = OmahaValueBy(query.twoAndThree ? &cardRoomBoards[s] : nullptr, roundBoards[s], four) >= edges[i][s];
+          kept = query.twoAndThree ? OmahaValueBy(&cardRoomBoards[s], roundBoards[s], four) >= edges[i][s]
+                                   : OmahaReaches(roundBoards[s], four, edges[i][s]);
       if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
     }
     pooled[i] = pooled[i] && !pools[i].empty();
   }
+  for (int i = 0; i < opponents; ++i)
+    if (poolOf[i] != i) pooled[i] = pooled[poolOf[i]];
 
-  const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   Presence presence(query.opponents, random);
-  float sum = 0;
+  TrialStop stop(query);
   int hands[MaxOpponents][4];
+  twoandthree::Board::Pair pairs[MaxOpponents][6];
+  twoandthree::KeyedCard keyed[MaxOpponents][4];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
     int present = 0;
@@ -271,8 +306,9 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       if (!presence.In(i)) continue;
       int* four = hands[present++];
       bool dealtFromPool = false;
+      const auto& pool = pools[poolOf[i]];
       for (int attempt = 0; pooled[i] && attempt < 8 && !dealtFromPool; ++attempt) {
-        const auto& hand = pools[i][random.Below(uint32_t(pools[i].size()))];
+        const auto& hand = pool[random.Below(uint32_t(pool.size()))];
         uint64_t bits = 0;
         for (int k = 0; k < 4; ++k) bits |= cards.bit[size_t(hand[size_t(k)])];
         if (bits & used) continue;
@@ -294,29 +330,33 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
     twoandthree::Board* cardRoom = query.twoAndThree ? &fullBoard : nullptr;
     const HandValue mine = OmahaValueBy(cardRoom, full, ownCards);
     // Card-room rule: every hand's pairs with the whole board first, the lookups overlapping.
-    twoandthree::Board::Pair pairs[MaxOpponents][6];
-    twoandthree::KeyedCard keyed[MaxOpponents][4];
     if (cardRoom)
       for (int i = 0; i < present; ++i) {
         for (int k = 0; k < 4; ++k) keyed[i][k] = {cards.key[size_t(hands[i][k])], cards.bit[size_t(hands[i][k])]};
         cardRoom->Pairs(keyed[i], 4, pairs[i]);
       }
-    HandValue best = 0;
+    // The trial is lost at the first hand that beats the player's; under the house rule, at the
+    // first pair that does.
     int tied = 0;
-    for (int i = 0; i < present; ++i) {
-      // Only a hand that reaches the best so far, or the player's, can change the share.
-      const HandValue reach = std::max(best, mine);
-      const HandValue theirs = cardRoom ? cardRoom->Resolve(pairs[i], 6, keyed[i], reach > 0 ? reach - 1 : 0)
-                                        : OmahaValue(full, hands[i]);
-      if (theirs > best) {
-        best = theirs;
-        tied = 0;
+    bool beaten = false;
+    for (int i = 0; i < present && !beaten; ++i) {
+      HandValue theirs = 0;
+      if (cardRoom) {
+        // Exact whenever it reaches the player's hand, which is all that counts here.
+        theirs = cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0);
+        beaten = theirs > mine;
+      } else {
+        for (int a = 0; a < 4 && !beaten; ++a)
+          for (int b = a + 1; b < 4 && !beaten; ++b) {
+            theirs = std::max(theirs, ValueWith(full, hands[i][a], hands[i][b]));
+            beaten = theirs > mine;
+          }
       }
-      tied += theirs == best && theirs == mine;
+      tied += theirs == mine;
     }
-    sum += Share(mine, best, tied);
+    if (stop.Add(beaten ? 0.0f : 1.0f / float(tied + 1))) break;
   }
-  return sum / float(std::max(query.trials, 1));
+  return stop.Mean();
 }
 
 // Stud: a seat's cards as dealt, places 0 and 1 and 6 down, 2 to 5 up.
@@ -422,7 +462,7 @@ float StudEquity(const EquityQuery& query, TrialRandom& random) {
     }
   }
   Presence presence(query.opponents, random);
-  float sum = 0;
+  TrialStop stop(query);
   int future[7];
   for (int t = 0; t < query.trials; ++t) {
     uint64_t used = dead;
@@ -465,9 +505,9 @@ float StudEquity(const EquityQuery& query, TrialRandom& random) {
       }
       tied += values[i] == best && values[i] == myValue;
     }
-    sum += Share(myValue, best, tied);
+    if (stop.Add(Share(myValue, best, tied))) break;
   }
-  return sum / float(std::max(query.trials, 1));
+  return stop.Mean();
 }
 
 bool AllRealAndDistinct(const std::vector<Card>& cards, uint64_t& seen) {

@@ -32,7 +32,13 @@ struct EquityQuery {
   const std::vector<Card>* board = nullptr;   // the community cards dealt (none in Stud)
   std::vector<OpponentRange> opponents;
   GameKind kind = HoldemKind;
-  int32_t trials = 1000;
+  int32_t trials = 1000;   // at most
+  // The equities at which the decision changes. Once the estimate lies clearly to one side of
+  // every one (by two and a half of its standard errors), it stops before `trials`: the answer is clear.
+  // Empty: every trial is played.
+  std::vector<float> lines;
+  // A standard error small enough to stop at whatever the lines (checked as they are); 0: none.
+  float enough = 0;
   bool twoAndThree = false;  // Omaha by the card-room rule: exactly two own and three board cards
 };
 

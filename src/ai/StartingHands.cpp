@@ -144,6 +144,19 @@ class OmahaShares {
     std::sort(c, c + 4);
     return float(counts_[Index(c[0], c[1], c[2], c[3])]) / sample_;
   }
+  // Every set of four, the best first, packed as PackedFour does; and their counts in that order.
+  void Order(std::vector<uint32_t>& hands, std::vector<uint16_t>& counts) const {
+    hands.clear();
+    int four[4];
+    for (four[3] = 3; four[3] < 52; ++four[3])
+      for (four[2] = 2; four[2] < four[3]; ++four[2])
+        for (four[1] = 1; four[1] < four[2]; ++four[1])
+          for (four[0] = 0; four[0] < four[1]; ++four[0]) hands.push_back(PackFour(four));
+    std::stable_sort(hands.begin(), hands.end(), [&](uint32_t x, uint32_t y) { return CountOf(x) < CountOf(y); });
+    counts.clear();
+    for (uint32_t hand : hands) counts.push_back(CountOf(hand));
+  }
+  float SampleSize() const { return sample_; }
 
  private:
   static constexpr size_t Choose(int n, int k) {
@@ -155,6 +168,11 @@ class OmahaShares {
   static size_t Index(int a, int b, int c, int d) {
     return Choose(a, 1) + (b >= 2 ? Choose(b, 2) : 0) + (c >= 3 ? Choose(c, 3) : 0) + Choose(d, 4);
   }
+  uint16_t CountOf(uint32_t packed) const {
+    int four[4];
+    UnpackFour(packed, four);
+    return counts_[Index(four[0], four[1], four[2], four[3])];
+  }
   std::vector<uint16_t> counts_;
   float sample_ = 1;
 };
@@ -165,6 +183,18 @@ const OmahaShares& OmahaShareTable() {
   return shares;
 }
 
+// The sets of four by their share, worked out once: a range of the best hands is a run from the
+// start, so a seat's hands are dealt from it without trying and refusing others.
+struct OmahaOrder {
+  std::vector<uint32_t> hands;
+  std::vector<uint16_t> counts;
+  OmahaOrder() { OmahaShareTable().Order(hands, counts); }
+};
+const OmahaOrder& OmahaOrderTable() {
+  static const OmahaOrder order;
+  return order;
+}
+
 }  // namespace
 
 namespace trialdeal {
@@ -172,6 +202,17 @@ namespace trialdeal {
 float HoldemShareOf(int a, int b) { return Starts().share[size_t(a)][size_t(b)]; }
 
 float OmahaShareOf(const int* four) { return OmahaShareTable().Share(four); }
+
+const uint32_t* OmahaHandsByShare() { return OmahaOrderTable().hands.data(); }
+
+size_t OmahaHandsWithin(float keep) {
+  const OmahaOrder& order = OmahaOrderTable();
+  const float sample = OmahaShareTable().SampleSize();
+  // The same test as OmahaShareOf(four) <= keep, on the counts in order.
+  const auto end = std::partition_point(order.counts.begin(), order.counts.end(),
+                                        [&](uint16_t count) { return float(count) / sample <= keep; });
+  return size_t(end - order.counts.begin());
+}
 
 }  // namespace trialdeal
 

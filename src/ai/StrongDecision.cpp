@@ -7,12 +7,12 @@
 
 namespace {
 
-// Simulated deals per estimate: the Hold'em one is the cheapest per deal.
-// A card-room Omaha deal costs more than a house one (two own and three board cards are sought
-// among the pairs when the whole board would play), so a few fewer are dealt and the decision
-// takes about as long.
+// Simulated deals per estimate at most: the Hold'em one is the cheapest per deal, an Omaha hand
+// costs six values a deal. A card-room Omaha deal costs more than a house one (two own and three
+// board cards are sought among the pairs when the whole board would play), so a few fewer are
+// dealt and the decision takes about as long.
 int32_t TrialsFor(const GameParams& params) {
-  if (params.kind == OmahaKind) return CardRoomRules(params) ? 400 : 500;
+  if (params.kind == OmahaKind) return CardRoomRules(params) ? 320 : 400;
   return params.kind == StudKind ? 700 : 1000;
 }
 
@@ -83,11 +83,21 @@ float CallPrice(int32_t toCall, int32_t potTotal) {
   return after > 0 ? float(toCall) / float(after) : 0.5f;
 }
 
-OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes) {
+namespace {
+
+float RaiseRate(const SeatRecord& record, bool headsUp) {
+  // Heads-up most hands are worth a raise, and a game lasts few hands: the read starts wider and
+  // follows what the seat does sooner.
+  return headsUp ? Rate(record.raisedHands, record.hands, 0.35f, 2.0f) : Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
+}
+
+}  // namespace
+
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes, bool headsUp) {
   OpponentRange range;
   range.seat = &seat;
   const float plays = Rate(record.played, record.hands, 0.32f, 3.0f);
-  const float raises = Rate(record.raisedHands, record.hands, 0.12f, 5.0f);
+  const float raises = RaiseRate(record, headsUp);
   const float bets = Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
   const float folds = FoldRate(record);
   const int32_t last = std::min(street, StreetCount - 1);
@@ -137,6 +147,8 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
   query.kind = params.kind;
   query.trials = TrialsFor(params);
   query.twoAndThree = CardRoomRules(params);
+  // Against many seats an Omaha hand's share is small and known closely well before the last deal.
+  if (params.kind == OmahaKind) query.enough = 0.02f;
   float foldSum = 0;
   float giveUpSum = 0;
   float betSum = 0;
@@ -150,7 +162,7 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
     if (int32_t(k) == index || seat.folded) continue;
     const SeatRecord& record = notes.Record(seat.seat);
     const bool owes = anyRaise && seat.bet < highest;
-    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes));
+    query.opponents.push_back(RangeOf(seat, record, t.street, anyRaise, owes, table.players.size() == 2));
     t.field += query.opponents.back().presence;
     if (!seat.IsActive()) continue;
     t.allFold *= 1.0f - query.opponents.back().presence;
@@ -197,6 +209,63 @@ Lines LinesFor(const Player& player, const Table& t, const StyleTraits& style) {
   return lines;
 }
 
+// The equities at which the decision below changes its action, worked out before the estimate so
+// that it can stop once its answer is clear.
+struct Thresholds {
+  float open = 0;       // the first round unopened: a raise
+  float steal = 2;      // the same, when the seats to come fold enough (above 1: never)
+  float lightCall = 2;  // the same, a call against seats that neither fold nor bet
+  float bet = 0;        // checked to: a bet
+  float value = 0;      // facing a bet: a raise for value
+  float call = 0;       // facing a bet: a call
+  float drawRaise = 0;  // facing a bet with a draw: a semi-bluff raise
+  float drawCall = 2;   // the same, a call with deep stacks behind
+  float slowPlay = 0.85f;
+};
+
+Thresholds ThresholdsFor(const Player& player, const Table& t, const Lines& lines, const StyleTraits& style,
+                         float price, const GameParams& params) {
+  Thresholds at;
+  const float fair = lines.fair;
+  at.open = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.12f - 0.5f * style.looseness) + lines.stubborn * 0.02f);
+  if (t.allFold >= 0.4f) at.steal = at.open - 0.25f * t.allFold * style.aggression;
+  if (t.toCall > 0 && lines.light > 0) at.lightCall = fair - lines.light;
+  at.bet = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.16f - 0.08f * (style.aggression - 1.0f)) +
+                                   lines.stubborn * 0.05f);
+  at.value = lines.value;
+  at.call = price + lines.margin - lines.light;
+  at.drawRaise = 0.8f * price;
+  if (params.betType != LimitBetting && player.money >= 6 * t.toCall) at.drawCall = 0.75f * price;
+  return at;
+}
+
+// The lines the estimate is held against in this spot, for stopping early.
+std::vector<float> LinesOfSpot(const Table& t, const Thresholds& at, bool canRaise, bool draw, bool lastStreet) {
+  if (t.unopened && canRaise && t.active > 0) return {at.open, at.steal, at.lightCall};
+  if (t.toCall == 0) return lastStreet ? std::vector<float>{at.bet} : std::vector<float>{at.bet, at.slowPlay};
+  if (draw) return {at.value, at.call, at.drawRaise, at.drawCall};
+  return {at.value, at.call};
+}
+
+// Heads-up in no-limit against a seat that raises nearly every hand and seldom gives one up:
+// whatever goes in is raised again, so a hand is played for the whole stack or not at all, and the game is won by the hands that are played. With deep stacks a folded hand costs
+// little and a better one comes soon: the hand must be ahead by more the deeper the stacks, and
+// by the price alone once the forced bets eat them. Below 0: not such a spot (one all-in counts).
+float CommitLine(const Player& player, const EquityQuery& query, const Table& t, float call, int32_t stake,
+                 const TableState& table, const GameParams& params) {
+  if (params.betType != NoLimitBetting || table.players.size() != 2 || query.opponents.size() != 1 || stake <= 0)
+    return -1;
+  const Player& rival = *query.opponents[0].seat;
+  const SeatRecord& record = TheTableOpponents().Record(rival.seat);
+  const float raises = RaiseRate(record, true);
+  if (raises < 0.6f || t.giveUp > 0.4f) return -1;
+  const int64_t effective = std::min(int64_t(player.money) + player.bet, int64_t(rival.money) + rival.bet);
+  const float depth = std::clamp((float(effective) / float(stake) - 8.0f) / 40.0f, 0.0f, 1.0f);
+  // How far above an even share the best hands lie against any hand: Omaha's run closest.
+  const float spread = params.kind == OmahaKind ? 0.08f : params.kind == StudKind ? 0.12f : 0.14f;
+  return call + depth * std::max(0.0f, 0.5f + spread - call);
+}
+
 }  // namespace
 
 StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
@@ -206,16 +275,33 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   const StyleTraits style = TraitsOf(notes.Record(player.seat).style);
   EquityQuery query;
   Table t = ReadTable(player, highest, potTotal, table, index, params, query);
-  t.equity = EstimateEquity(query, notes);
-  player.winEstimate = t.equity;
-  if (query.opponents.empty()) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
-
+  if (query.opponents.empty()) {
+    player.winEstimate = EstimateEquity(query, notes);
+    return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+  }
   const float price = CallPrice(t.toCall, t.pot);
   const Lines lines = LinesFor(player, t, style);
-  const float fair = lines.fair;
+  const Thresholds at = ThresholdsFor(player, t, lines, style, price, params);
   const bool lastStreet = t.street >= LastStreet(params);
   const bool draw = !lastStreet && HoldsDraw(player.cards, params.kind == StudKind ? std::vector<Card>() : player.boardCards,
                                              params.kind);
+  const bool canRaise = !raiseCapped && player.money > t.toCall;
+  query.lines = LinesOfSpot(t, at, canRaise, draw, lastStreet);
+  const float commit = CommitLine(player, query, t, at.call, stake, table, params);
+  if (commit >= 0) query.lines = {commit, at.call};
+  t.equity = EstimateEquity(query, notes);
+  player.winEstimate = t.equity;
+  if (commit >= 0) {
+    if (t.equity >= commit && canRaise) return Aggress(player, highest, stake, t, params, 50.0f);
+    if (t.equity >= commit) return Passive(t.toCall > 0 ? ActionCall : ActionCheck);
+    if (t.toCall == 0) return Passive(ActionCheck);
+    // After the first round the pot is there to be won: a bet short of the stack is called by
+    // its price.
+    if (t.street > 0 && 2 * int64_t(t.toCall) < player.money && t.equity >= at.call) return Passive(ActionCall);
+    return Passive(ActionFold);
+  }
+
+  const float fair = lines.fair;
   const float roll = notes.NextUnit();
   // A seat that calls whatever it is shown pays for each hand as much as it is asked: the bet
   // follows the hand's edge over the fair share, small when slim and big when wide, so that the
@@ -225,27 +311,21 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
       std::min(std::clamp(2.0f * edge, 0.1f, 1.5f), 12.0f * float(stake) * edge / float(std::max(1, t.pot + t.toCall)));
   const float sizing = (1.0f - lines.stubborn) * (t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit()) +
                        lines.stubborn * byEdge;
-  const bool canRaise = !raiseCapped && player.money > t.toCall;
 
   if (t.unopened && canRaise && t.active > 0) {
     // Nobody has raised: open with a raise or get out; the big blind checks what it may.
-    const float openLine = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.12f - 0.5f * style.looseness) +
-                                                   lines.stubborn * 0.02f);
-    if (t.equity >= openLine) return Aggress(player, highest, stake, t, params, sizing);
+    if (t.equity >= at.open) return Aggress(player, highest, stake, t, params, sizing);
     // A steal: when the seats still to come fold most hands, a raise takes the blinds often
     // enough by itself, and the hand needs less to go on with.
-    if (t.allFold >= 0.4f && t.equity >= openLine - 0.25f * t.allFold * style.aggression)
-      return Aggress(player, highest, stake, t, params, sizing);
-    if (t.toCall > 0 && lines.light > 0 && t.equity >= fair - lines.light) return Passive(ActionCall);
+    if (t.equity >= at.steal) return Aggress(player, highest, stake, t, params, sizing);
+    if (t.equity >= at.lightCall) return Passive(ActionCall);
     return Passive(t.toCall > 0 ? ActionFold : ActionCheck);
   }
   if (t.toCall == 0) {
     // Checked to: a bet wants a little less than a raise does, as only better hands go on.
-    const float betLine = fair + (1.0f - fair) * ((1.0f - lines.stubborn) * (0.16f - 0.08f * (style.aggression - 1.0f)) +
-                                                  lines.stubborn * 0.05f);
     // Checking a monster to a seat that never bets wins nothing.
-    const bool slowPlay = t.equity >= 0.85f && !lastStreet && roll < 0.12f * (1.0f - lines.stubborn);
-    if (t.equity >= betLine && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
+    const bool slowPlay = t.equity >= at.slowPlay && !lastStreet && roll < 0.12f * (1.0f - lines.stubborn);
+    if (t.equity >= at.bet && !slowPlay && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     // The raiser of the round before keeps the lead against one or two, as its range says it may.
     const bool ledBefore = t.street > 0 && notes.Record(player.seat).rounds[size_t(t.street - 1)].action >= RoundAction::Bet;
     if (ledBefore && t.active <= 2 && roll < 0.5f * style.aggression * std::clamp(t.foldRate / 0.4f, 0.0f, 1.2f) &&
@@ -261,14 +341,13 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
     if (t.active <= 2 && roll < bluff && canRaise) return Aggress(player, highest, stake, t, params, sizing);
     return Passive(ActionCheck);
   }
-  if (t.equity >= lines.value && canRaise && roll < 0.85f + 0.1f * style.aggression)
+  if (t.equity >= at.value && canRaise && roll < 0.85f + 0.1f * style.aggression)
     return Aggress(player, highest, stake, t, params,
                    (1.0f - lines.stubborn) * (t.street == 0 ? 1.0f : 0.8f + 0.2f * notes.NextUnit()) + lines.stubborn * byEdge);
-  if (draw && canRaise && t.active <= 2 && t.equity >= 0.8f * price && roll < 0.2f * style.aggression * (1.0f - lines.stubborn))
+  if (draw && canRaise && t.active <= 2 && t.equity >= at.drawRaise && roll < 0.2f * style.aggression * (1.0f - lines.stubborn))
     return Aggress(player, highest, stake, t, params, 0.8f);
-  if (t.equity >= price + lines.margin - lines.light) return Passive(ActionCall);
+  if (t.equity >= at.call) return Passive(ActionCall);
   // A draw with deep stacks behind may call a little light for what it wins when it arrives.
-  const bool deep = params.betType != LimitBetting && player.money >= 6 * t.toCall;
-  if (draw && deep && t.equity >= 0.75f * price) return Passive(ActionCall);
+  if (draw && t.equity >= at.drawCall) return Passive(ActionCall);
   return Passive(ActionFold);
 }

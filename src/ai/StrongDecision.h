@@ -23,8 +23,10 @@ float CallPrice(int32_t toCall, int32_t potTotal);
 // narrow it by how seldom it raises, the rounds it called by how seldom it folds; a seat that has
 // not yet acted in the first round is dealt in with the chance that it plays a hand, and after a
 // raise in that round only with the chance that it goes on against a raise; so is a seat that
-// acted before a raise it still owes (owes: its bet is below the highest).
-OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes);
+// acted before a raise it still owes (owes: its bet is below the highest). Heads-up (two seats
+// left in the game) a raise is read from a wider start and learnt sooner.
+OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes,
+                      bool headsUp = false);
 
 // The decision of the strong seat table.players[index] (== player): highest is the highest bet of
 // the round, stake the table's bet size, potTotal the pot with every bet of the round; raiseCapped

@@ -2,7 +2,9 @@
 // What the strong player's estimates share, behind ai/RangeEstimate.h: cards as numbers 0 to 51
 // (4 x (rank - 2) + suit) with their evaluator bits and keys, the trials' own generator, and hand
 // values from a shared board. Not an interface of the module.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -100,6 +102,41 @@ class Presence {
   uint32_t phase[MaxOpponents] = {};
 };
 
+// The running mean of the trials' shares, and whether it may stop: from a fifth of the trials
+// on, every tenth, once the mean lies clearly to one side of every line of the query, or its
+// standard error is the query's `enough`.
+class TrialStop {
+ public:
+  explicit TrialStop(const EquityQuery& query)
+      : lines(query.lines), enough(query.enough), every(std::max(1, query.trials / 10)),
+        first(std::max(100, query.trials / 5)) {}
+  // Adds one trial's share (0 to 1); whether the estimate is done.
+  bool Add(float share) {
+    sum += share;
+    sumSquares += double(share) * share;
+    ++done;
+    if (lines.empty() || done < first || done % every != 0) return false;
+    const double mean = sum / done;
+    const double variance = std::max(0.0, sumSquares / done - mean * mean);
+    const double error = std::sqrt(variance / done);
+    if (error <= double(enough)) return true;
+    const double margin = 2.5 * error + 0.005;
+    for (float line : lines)
+      if (std::abs(mean - double(line)) < margin) return false;
+    return true;
+  }
+  float Mean() const { return done > 0 ? float(sum / done) : 0.0f; }
+
+ private:
+  const std::vector<float>& lines;
+  float enough;
+  int every;
+  int first;
+  int done = 0;
+  double sum = 0;
+  double sumSquares = 0;
+};
+
 inline HandKey KeyOfNumbers(const int* numbers, int count) {
   const auto& cards = Cards();
   HandKey hand;
@@ -163,5 +200,17 @@ inline uint64_t MaskOfCards(const std::vector<Card>& cards) {
 // two Hold'em cards by number, four Omaha cards by number.
 float HoldemShareOf(int a, int b);
 float OmahaShareOf(const int* four);
+
+// Four card numbers in one word, 8 bits each.
+inline uint32_t PackFour(const int* four) {
+  return uint32_t(four[0]) | uint32_t(four[1]) << 8 | uint32_t(four[2]) << 16 | uint32_t(four[3]) << 24;
+}
+inline void UnpackFour(uint32_t packed, int* four) {
+  for (int k = 0; k < 4; ++k) four[k] = int((packed >> (8 * k)) & 0xFFu);
+}
+// Every set of four Omaha cards (270,725), packed, the best first by OmahaShareOf; and how many
+// from the start have a share of at most `keep` (exactly those for which OmahaShareOf <= keep).
+const uint32_t* OmahaHandsByShare();
+size_t OmahaHandsWithin(float keep);
 
 }  // namespace trialdeal

@@ -148,13 +148,13 @@ void UpdateCardList(std::vector<Card>& cards) {
 
 namespace {
 
-void DrawCardAs(const Card& card, ColorWord color, float lift) {
+void DrawCardAs(const Card& card, ColorWord color, float lift, float shift = 0) {
   SetProjectionMode(2);
   Renderer().Enable(Capability::AlphaTest);
   SpriteSheet& sprite = CardSetSprite();
   sprite.color = color;
   sprite.frame = unsigned(FaceCell(card));
-  sprite.Draw3D(card.position.x, card.position.y + lift, card.position.z, card.scale.x, card.scale.y, card.scale.z,
+  sprite.Draw3D(card.position.x + shift, card.position.y + lift, card.position.z, card.scale.x, card.scale.y, card.scale.z,
                 card.rotation.x, card.rotation.y, card.rotation.z);
 }
 
@@ -180,7 +180,7 @@ void DrawCardListShaded(const std::vector<Card>& cards, const std::vector<CardSh
     r.Enable(Capability::PolygonOffsetFill);
     r.PolygonOffset(0, float(n - i));
     if (i < shades.size())
-      DrawCardAs(cards[i], shades[i].color, shades[i].lift);
+      DrawCardAs(cards[i], shades[i].color, shades[i].lift, shades[i].shift);
     else
       DrawCard(cards[i]);
     r.Disable(Capability::PolygonOffsetFill);

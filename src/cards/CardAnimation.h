@@ -36,11 +36,12 @@ void DrawCard(const Card& card);
 // cards of a hand lie on top of earlier ones.
 void DrawCardList(const std::vector<Card>& cards);
 
-// How one card of a list is drawn instead of its own look: tinted by `color` and raised by `lift`
-// units of the scene (its stored pose is not touched).
+// How one card of a list is drawn instead of its own look: tinted by `color`, raised by `lift`
+// and moved sideways by `shift` units of the scene (its stored pose is not touched).
 struct CardShade {
   ColorWord color = OpaqueWhite;
   float lift = 0;
+  float shift = 0;
 };
 // DrawCardList with the card at index i drawn as shades[i]; cards past the shades as they are.
 void DrawCardListShaded(const std::vector<Card>& cards, const std::vector<CardShade>& shades);

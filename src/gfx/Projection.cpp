@@ -113,3 +113,46 @@ bool ProjectToScreen(int x, int y, int z, double& windowX, double& windowY) {
   double windowZ = 0;
   return Renderer().Project(x, y, z, viewport, windowX, windowY, windowZ);
 }
+
+void DrawSurroundings(unsigned texture, float left, float top, float width, float height) {
+  const AppWindow& w = AppWindowRecord();
+  int dw = 0, dh = 0;
+  PlatformGetDrawableSize(dw, dh);
+  const PictureRect p = FitPicture(dw, dh, w.width, w.height);
+  SetProjectionMode(1);
+  if (p.width <= 0 || p.height <= 0 || width <= 0 || height <= 0) return;
+  if (p.x == 0 && p.y == 0 && p.width == dw && p.height == dh) return;
+  // The whole drawable in the picture's units: the picture keeps its place and scale in it.
+  const double ux = double(w.width) / p.width, uy = double(w.height) / p.height;
+  const float l0 = float(-p.x * ux), r0 = float((dw - p.x) * ux);
+  const float t0 = float(-p.y * uy), b0 = float((dh - p.y) * uy);
+  const float pw = float(w.width), ph = float(w.height);
+  RenderBackend& r = Renderer();
+  r.Viewport(0, 0, dw, dh);
+  r.SelectMatrix(MatrixStack::Projection);
+  r.LoadIdentity();
+  r.Ortho(l0, r0, b0, t0, 0, 1);
+  r.SelectMatrix(MatrixStack::ModelView);
+  r.LoadIdentity();
+  r.BindTexture(texture);
+  r.Begin(Primitive::Quads);
+  auto strip = [&](float x0, float y0, float x1, float y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    auto corner = [&](float x, float y) {
+      r.TexCoord((x - left) / width, 1 - (y - top) / height);
+      r.Vertex(x, y);
+    };
+    corner(x0, y0);
+    corner(x0, y1);
+    corner(x1, y1);
+    corner(x1, y0);
+  };
+  strip(l0, t0, 0, b0);   // left
+  strip(pw, t0, r0, b0);  // right
+  strip(0, t0, pw, 0);    // top
+  strip(0, ph, pw, b0);   // bottom
+  r.End();
+  // Back to the picture's own viewport and projection.
+  CurrentMode = 255;
+  SetProjectionMode(1);
+}

@@ -39,3 +39,9 @@ void SetLight(const float position[4], float ambientLevel);
 // drawable's size (FitPicture places them on the drawable). False (and
 // 0, 0) when the point does not project.
 bool ProjectToScreen(int x, int y, int z, double& windowX, double& windowY);
+
+// Fills the parts of the drawable that the logical picture leaves free (the sides of a window of
+// another shape than the picture) with `texture`, which shows the logical rectangle from (left,
+// top) of width by height units: the picture's own units, reaching beyond its edges. Draws nothing
+// when the picture fills the drawable. The flat projection (mode 1) is in force afterwards.
+void DrawSurroundings(unsigned texture, float left, float top, float width, float height);

@@ -159,8 +159,7 @@ std::string ReplayScreen::StepLine() const {
 }
 
 void ReplayScreen::Draw() {
-  SetProjectionMode(1);
-  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  DrawTableBackground();
   if (replay) {
     TableState& table = replay->table;
     const GameKind kind = replay->Params().kind;
@@ -172,8 +171,9 @@ void ReplayScreen::Draw() {
     DrawCardList(table.deck.cards);
     SeatMoment moment{ShowdownRevealed(table.players), false};
     moment.omahaRule = OmahaRuleOf(replay->Params());
-    for (Player& seat : table.players) DrawSeat(seat, kind, moment);
-    DrawBoardCards(table.board, table.players, kind, moment.omahaRule);
+    std::vector<SeatView> views;
+    for (Player& seat : table.players) views.push_back(LayoutSeat(seat, kind, moment));
+    DrawTableSeats(table.players, views, table.board, kind, moment.omahaRule);
     DrawChipPiles(chipView.moving);
   }
   SetProjectionMode(1);

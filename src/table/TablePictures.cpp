@@ -1,5 +1,7 @@
 #include "table/TablePictures.h"
 
+#include "gfx/Draw.h"
+#include "gfx/Projection.h"
 #include "gfx/TextureManager.h"
 
 void LoadTablePictures(TextureList& textures, const GameParams& params) {
@@ -12,6 +14,7 @@ void LoadTablePictures(TextureList& textures, const GameParams& params) {
       {"Chips", "Data/Graphics/Interface/chips.bmp"},
       {"Winer", "Data/Graphics/Interface/winer.bmp"},
       {"GameBackground", "Data/Graphics/Backgrounds/background.bmp"},
+      {"GameRoom", "Data/Graphics/Backgrounds/room.bmp"},
       {"GlowEffect", "Data/Graphics/Player/glow.bmp"},
       {"PlayerGlowEffect", "Data/Graphics/Player/playerglow.bmp"},
       {"CardGlow", "Data/Graphics/Player/cardglow.bmp"},
@@ -20,4 +23,10 @@ void LoadTablePictures(TextureList& textures, const GameParams& params) {
       {"RaiseAdd", "Data/Graphics/Interface/Buttons/buttonswitch.bmp"},
   };
   for (const auto& picture : Pictures) manager.Load(textures, picture[0], picture[1]);
+}
+
+void DrawTableBackground() {
+  DrawSurroundings(TheTextureManager().Get("GameRoom"), TableRoomLeft, TableRoomTop, TableRoomSize, TableRoomSize);
+  SetProjectionMode(1);
+  DrawImage(0, 0, 1024, 1024, "GameBackground");
 }

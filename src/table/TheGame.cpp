@@ -112,7 +112,7 @@ void TheGame::CreateButtons() {
   keyed("Deal", 448, 703, 128, 64, "DealButton", CaptionColor, "ShortButton");
   CreateRaiseControls();
   keyed("Odds", OddsButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "OddsButton", CaptionColor, "ShortButton");
-  keyed("Notes", NotesButtonX, OddsButtonY, OddsButtonWidth, OddsButtonHeight, "NotesButton", CaptionColor,
+  keyed("Notes", NotesButtonX, NotesButtonY, OddsButtonWidth, OddsButtonHeight, "NotesButton", CaptionColor,
         "ShortButton");
   keyed("Menu", 5, 5, 128, 64, "BackToMenu", LeaveText, "ShortButton");
   keyed("Help", 891, 5, 128, 64, "Help", LeaveText, "ShortButton");

@@ -147,15 +147,24 @@ class TheGame : public Screen {
   std::optional<double> ShownOdds();
   void DrawOdds();
   HumanOdds odds;
-  // The "Odds" button, right of the player's window; the figure stands under it.
-  static constexpr int OddsButtonX = 724, OddsButtonY = 436, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  // The "Odds" button left of the player's window, between the deck and his cards, clear of the
+  // raise controls right of him; the figure stands under it.
+  static constexpr int OddsButtonX = 215, OddsButtonY = 556, OddsButtonWidth = 84, OddsButtonHeight = 42;
+  static constexpr int OddsFigureX = OddsButtonX + OddsButtonWidth / 2;  // the figure's centre line
+  static constexpr int OddsFigureTop = OddsButtonY + OddsButtonHeight + 2;
+  // Where the figure's label and figure are drawn (logical units, y down); empty when it is off.
+  struct OddsPlace {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  OddsPlace OddsFigureBox();
   // What the table has noted of each computer seat (the notes the strong players read), in each
-  // opponent's window on request: the "Notes" button and the N key switch it, remembered in the
-  // player's settings (off at first). A legend under the button says what the figures are.
+  // opponent's window on request: the "Notes" button under the win chance and the N key switch it,
+  // remembered in the player's settings (off at first). While the mouse is over the button a
+  // legend beside it says what the figures are.
   void ToggleNotes();
   bool NotesShown() const { return showNotes; }
   void DrawNotes();
-  static constexpr int NotesButtonX = OddsButtonX + OddsButtonWidth + 6;
+  static constexpr int NotesButtonX = OddsButtonX, NotesButtonY = OddsFigureTop + 58;
   // "PlayAgain", shown beside "Menu" once the game is over: a new game with the same choices.
   static constexpr int PlayAgainX = 138;
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "ai/TableOpponents.h"
@@ -9,13 +10,12 @@
 #include "settings/PlayerSettings.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord NotesOnColor = MakeColor(255, 255, 0, 255);
-constexpr ColorWord NotesOffColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord NotesHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord NotesColor = MakeColor(150, 200, 255, 255);
+constexpr ColorWord LegendPlate = MakeColor(0, 0, 0, 190);
 constexpr float NotesSize = 13;
 // Below the money line of a computer seat's window, inside the window.
 constexpr float NotesLineFromTop = 62;
@@ -42,19 +42,28 @@ void TheGame::ToggleNotes() {
 }
 
 void TheGame::DrawNotes() {
-  Buttons.SetColors("Notes", showNotes ? NotesOnColor : NotesOffColor, NotesHoverColor);
-  if (!showNotes) return;
+  Buttons.SetColors("Notes", showNotes ? SwitchOnColor : CaptionColor, CaptionHoverColor);
   SetProjectionMode(1);
-  SetColor(NotesColor);
-  for (size_t i = 0; i < table.players.size() && i < drawnSeats.size(); ++i) {
-    const Player& seat = table.players[i];
-    const SeatView& view = drawnSeats[i].second;
-    if (seat.IsHuman() || !view.visible || view.cardsOnly) continue;
-    DrawText(SeatNotesLine(TheTableOpponents().Record(seat.seat)), float(view.cx), view.top + NotesLineFromTop,
-             NotesSize, AlignCenter, true);
+  if (showNotes) {
+    SetColor(NotesColor);
+    for (size_t i = 0; i < table.players.size() && i < drawnSeats.size(); ++i) {
+      const Player& seat = table.players[i];
+      const SeatView& view = drawnSeats[i].second;
+      if (seat.IsHuman() || !view.visible || view.cardsOnly) continue;
+      DrawText(SeatNotesLine(TheTableOpponents().Record(seat.seat)), float(view.cx), view.top + NotesLineFromTop,
+               NotesSize, AlignCenter, true);
+    }
   }
-  std::string legend;
-  for (const char* line : LegendKeys) legend += (legend.empty() ? "" : "\n") + TheTextTable().GetText(line);
-  DrawText(legend, float(NotesButtonX), float(OddsButtonY + OddsButtonHeight + 4), NotesSize, AlignLeft, true);
+  // The legend shows while the mouse is over the button, left of it on a dark plate.
+  if (Buttons.hovered == "Notes") {
+    std::string legend;
+    for (const char* line : LegendKeys) legend += (legend.empty() ? "" : "\n") + TheTextTable().GetText(line);
+    const float width = TextWidth(legend, NotesSize);
+    const float height = NotesSize * float(std::size(LegendKeys));
+    const float right = float(NotesButtonX) - 8, top = float(NotesButtonY + OddsButtonHeight) - height - 6;
+    DrawFramedQuad(right - width - 8, top - 4, width + 12, height + 8, LegendPlate, LegendPlate, 0, 0);
+    SetColor(NotesColor);
+    DrawText(legend, right, top, NotesSize, AlignRight, true);
+  }
   SetColor(OpaqueWhite);
 }

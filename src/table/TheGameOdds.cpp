@@ -1,16 +1,18 @@
+#include <algorithm>
+#include <string>
+
 #include "gfx/Draw.h"
 #include "gfx/Projection.h"
 #include "gfx/TextDrawing.h"
 #include "settings/PlayerSettings.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
+#include "ui/ScreenColors.h"
 
 namespace {
 
-constexpr ColorWord OddsOnColor = MakeColor(255, 255, 0, 255);
-constexpr ColorWord OddsOffColor = MakeColor(209, 244, 104, 255);
-constexpr ColorWord OddsHoverColor = MakeColor(244, 239, 104, 255);
 constexpr ColorWord FigureColor = MakeColor(120, 220, 255, 255);
+constexpr float FigureSize = 28, FigureGap = 2;
 
 }  // namespace
 
@@ -29,15 +31,27 @@ std::optional<double> TheGame::ShownOdds() {
 
 void TheGame::DrawOdds() {
   // The button is lit while the figure is on.
-  Buttons.SetColors("Odds", showOdds ? OddsOnColor : OddsOffColor, OddsHoverColor);
+  Buttons.SetColors("Odds", showOdds ? SwitchOnColor : CaptionColor, CaptionHoverColor);
   const std::optional<double> chance = ShownOdds();
   if (!chance) return;
   SetProjectionMode(1);
-  const float centre = float(OddsButtonX + OddsButtonWidth / 2);
-  const float top = float(OddsButtonY + OddsButtonHeight + 4);
+  const float centre = float(OddsFigureX);
+  const float top = float(OddsFigureTop);
   TextTable& texts = TheTextTable();
   SetColor(FigureColor);
   DrawText(texts.GetText("OddsWinChance"), centre, top, texts.GetNumber("OddsWinChance"), AlignCenter, true);
-  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + 2, 28, AlignCenter, true);
+  DrawText(WinChanceText(*chance), centre, top + texts.GetNumber("OddsWinChance") + FigureGap, FigureSize,
+           AlignCenter, true);
   SetColor(OpaqueWhite);
+}
+
+TheGame::OddsPlace TheGame::OddsFigureBox() {
+  const std::optional<double> chance = ShownOdds();
+  if (!chance) return {};
+  TextTable& texts = TheTextTable();
+  const float labelSize = texts.GetNumber("OddsWinChance");
+  const float half = std::max(MeasureText(texts.GetText("OddsWinChance"), labelSize),
+                              MeasureText(WinChanceText(*chance), FigureSize)) / 2;
+  const float top = float(OddsFigureTop);
+  return {float(OddsFigureX) - half, top, float(OddsFigureX) + half, top + labelSize + FigureGap + FigureSize};
 }

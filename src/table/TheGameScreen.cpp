@@ -10,6 +10,7 @@
 #include "tableview/PotDisplay.h"
 #include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
+#include "table/TablePictures.h"
 #include "table/TheGame.h"
 #include "text/TextTable.h"
 
@@ -29,9 +30,9 @@ void TheGame::Draw() {
   DrawPot(table, params.kind);
   DrawChipPiles(chipView.resting);
   DrawCardList(table.deck.cards);
-  for (size_t i = 0; i < table.players.size() && i < drawnSeats.size(); ++i)
-    DrawSeatView(table.players[i], drawnSeats[i].second);
-  DrawBoardCards(table.board, table.players, params.kind, OmahaRuleOf(params));
+  std::vector<SeatView> views;
+  for (const auto& drawn : drawnSeats) views.push_back(drawn.second);
+  DrawTableSeats(table.players, views, table.board, params.kind, OmahaRuleOf(params));
   DrawChipPiles(chipView.moving);
   DrawOdds();
   DrawNotes();
@@ -44,8 +45,7 @@ void TheGame::Draw() {
 }
 
 void TheGame::DrawTableBase() {
-  SetProjectionMode(1);
-  DrawImage(0, 0, 1024, 1024, "GameBackground");
+  DrawTableBackground();
   if (table.result != GameRunning) {
     // The way back to the menu pulses about its normal size once the game is over.
     double pulse = std::sin(ScreenTimer.Elapsed() * 5) * 4 + TheTextTable().GetNumber("BACKTOMENU");

@@ -77,6 +77,8 @@ void Player::AddCard(const Card& dealt, bool faceUp, double delay) {
   const float n = float(cards.size());
   Float3 target = position;
   target.x = position.x - spacing * n + spacing * (maxCards * 0.5f) - spacing * 0.5f;
+  if (seat == HumanSeat) target.y -= HumanRowDrop;
+  if (seat > HumanSeat) target.y -= ComputerRowDrop;
   Card card = dealt;
   StartDeal(card, target, cardScale, faceUp, delay);
   cards.push_back(card);

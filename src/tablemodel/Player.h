@@ -71,6 +71,11 @@ struct Player {
   // row of up to four cards is spaced OwnCardsApart at least, so that no card covers another.
   void AddCard(const Card& card, bool faceUp, double delay);
   static constexpr float OwnCardsApart = 96.0f;  // scene units: a card's face is about 90 wide
+  // How far below the seat's place its row of cards lies (scene units): a computer seat's cards
+  // lie under its window, lifted ones included, and the player's lifted cards stay clear of the
+  // money line at the top of his window.
+  static constexpr float ComputerRowDrop = 22.0f;
+  static constexpr float HumanRowDrop = 12.0f;
   // A copy of a community card dealt while the seat is in the hand.
   void AddBoardCard(const Card& card);
   // Brings `bet` up to `total`; a seat that cannot pay it all goes all-in with what it has.

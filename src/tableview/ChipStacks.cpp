@@ -1,6 +1,7 @@
 #include "tableview/ChipStacks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Format.h"
 #include "gfx/Draw.h"
@@ -10,6 +11,7 @@
 #include "gfx/TextDrawing.h"
 #include "platform/AppWindow.h"
 #include "cards/TablePace.h"
+#include "tableview/SeatDisplay.h"
 #include "tableview/WinningCards.h"
 #include "text/TextTable.h"
 
@@ -19,39 +21,16 @@ constexpr int FrontRow = 3;          // stacks in the front row; the rest stand 
 constexpr float StackStep = 28;      // between the middles of two stacks
 constexpr float BackRowRise = 9;     // the back row stands this much higher on screen
 constexpr float ChipRise = 4;        // between two chips of a stack
-constexpr float PotX = 786, PotY = 536;
-constexpr float PotTop = PotY - 70;  // room for the highest pot pile
-constexpr float BetGap = 8;          // between the bet line's text and its pile
-constexpr float HumanPileInset = 50; // from the player's window to the middle of his pile
-
-struct SeatBox {
-  float left = 0, top = 0, width = 0, height = 0;
-  float cx = 0;
-};
-
-// The seat window's box, as the seat display places it.
-SeatBox BoxOf(const Player& seat) {
-  double px = 0, py = 0;
-  ProjectToScreen(int(seat.position.x), int(seat.position.y), int(seat.position.z), px, py);
-  const double screenY = double(AppWindowRecord().height) - py;
-  const bool human = seat.IsHuman();
-  SeatBox box;
-  box.left = float(px - (human ? 200.0 : 92.5));
-  box.top = float(screenY - (human ? 135.0 : 100.0));
-  box.width = human ? 400.0f : 185.0f;
-  box.height = human ? 155.0f : 80.0f;
-  box.cx = float(int(box.left + float(int(box.width) / 2)));
-  return box;
-}
+// The pot lies on the felt right of the player's window, clear of the pot panel's texts below it.
+constexpr float PotX = 757, PotY = 486;
+constexpr float BetGap = 8;           // between the bet line's text and its pile
+constexpr float HumanBetRise = 4;     // from the player's bet line to his window
+constexpr float GroupedReach = 300;   // seats this near the middle line centre label and chips together
+constexpr float WordClearance = 42;   // from a seat's centre line to its chips, past the action word
 
 float FrontWidth(int32_t amount) {
   const int stacks = int(std::min<size_t>(BreakIntoChips(amount).size(), FrontRow));
   return stacks > 0 ? StackStep * float(stacks) - 1 : 0;
-}
-
-bool TouchesPot(float x, float halfWidth, float y) {
-  const float potHalf = StackStep * FrontRow / 2;
-  return x - halfWidth < PotX + potHalf && x + halfWidth > PotX - potHalf && y > PotTop && y - 50 < PotY;
 }
 
 // The chips of one pile go out as one primitive, so a pile on the move changes one drawing call
@@ -132,27 +111,62 @@ std::vector<ChipStack> BreakIntoChips(int32_t amount) {
   return stacks;
 }
 
-ChipPile BetPile(Player& seat, int32_t amount) {
-  const SeatBox box = BoxOf(seat);
+BetPlace PlaceBet(Player& seat, int32_t amount) {
+  const SeatFrame frame = SeatFrameOf(seat);
   TextTable& texts = TheTextTable();
-  const float size = texts.GetNumber("PlayerBet");
-  const std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), amount);
-  const float half = FrontWidth(amount) / 2;
-  const float reach = TextWidth(line, size) / 2 + BetGap + half;
-  ChipPile pile;
-  pile.amount = amount;
-  pile.seat = seat.seat;
-  if (seat.IsHuman()) {
-    // The player's bet line lies below the rail: his chips stay on the felt beside his window.
-    pile.x = box.left - HumanPileInset;
-    pile.y = box.top + box.height - 4;
-    return pile;
+  BetPlace place;
+  place.labelSize = texts.GetNumber("PlayerBet");
+  place.label = Format("%s $%i", texts.GetText("PlayerBet").c_str(), amount);
+  const float labelWidth = TextWidth(place.label, place.labelSize);
+  const float pileWidth = FrontWidth(amount);
+  place.pile.amount = amount;
+  place.pile.seat = seat.seat;
+  const float middle = float(AppWindowRecord().width) / 2;
+  const float cx = float(frame.cx);
+  // The chips on the side towards the middle of the table (the middle seat's on the left).
+  const float side = seat.IsHuman() || cx >= middle - 30 ? -1.0f : 1.0f;
+  place.labelY = seat.IsHuman() ? frame.top - HumanBetRise - place.labelSize : frame.secondLine;
+  place.pile.y = place.labelY + place.labelSize;
+  if (seat.IsHuman() || std::abs(cx - middle) < GroupedReach) {
+    // The label and the chips side by side about the seat's centre line: the player's on the
+    // felt between the board and his window, the seats across from him on their second line.
+    const float group = labelWidth + BetGap + pileWidth;
+    // A tall pile reaches up beside the first line: it keeps clear of the action word there.
+    const float shift = seat.IsHuman() ? 0 : std::max(0.0f, WordClearance - (group / 2 - pileWidth));
+    place.labelX = cx - side * (group / 2 - labelWidth / 2 - shift);
+    place.pile.x = cx + side * (group / 2 - pileWidth / 2 + shift);
+    return place;
   }
-  pile.y = box.top + box.height + 82 + size;
-  const float side = box.cx < float(AppWindowRecord().width) / 2 - 30 ? 1.0f : -1.0f;
-  pile.x = box.cx + side * reach;
-  if (TouchesPot(pile.x, half, pile.y)) pile.x = box.cx - side * reach;
-  return pile;
+  // A seat at the side of the table: the label under its cards, the chips beside it.
+  place.labelX = cx;
+  place.pile.x = cx + side * (labelWidth / 2 + BetGap + pileWidth / 2);
+  return place;
+}
+
+ChipPile BetPile(Player& seat, int32_t amount) { return PlaceBet(seat, amount).pile; }
+
+ScreenBox BoxOfPile(const ChipPile& pile) {
+  const std::vector<ChipStack> stacks = BreakIntoChips(pile.amount);
+  ScreenBox box{pile.x, pile.y, pile.x, pile.y};
+  if (stacks.empty()) return box;
+  const size_t front = std::min<size_t>(stacks.size(), FrontRow);
+  const size_t back = stacks.size() - front;
+  box.left = 1e9f;
+  box.right = -1e9f;
+  box.top = 1e9f;
+  box.bottom = -1e9f;
+  // As DrawStack places each chip's cell: 32 by 16 from (x - 16, bottom - 15 - rise).
+  auto reach = [&](const ChipStack& stack, float x, float bottom) {
+    box.left = std::min(box.left, float(int(x - 16)));
+    box.right = std::max(box.right, float(int(x - 16)) + 32);
+    box.top = std::min(box.top, float(int(bottom - 15 - ChipRise * float(stack.count - 1))));
+    box.bottom = std::max(box.bottom, float(int(bottom - 15)) + 16);
+  };
+  for (size_t j = 0; j < back; ++j)
+    reach(stacks[front + j], pile.x - float(back - 1) * StackStep / 2 + float(j) * StackStep, pile.y - BackRowRise);
+  for (size_t i = 0; i < front; ++i)
+    reach(stacks[i], pile.x - float(front - 1) * StackStep / 2 + float(i) * StackStep, pile.y);
+  return box;
 }
 
 ChipPile PotPile(int32_t amount) {
@@ -164,10 +178,10 @@ ChipPile PotPile(int32_t amount) {
 }
 
 ChipPile WinnerPile(Player& seat, int32_t amount) {
-  const SeatBox box = BoxOf(seat);
+  const SeatFrame frame = SeatFrameOf(seat);
   ChipPile pile;
-  pile.x = box.cx;
-  pile.y = box.top + 50;
+  pile.x = float(frame.cx);
+  pile.y = frame.top + 50;
   pile.amount = amount;
   pile.seat = seat.seat;
   return pile;

@@ -12,10 +12,12 @@
 // same chips and nothing in flight.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/Timer.h"
 #include "tablemodel/TableState.h"
+#include "tableview/WinningCards.h"
 
 constexpr int ChipValueCount = 9;
 // The chip values, smallest first; value i is drawn from cell i of the picture.
@@ -43,15 +45,27 @@ struct ChipPile {
   int32_t seat = 0;  // the seat it belongs to or flies from or to; 0 for the pot at rest
 };
 
+// The box a pile's chips cover on screen.
+ScreenBox BoxOfPile(const ChipPile& pile);
+
 struct ChipView {
   std::vector<ChipPile> resting;  // bets and the pot, drawn under the seats and the cards
   std::vector<ChipPile> moving;   // piles in flight, drawn over everything but the buttons
   int32_t betsAdded = 0;          // chips that came into the seats' bets since the last Layout
 };
 
-// Where the piles lie: beside a computer seat's bet line (on the side towards the middle of the
-// table, unless that side would touch the pot), on the felt left of the player's window, and
-// above the pot panel's "Pot".
+// Where a seat's bet shows: its label ("%s $%i" of "PlayerBet", centred on labelX with its top at
+// labelY) and its pile beside it, on the side towards the middle of the table. A computer seat's
+// bet lies on the second line under its cards: at the sides of the table the label centred under
+// the cards, across from the player the label and the chips centred together; the player's label
+// and chips lie side by side on the felt between the board and his window.
+struct BetPlace {
+  std::string label;
+  float labelX = 0, labelY = 0, labelSize = 0;
+  ChipPile pile;
+};
+BetPlace PlaceBet(Player& seat, int32_t amount);
+// The bet's pile (PlaceBet's), and the pot's: on the felt right of the player's window.
 ChipPile BetPile(Player& seat, int32_t amount);
 ChipPile PotPile(int32_t amount);
 // Where a share paid to a seat goes: its money line.

@@ -72,13 +72,12 @@ PotView LayoutPot(Pot& pot, int32_t stake, GameKind kind, int32_t figure) {
   }
   view.texts.push_back(Text(Format("$%i", view.shownAmount), 934, 540, 30, AlignRight));
   if (pot.recentlyAdded > 0 && added < 1.0) {
-    // Beside the pot figure while it fits on the screen, else just above the figure's right end.
+    // Beside the pot figure, made smaller where a long amount would run off the screen (above
+    // the figure it would run into the bet line of the seat beside the panel).
     const std::string label = Format("+$%i", pot.recentlyAdded);
-    const float size = 20 + bounce;
-    // Decided at the hop's largest size, so that the label does not jump between the two places.
-    const bool fits = 944 + TextWidth(label, 25) <= PotLabelRightEdge;
-    view.texts.push_back(Text(label, fits ? 944 : 934, fits ? 540 - bounce : 512 - bounce, size,
-                              fits ? AlignLeft : AlignRight, MakeColor(228, 188, 0)));
+    // Scaled by the width at the hop's largest size, so that the label keeps one place and shape.
+    const float fit = std::min(1.0f, (PotLabelRightEdge - 944) / TextWidth(label, 25));
+    view.texts.push_back(Text(label, 944, 540 - bounce, (20 + bounce) * fit, AlignLeft, MakeColor(228, 188, 0)));
   }
 
   if (kind == StudKind) {

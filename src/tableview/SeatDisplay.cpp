@@ -58,15 +58,17 @@ SeatItem PictureItem(const std::string& name, float x, float y, float width, flo
 }
 
 void Geometry(const Player& seat, SeatView& view) {
-  double px = 0, py = 0;
-  ProjectToScreen(int(seat.position.x), int(seat.position.y), int(seat.position.z), px, py);
-  const double screenY = double(AppWindowRecord().height) - py;
-  const bool human = seat.IsHuman();
-  view.left = float(px - (human ? 200.0 : 92.5));
-  view.top = float(screenY - (human ? 135.0 : 100.0));
-  view.width = human ? 400.0f : 185.0f;
-  view.height = human ? 155.0f : 80.0f;
-  view.cx = int(view.left + float(int(view.width) / 2));
+  const SeatFrame frame = SeatFrameOf(seat);
+  view.left = frame.left;
+  view.top = frame.top;
+  view.width = frame.width;
+  view.height = frame.height;
+  view.cx = frame.cx;
+  view.firstLine = frame.firstLine;
+  view.secondLine = frame.secondLine;
+  // The player's cards lie on his window: only its head, name and money, is kept clear.
+  const float clearHeight = seat.IsHuman() ? 62 : frame.height;
+  view.nameBox = {frame.left, frame.top, frame.left + frame.width, frame.top + clearHeight};
   // Back to the flat projection, which the projection left: the texts measured for the layout are
   // drawn far above the screen, and only there does the frame keeper know they change nothing.
   SetProjectionMode(1);
@@ -92,23 +94,28 @@ void AddWindow(const Player& seat, SeatView& view, bool toAct) {
   view.beforeCards.push_back(TextItem(seat.name, float(view.cx), view.top + 5, 17, OpaqueWhite));
 }
 
-void AddUnderWindow(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
+// The first line under the cards holds the hand's name or "Cards not shown" when there is one;
+// true then (the action word gives way).
+bool AddUnderCards(Player& seat, SeatView& view, GameKind kind, OmahaHandRule rule) {
   TextTable& texts = TheTextTable();
-  const float bottom = view.top + view.height;
+  bool taken = false;
   if (CardsUp(seat)) {
     std::string hand = DescribeHandOf(seat.cards, seat.boardCards, kind == OmahaKind, rule);
     // A name wider than the window goes on two lines after its comma.
     const size_t comma = hand.find(", ");
     if (comma != std::string::npos && MeasureText(hand, 14) > view.width) hand.replace(comma, 2, ",\n");
-    view.beforeCards.push_back(TextItem(hand, float(view.cx), bottom + 63, 14, HandGold));
+    view.beforeCards.push_back(TextItem(hand, float(view.cx), view.firstLine, 14, HandGold));
+    taken = true;
   } else if (seat.bet > 0) {
-    std::string line = Format("%s $%i", texts.GetText("PlayerBet").c_str(), seat.bet);
-    view.beforeCards.push_back(TextItem(line, float(view.cx), bottom + 82, texts.GetNumber("PlayerBet"), OpaqueWhite));
+    const BetPlace place = PlaceBet(seat, seat.bet);
+    view.beforeCards.push_back(TextItem(place.label, place.labelX, place.labelY, place.labelSize, OpaqueWhite));
   }
   if (seat.mucked && seat.cardsTimer.Expired()) {
     view.beforeCards.push_back(
-        TextItem(texts.GetText("NOTOPENED"), float(view.cx), bottom + 73, texts.GetNumber("NOTOPENED"), Grey));
+        TextItem(texts.GetText("NOTOPENED"), float(view.cx), view.firstLine, texts.GetNumber("NOTOPENED"), Grey));
+    taken = true;
   }
+  return taken;
 }
 
 void AddMarker(Player& seat, SeatView& view) {
@@ -169,24 +176,32 @@ ColorWord SmallWordColor(int32_t action) {
   }
 }
 
+// The action word on the first line under the cards. A computer seat's fresh action shows large
+// and fades after FreshWordSeconds into the small word in the same place.
 void AddActionWords(Player& seat, SeatView& view) {
   const std::string word = TheTextTable().GetText(ActionWordKey(seat.action));
-  if (seat.action != ActionFold && seat.action != ActionAllIn) {
-    SeatItem small = TextItem(word, float(view.cx), view.top + view.height + 60, 20, SmallWordColor(seat.action));
+  double fresh = 0;
+  if (!seat.IsHuman()) {
+    fresh = 1.0 - (seat.actionTimer.Elapsed() - FreshWordSeconds) / FreshWordFadeSeconds;
+    fresh = std::clamp(fresh, 0.0, 1.0);
+  }
+  const float middle = view.firstLine + FirstLineHeight / 2;
+  if (seat.action != ActionFold && seat.action != ActionAllIn && fresh < 1.0) {
+    ColorWord color = SmallWordColor(seat.action);
+    color = MakeColor(RedOf(color), GreenOf(color), BlueOf(color), uint8_t(std::lround(255 * (1.0 - fresh))));
+    SeatItem small = TextItem(word, float(view.cx), middle - 10, 20, color);
     small.flatAgain = true;
     view.beforeCards.push_back(small);
   }
-  if (seat.IsHuman()) return;
-  double alpha = 255.0 - (seat.actionTimer.Elapsed() - 1.0) * 127.5;
-  alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
-  uint8_t a = uint8_t(alpha);
+  if (fresh <= 0) return;
+  uint8_t a = uint8_t(std::lround(255 * fresh));
   ColorWord color = MakeColor(255, 255, 255, a);
   if (seat.action == ActionCheck) color = MakeColor(255, 255, 0, a);
   if (seat.action == ActionCall) color = MakeColor(0, 255, 0, a);
   if (seat.action == ActionRaise) color = MakeColor(255, 0, 0, a);
-  SeatItem large = TextItem(word, float(view.cx), view.top + 80, 35, color);
+  SeatItem large = TextItem(word, float(view.cx), middle - FreshWordSize / 2, FreshWordSize, color);
   large.flatAgain = true;
-  view.afterCards.push_back(large);
+  view.beforeCards.push_back(large);
 }
 
 void DrawItem(Player& seat, const SeatItem& item) {
@@ -205,19 +220,18 @@ void DrawItem(Player& seat, const SeatItem& item) {
   }
 }
 
-// The player's own hidden cards (face down to everyone else, face up but shaded to him) stand a
-// little above the rest of his row until he shows them, as a card room marks his hole cards.
-void DrawOwnCards(const Player& seat) {
-  const bool anyHidden =
-      std::any_of(seat.cards.begin(), seat.cards.end(), [](const Card& card) { return card.dimmed; });
-  if (!seat.IsHuman() || seat.cardsShown || !anyHidden) {
-    DrawCardList(seat.cards);
-    return;
-  }
-  std::vector<Card> marked = seat.cards;
-  for (Card& card : marked)
-    if (card.dimmed) card.position.y += HiddenCardLift;
-  DrawCardList(marked);
+// The looks of the seat's cards. At the showdown the winners' hands are lit and, once the result
+// shows, the losers' dimmed; before it the player's own hidden cards (face down to everyone else,
+// face up but shaded to him) stand a little above the rest of his row until he shows them, as a
+// card room marks his hole cards.
+std::vector<CardLook> SeatLooks(Player& seat, const HandMask& lit, bool revealed) {
+  const bool shownLoser = revealed && !seat.winner && CardsUp(seat);
+  if (lit.bits != 0 || shownLoser) return ShowdownLooks(seat.cards, lit, shownLoser);
+  std::vector<CardLook> looks = PlainLooks(seat.cards);
+  if (seat.IsHuman() && !seat.cardsShown)
+    for (CardLook& look : looks)
+      if (seat.cards[look.index].dimmed) look.shade.lift = HiddenCardLift;
+  return looks;
 }
 
 }  // namespace
@@ -232,6 +246,29 @@ const char* ActionWordKey(int32_t action) {
     case ActionAllIn: return "Allin";
     default: return "";
   }
+}
+
+SeatFrame SeatFrameOf(const Player& seat) {
+  double px = 0, py = 0;
+  ProjectToScreen(int(seat.position.x), int(seat.position.y), int(seat.position.z), px, py);
+  const double screenHeight = double(AppWindowRecord().height);
+  const double screenY = screenHeight - py;
+  const bool human = seat.IsHuman();
+  SeatFrame frame;
+  frame.left = float(px - (human ? 200.0 : 92.5));
+  frame.top = float(screenY - (human ? 135.0 : 100.0));
+  frame.width = human ? 400.0f : 185.0f;
+  frame.height = human ? 155.0f : 80.0f;
+  frame.cx = int(frame.left + float(int(frame.width) / 2));
+  // The foot of the seat's row of cards, where they lie at rest.
+  const float drop = human ? Player::HumanRowDrop : Player::ComputerRowDrop;
+  const float scale = human ? 1.0f : 0.5f;
+  double rx = 0, ry = 0;
+  ProjectToScreen(int(seat.position.x), int(seat.position.y - drop - CardFaceHalfHeight * scale),
+                  int(seat.position.z), rx, ry);
+  frame.firstLine = float(screenHeight - ry) + 2;
+  frame.secondLine = frame.firstLine + FirstLineHeight;
+  return frame;
 }
 
 double PayoutProgress(Player& seat) {
@@ -257,19 +294,25 @@ SeatView LayoutSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   view.visible = true;
   if (seat.seat == BoardSeat) {
     view.cardsOnly = true;
+    view.cardLooks = PlainLooks(seat.cards);
     return view;
   }
   Geometry(seat, view);
   AddWindow(seat, view, moment.toAct);
-  AddUnderWindow(seat, view, kind, moment.omahaRule);
+  const bool lineTaken = AddUnderCards(seat, view, kind, moment.omahaRule);
   AddMarker(seat, view);
   view.litCards = LitCards(seat, kind, revealed, moment.omahaRule);
+  view.cardLooks = SeatLooks(seat, view.litCards, revealed);
   if (WinShown(seat, revealed))
     AddWinnerLine(seat, view);
   else
     AddMoneyLine(seat, view);
-  AddActionWords(seat, view);
+  if (!lineTaken) AddActionWords(seat, view);
   return view;
+}
+
+void DrawSeatGlow(const Player& seat, const SeatView& view) {
+  if (view.visible) DrawCardGlows(seat.cards, view.cardLooks);
 }
 
 void DrawSeatView(Player& seat, const SeatView& view) {
@@ -278,16 +321,21 @@ void DrawSeatView(Player& seat, const SeatView& view) {
     SetProjectionMode(1);
     for (const SeatItem& item : view.beforeCards) DrawItem(seat, item);
   }
-  // At the showdown the shown hand is lit; before it the player's own hidden cards stand out.
-  if (view.litCards.bits != 0)
-    DrawLitCards(seat.cards, view.litCards);
-  else
-    DrawOwnCards(seat);
+  DrawCardLooks(seat.cards, view.cardLooks);
   if (view.cardsOnly) return;
   DrawCardList(seat.discards);
-  for (const SeatItem& item : view.afterCards) DrawItem(seat, item);
 }
 
 void DrawSeat(Player& seat, GameKind kind, const SeatMoment& moment) {
   DrawSeatView(seat, LayoutSeat(seat, kind, moment));
+}
+
+void DrawTableSeats(std::vector<Player>& players, const std::vector<SeatView>& views, Player& board, GameKind kind,
+                    OmahaHandRule rule) {
+  const std::vector<CardLook> boardLooks = BoardLooks(board, players, kind, rule);
+  const size_t n = std::min(players.size(), views.size());
+  for (size_t i = 0; i < n; ++i) DrawSeatGlow(players[i], views[i]);
+  DrawCardGlows(board.cards, boardLooks);
+  for (size_t i = 0; i < n; ++i) DrawSeatView(players[i], views[i]);
+  DrawCardLooks(board.cards, boardLooks);
 }

@@ -178,6 +178,75 @@ TEST(StrongEquityTest, TheOmahaShareTableAgreesWithTheShareWorkedOutAfresh) {
   }
 }
 
+// A first-round Omaha range is dealt as a run from the start of every set of four in order of
+// share: the run must hold exactly the sets whose share is within the range.
+TEST(StrongEquityTest, TheOmahaRunOfARangeHoldsExactlyTheHandsWithinIt) {
+  const uint32_t* hands = trialdeal::OmahaHandsByShare();
+  constexpr size_t AllSets = 270725;
+  float last = 0;
+  for (size_t n = 0; n < AllSets; ++n) {
+    int four[4];
+    trialdeal::UnpackFour(hands[n], four);
+    ASSERT_TRUE(four[0] < four[1] && four[1] < four[2] && four[2] < four[3] && four[3] < 52) << n;
+    const float share = trialdeal::OmahaShareOf(four);
+    ASSERT_GE(share, last) << n;
+    last = share;
+  }
+  for (float keep : {0.03f, 0.12f, 0.35f, 0.9f}) {
+    const size_t within = trialdeal::OmahaHandsWithin(keep);
+    ASSERT_GT(within, 0u);
+    ASSERT_LT(within, AllSets);
+    int four[4];
+    trialdeal::UnpackFour(hands[within - 1], four);
+    EXPECT_LE(trialdeal::OmahaShareOf(four), keep);
+    trialdeal::UnpackFour(hands[within], four);
+    EXPECT_GT(trialdeal::OmahaShareOf(four), keep);
+    EXPECT_NEAR(double(within) / AllSets, keep, 0.02) << keep;
+  }
+}
+
+// The estimate stops early only once its answer is clear: far from every line the decision turns
+// on, or as precise as asked.
+TEST(StrongEquityTest, AnEstimateStopsOnlyWhenItsAnswerIsClear) {
+  struct Case {
+    std::vector<float> lines;
+    float enough;
+    int stopsAfter;   // trials; 1000 when it never stops
+  };
+  // One trial won in ten: a mean of 0.1, a standard error of 0.3 / sqrt(trials).
+  const Case cases[] = {
+      {{}, 0.0f, 1000},             // no lines: every trial
+      {{0.5f}, 0.0f, 200},          // far from the only line: at the first look
+      {{0.5f, 0.12f}, 0.0f, 1000},  // one line too close to tell
+      {{0.14f}, 0.0f, 500},         // clear once 2.5 errors and a little fit in 0.04
+      {{0.12f}, 0.02f, 300},        // the error is within 0.02 from 225 trials on
+  };
+  for (const Case& c : cases) {
+    EquityQuery query;
+    query.trials = 1000;
+    query.lines = c.lines;
+    query.enough = c.enough;
+    trialdeal::TrialStop stop(query);
+    int done = 0;
+    while (done < 1000 && !stop.Add(done % 10 == 0 ? 1.0f : 0.0f)) ++done;
+    if (done < 1000) ++done;
+    EXPECT_EQ(done, c.stopsAfter) << c.lines.size() << " " << c.enough;
+    EXPECT_NEAR(stop.Mean(), 0.1f, 0.002f);
+  }
+  // The equity of an estimate that stopped is the mean of the trials it played.
+  const std::vector<Card> aces = Cards({"Ac", "Ad"});
+  const std::vector<Card> noBoard;
+  EquityQuery query;
+  query.own = &aces;
+  query.board = &noBoard;
+  query.opponents = {Keeping(1)};
+  query.trials = 4000;
+  query.lines = {0.3f};
+  TableOpponents notes;
+  notes.Seed(99);
+  EXPECT_NEAR(EstimateEquity(query, notes), 0.85f, 0.05f);
+}
+
 TEST(StrongEquityTest, Draws) {
   struct Case {
     std::vector<Card> own, board;
@@ -335,6 +404,51 @@ TEST(StrongDecisionTest, AnAllInIsCalledByTheRangeOfTheSeatThatMadeIt) {
     const StrongChoice choice = t.Decide(1, 1000, 10, 1015);
     EXPECT_EQ(choice.action, maniac ? ActionCall : ActionFold) << (maniac ? "against any hand" : "against a few");
   }
+}
+
+// Heads-up in no-limit a seat that has raised every hand is read as raising any hand after two,
+// and its all-in is called by what the hand is worth against that: with deep stacks only a hand
+// well ahead is played for the game (a folded one costs a small blind), once the blinds are a
+// fifth of the stacks anything ahead of the price is.
+TEST(StrongDecisionTest, HeadsUpAnAllInEveryHandIsCalledByTheDepthOfTheStacks) {
+  struct Case {
+    std::vector<Card> own;
+    int32_t stake;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {Cards({"Kc", "8d"}), 10, ActionFold},   // about 0.57 against any hand: not enough at 100 blinds
+      {Cards({"Kc", "8d"}), 200, ActionCall},  // enough at 5
+      {Cards({"Ac", "Ad"}), 10, ActionCall},
+      {Cards({"7c", "2d"}), 200, ActionFold},
+  };
+  for (const Case& c : cases) {
+    DecisionTable t(NoLimitBetting, c.own, 1);
+    t.table.players.resize(2);
+    for (int hand = 0; hand < 2; ++hand) {
+      t.notes.NewHand();
+      t.notes.Note(HumanSeat, 0, ActionRaise, 10, true);
+    }
+    t.notes.NewHand();
+    t.notes.Note(HumanSeat, 0, ActionAllIn, c.stake, true);
+    t.table.players[0].bet = 1000;
+    t.table.players[0].money = 0;
+    t.table.players[0].action = ActionAllIn;
+    t.table.players[1].bet = c.stake;
+    t.table.players[1].money = 1000 - c.stake;
+    for (int run = 0; run < 5; ++run) {
+      t.notes.Seed(uint32_t(run));
+      const Player before = t.table.players[1];
+      EXPECT_EQ(t.Decide(1, 1000, c.stake, 1000 + c.stake).action, c.action) << c.own[0].rank << " at " << c.stake;
+      t.table.players[1] = before;
+    }
+  }
+  // Read by the same notes, a raise at a table of eight still counts as a narrower range.
+  TableOpponents notes;
+  notes.Note(HumanSeat, 0, ActionRaise, 10, true);
+  const Player seat;
+  EXPECT_GT(RangeOf(seat, notes.Record(HumanSeat), 0, true, false, true).keep[0],
+            RangeOf(seat, notes.Record(HumanSeat), 0, true, false, false).keep[0] + 0.2f);
 }
 
 TEST(StrongDecisionTest, BetSizes) {

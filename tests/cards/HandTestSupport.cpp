@@ -143,4 +143,18 @@ HandValue ReferenceValue(const HandMask& mask) {
   return ReferenceValue(cards, mask.count);
 }
 
+HandValue ReferenceTwoAndThree(const std::vector<Card>& own, const std::vector<Card>& board) {
+  HandValue best = 0;
+  for (size_t a = 0; a < own.size(); ++a)
+    for (size_t b = a + 1; b < own.size(); ++b)
+      for (size_t i = 0; i < board.size(); ++i)
+        for (size_t j = i + 1; j < board.size(); ++j)
+          for (size_t k = j + 1; k < board.size(); ++k) {
+            HandMask five;
+            for (const Card& card : {own[a], own[b], board[i], board[j], board[k]}) five.Add(card);
+            best = std::max(best, ReferenceValue(five));
+          }
+  return best;
+}
+
 }  // namespace cardtest

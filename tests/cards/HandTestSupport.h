@@ -23,4 +23,8 @@ struct RankSuit {
 HandValue ReferenceValue(const std::vector<RankSuit>& cards, int count);
 HandValue ReferenceValue(const HandMask& mask);
 
+// The card rooms' Omaha hand by the reference evaluator: the best five of exactly two of `own`
+// and exactly three of `board`, tried one by one.
+HandValue ReferenceTwoAndThree(const std::vector<Card>& own, const std::vector<Card>& board);
+
 }  // namespace cardtest

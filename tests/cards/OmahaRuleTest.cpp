@@ -15,20 +15,6 @@ namespace {
 using cardtest::MaskOf;
 using cardtest::ParseCards;
 
-// The best five of two of `own` and three of `board`, by the reference evaluator.
-HandValue JudgedTwoAndThree(const std::vector<Card>& own, const std::vector<Card>& board) {
-  HandValue best = 0;
-  for (size_t a = 0; a < own.size(); ++a)
-    for (size_t b = a + 1; b < own.size(); ++b)
-      for (size_t i = 0; i < board.size(); ++i)
-        for (size_t j = i + 1; j < board.size(); ++j)
-          for (size_t k = j + 1; k < board.size(); ++k) {
-            HandMask five;
-            for (const Card& card : {own[a], own[b], board[i], board[j], board[k]}) five.Add(card);
-            best = std::max(best, cardtest::ReferenceValue(five));
-          }
-  return best;
-}
 
 struct RuleCase {
   const char* name;
@@ -46,7 +32,7 @@ TEST_P(OmahaRules, TheCardRoomRuleTakesExactlyTwoOwnAndThreeBoardCards) {
   EXPECT_EQ(CategoryOf(HandValueOf(own, board, true)), c.house);
   const HandValue value = HandValueOf(own, board, true, OmahaHandRule::ExactlyTwo);
   EXPECT_EQ(CategoryOf(value), c.cardRoom);
-  EXPECT_EQ(value, JudgedTwoAndThree(own, board));
+  EXPECT_EQ(value, cardtest::ReferenceTwoAndThree(own, board));
   // The lit cards are two own and three board cards worth the hand.
   const HandMask lit = BestFiveCards(own, board, true, OmahaHandRule::ExactlyTwo);
   EXPECT_EQ(lit.count, 5);

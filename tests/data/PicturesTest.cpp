@@ -65,6 +65,7 @@ struct Expected {
 
 const Expected Pictures[] = {
     {"Graphics/Backgrounds/background.bmp", 1024, 1024, 24},
+    {"Graphics/Backgrounds/room.bmp", 1024, 1024, 24},
     {"Graphics/Backgrounds/menubackground.bmp", 1024, 1024, 24},
     {"Graphics/Interface/title.bmp", 512, 256, 32},
     {"Graphics/Interface/loadwait.bmp", 512, 256, 32},

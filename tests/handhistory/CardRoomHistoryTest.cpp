@@ -8,6 +8,7 @@
 #include <map>
 
 #include "cards/HandEvaluator.h"
+#include "cards/HandTestSupport.h"
 #include "handhistory/HandHistoryReader.h"
 #include "profile/ProfileStore.h"
 #include "simulation/TableSimulator.h"
@@ -16,19 +17,6 @@
 
 namespace {
 
-HandValue ExactlyTwoJudge(const std::vector<Card>& own, const std::vector<Card>& board) {
-  HandValue best = 0;
-  for (size_t a = 0; a < own.size(); ++a)
-    for (size_t b = a + 1; b < own.size(); ++b)
-      for (size_t i = 0; i < board.size(); ++i)
-        for (size_t j = i + 1; j < board.size(); ++j)
-          for (size_t k = j + 1; k < board.size(); ++k) {
-            HandMask five;
-            for (const Card& card : {own[a], own[b], board[i], board[j], board[k]}) five.Add(card);
-            best = std::max(best, EvaluateHand(five));
-          }
-  return best;
-}
 
 void ExpectForcedBets(const ReadHand& hand) {
   const bool stud = hand.kind == StudKind;
@@ -84,14 +72,14 @@ void ExpectExactlyTwoWins(const ReadHand& hand, int& judged) {
   for (size_t i = 0; i < hand.seats.size(); ++i) {
     if (!hand.seats[i].shown) continue;
     shown.push_back(int(i));
-    best = std::max(best, ExactlyTwoJudge(hand.seats[i].cards, hand.board));
+    best = std::max(best, cardtest::ReferenceTwoAndThree(hand.seats[i].cards, hand.board));
   }
   if (shown.size() < 2) return;
   ++judged;
   // Every seat still in contested the first pot: the best hand takes part of the pot.
   bool bestCollected = false;
   for (const HandStep& step : hand.steps)
-    if (step.kind == StepKind::Collect && ExactlyTwoJudge(hand.seats[size_t(step.seat)].cards, hand.board) == best)
+    if (step.kind == StepKind::Collect && cardtest::ReferenceTwoAndThree(hand.seats[size_t(step.seat)].cards, hand.board) == best)
       bestCollected = true;
   EXPECT_TRUE(bestCollected) << "hand #" << hand.number << ": the best hand of two and three took nothing";
 }

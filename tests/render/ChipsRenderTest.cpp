@@ -175,8 +175,9 @@ TEST_F(ChipsRenderTest, MovingChipsAreRedrawnOnlyAlongTheirWay) {
     const float top = 768.0f - float(b.y + b.height), bottom = 768.0f - float(b.y);
     return float(b.x) >= x0 && float(b.x + b.width) <= x1 && top >= y0 && bottom <= y1;
   };
+  // The damage is found in cells of 32 units: the way's box reaches to the cells its piles touch.
   const float way[4] = {std::min(start.x, end.x) - 60, std::min(start.y, end.y) - 80, std::max(start.x, end.x) + 60,
-                        std::max(start.y, end.y) + 20};
+                        std::max(start.y, end.y) + 32};
   int checked = 0;
   for (int frame = 0; frame < 30; ++frame) {
     clock.Advance(1.0 / 60);
@@ -278,7 +279,9 @@ void SetUpShowdown(TheGame& game) {
   }
 }
 
-TEST_F(ChipsRenderTest, TheCardsOfEachShownHandAreLitAndTheOthersDimmed) {
+// Only the winner's hand is lit: the loser's shown cards are dimmed whole, those that make his hand
+// too.
+TEST_F(ChipsRenderTest, TheWinnersCardsAreLitAndTheOthersDimmed) {
   TheGame& game = MakeTable();
   SetUpShowdown(game);
   Render(game);  // before the showdown's wait is over: nothing lit yet
@@ -305,7 +308,7 @@ TEST_F(ChipsRenderTest, TheCardsOfEachShownHandAreLitAndTheOthersDimmed) {
   Player& shown = SeatNumbered(game, 5);
   std::vector<Look> looks;
   for (const Card& card : human.cards) looks.push_back({&card, true, mean(card, 0)});
-  looks.push_back({&shown.cards[0], true, mean(shown.cards[0], 0)});
+  looks.push_back({&shown.cards[0], false, mean(shown.cards[0], 0)});
   looks.push_back({&shown.cards[1], false, mean(shown.cards[1], 0)});
   for (size_t i = 0; i < 5; ++i) looks.push_back({&game.table.board.cards[i], i < 3, mean(game.table.board.cards[i], 0)});
   // Where a lifted card's top edge now reaches: above its place on the felt.

@@ -15,7 +15,8 @@
 
 class GfxRenderTest : public ::testing::Test {
  protected:
-  GfxRenderTest() : clockScope(clock) {}
+  // The window's size in screen units; the game's picture lies in it scaled and centred.
+  explicit GfxRenderTest(int width = 1024, int height = 768) : clockScope(clock), window(width, height) {}
 
   void SetUp() override {
     ASSERT_TRUE(window.Ok()) << "no offscreen GL context";

@@ -28,6 +28,7 @@ class KeepingBackend : public GLRenderBackend {
 
 class PartialRedrawRenderTest : public GfxRenderTest {
  protected:
+  explicit PartialRedrawRenderTest(int width = 1024, int height = 768) : GfxRenderTest(width, height) {}
   void SetUp() override {
     GfxRenderTest::SetUp();
     dir.LinkBuildData();
@@ -89,7 +90,9 @@ class PartialRedrawRenderTest : public GfxRenderTest {
       for (Player& seat : game.table.players) seat.UpdateAnimations();
       screen->Draw();
       EndFrame();
-      EXPECT_TRUE(target.ReadPixels(0, 0, 1024, 768, rgba));
+      int width = 0, height = 0;
+      PlatformGetDrawableSize(width, height);
+      EXPECT_TRUE(target.ReadPixels(0, 0, width, height, rgba));
       uint64_t h = 14695981039346656037ull;
       for (uint8_t byte : rgba) h = (h ^ byte) * 1099511628211ull;
       digests.push_back(h);
@@ -103,19 +106,32 @@ class PartialRedrawRenderTest : public GfxRenderTest {
   }
 
   KeepingBackend target;
+
+  void ExpectPartialFramesEqualWholeFrames() {
+    uint64_t inPart = 0, wholeInPart = 0;
+    // A first run loads the pictures (a frame that loads them is drawn in pieces as they come).
+    Play(false, wholeInPart);
+    std::vector<uint64_t> partial = Play(true, inPart);
+    std::vector<uint64_t> whole = Play(false, wholeInPart);
+    ASSERT_EQ(partial.size(), whole.size());
+    EXPECT_EQ(wholeInPart, 0u);
+    // Most frames change only around the moving cards.
+    EXPECT_GT(inPart, 60u);
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(partial[i], whole[i]) << "frame " << i;
+  }
 };
 
-TEST_F(PartialRedrawRenderTest, FramesRedrawnInPartEqualFramesRedrawnWhole) {
-  uint64_t inPart = 0, wholeInPart = 0;
-  // A first run loads the pictures (a frame that loads them is drawn in pieces as they come).
-  Play(false, wholeInPart);
-  std::vector<uint64_t> partial = Play(true, inPart);
-  std::vector<uint64_t> whole = Play(false, wholeInPart);
-  ASSERT_EQ(partial.size(), whole.size());
-  EXPECT_EQ(wholeInPart, 0u);
-  // Most frames change only around the moving cards.
-  EXPECT_GT(inPart, 60u);
-  for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(partial[i], whole[i]) << "frame " << i;
+TEST_F(PartialRedrawRenderTest, FramesRedrawnInPartEqualFramesRedrawnWhole) { ExpectPartialFramesEqualWholeFrames(); }
+
+// On a 16:9 screen the room fills the sides: it stays as it is from frame to frame, so the frames
+// are still redrawn only where the table changed.
+class WidePartialRedrawRenderTest : public PartialRedrawRenderTest {
+ protected:
+  WidePartialRedrawRenderTest() : PartialRedrawRenderTest(1920, 1080) {}
+};
+
+TEST_F(WidePartialRedrawRenderTest, FramesRedrawnInPartEqualFramesRedrawnWholeWithTheRoom) {
+  ExpectPartialFramesEqualWholeFrames();
 }
 
 }  // namespace

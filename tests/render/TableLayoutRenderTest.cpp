@@ -9,6 +9,9 @@ namespace {
 using TableLayoutRenderTest = TableSceneTest;
 
 int Brightness(uint32_t c) { return int(c & 255) + int((c >> 8) & 255) + int((c >> 16) & 255); }
+// Card paper: light in every channel (the brass and the rail's shine under the player's cards are
+// bright too, but yellow).
+bool IsPaper(uint32_t c) { return std::min({c & 255, (c >> 8) & 255, (c >> 16) & 255}) > 160; }
 
 bool IsGold(uint32_t c) {  // the gain's colour (228, 188, 0)
   return ColorNear(c, 0xff00bce4, 60);
@@ -94,7 +97,7 @@ TEST_F(TableLayoutRenderTest, ThePlayersFourOmahaCardsLieSideBySide) {
     bool gap = false;
     for (int x = x0; x <= x1 && !gap; ++x) {
       bool paper = false;
-      for (int dy = -40; dy <= 40 && !paper; ++dy) paper = Brightness(window.Pixel(x, y + dy)) > 300;
+      for (int dy = -40; dy <= 40 && !paper; ++dy) paper = IsPaper(window.Pixel(x, y + dy));
       gap = !paper;
     }
     EXPECT_TRUE(gap);
@@ -134,17 +137,18 @@ TEST_F(TableLayoutRenderTest, ThePlayersHiddenStudCardsStandAboveHisUpCards) {
 
 namespace {
 
-// The player's win chance in light blue under the "Odds" button, only while it is switched on
+// The player's win chance in light blue beside the "Odds" button, only while it is switched on
 // and he is in a hand.
 TEST_F(TableLayoutRenderTest, TheOddsShowBesideThePlayersSeatOnRequest) {
   TheGame& game = MakeTable(HoldemKind);
   LayCards(game, 2);
   game.table.phase = 3;
   const ScreenButton& button = game.Buttons.Button("Odds");
+  // The figure stands under the button.
   auto figurePixels = [&]() {
     int n = 0;
-    for (int y = button.y + button.hitHeight; y < button.y + button.hitHeight + 60; ++y)
-      for (int x = button.x - 20; x < button.x + button.hitWidth + 20; ++x)
+    for (int y = TheGame::OddsFigureTop; y < TheGame::OddsFigureTop + 56; ++y)
+      for (int x = TheGame::OddsFigureX - 48; x < TheGame::OddsFigureX + 48; ++x)
         n += ColorNear(window.Pixel(x, y), 0xffffdc78, 50);  // (120, 220, 255)
     return n;
   };

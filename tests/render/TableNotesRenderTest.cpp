@@ -36,7 +36,7 @@ TEST_F(TableNotesRenderTest, EachOpponentsWindowShowsItsNotesInsideItOnRequest) 
       Render(game);
 
       // Where the switch may change the picture: under the money line of each opponent's window,
-      // and the button with its legend under it.
+      // and the button itself (lit while on).
       std::vector<Rect> lines;
       for (size_t i = 0; i < game.table.players.size(); ++i) {
         const Player& seat = game.table.players[i];
@@ -47,7 +47,7 @@ TEST_F(TableNotesRenderTest, EachOpponentsWindowShowsItsNotesInsideItOnRequest) 
       }
       EXPECT_EQ(lines.size(), game.table.players.size() - 1);
       const ScreenButton& button = game.Buttons.Button("Notes");
-      const Rect legend{button.x, button.y, 1024, button.y + button.hitHeight + 80};
+      const Rect legend{button.x, button.y, button.x + TheGame::OddsButtonWidth, button.y + TheGame::OddsButtonHeight};
       // No card is drawn over, the seats' and the board's.
       std::vector<Rect> cards;
       for (const Player& seat : game.table.players)
@@ -73,6 +73,14 @@ TEST_F(TableNotesRenderTest, EachOpponentsWindowShowsItsNotesInsideItOnRequest) 
       EXPECT_EQ(overCards, 0) << "no card is written over";
       for (size_t k = 0; k < lines.size(); ++k) EXPECT_GT(changedInLine[k], 20) << "window " << k << " shows its line";
       if (HasFailure()) Save("notes-shown");
+      // The legend shows beside the button while the mouse is over it.
+      game.Buttons.hovered = "Notes";
+      Render(game);
+      int legendPixels = 0;
+      for (int y = button.y - 40; y < button.y + TheGame::OddsButtonHeight; ++y)
+        for (int x = button.x - 160; x < button.x; ++x) legendPixels += window.Pixel(x, y) != off[size_t(y * 1024 + x)];
+      EXPECT_GT(legendPixels, 100) << "the legend beside the button";
+      game.Buttons.hovered.clear();
       game.ToggleNotes();
       notes.Clear();
     }

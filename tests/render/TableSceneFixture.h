@@ -16,6 +16,7 @@
 
 class TableSceneTest : public GfxRenderTest {
  protected:
+  explicit TableSceneTest(int width = 1024, int height = 768) : GfxRenderTest(width, height) {}
   void SetUp() override {
     GfxRenderTest::SetUp();
     dir.LinkBuildData();

@@ -42,11 +42,23 @@ void TableCoords(double x, double y, double& dist, double& along) {
   else along = x;
 }
 
+// The room's carpet: a deep red with a lattice of muted gold diamonds and a small rosette in each,
+// under the light over the table, which fades with distance but never leaves the room dark.
 Rgb Floor(double x, double y) {
-  double v = 1 - Clamp01(std::hypot((x - 512) / 700, (y - 380) / 520));
-  Rgb base = Mix(Hex(0x070606), Hex(0x1E1714), v * v);
-  double n = Fractal(x / 40, y / 40, 11);
-  return Scale(base, 0.9 + 0.2 * n);
+  double d = std::hypot((x - 512) / 820, (y - 380) / 640);
+  double light = 0.42 + 0.58 * std::exp(-1.6 * d * d);
+  const double cell = 56;
+  double u = (x + y) / cell, v = (x - y) / cell;
+  double fu = u - std::floor(u) - 0.5, fv = v - std::floor(v) - 0.5;
+  // Distance from the lattice lines, and from the cell's middle for the rosette.
+  double line = std::min(0.5 - std::abs(fu), 0.5 - std::abs(fv));
+  double rosette = std::hypot(fu, fv);
+  Rgb c = Hex(0x4A1A1E);
+  c = Mix(c, Hex(0x6E4A26), 1 - Smooth(0.025, 0.06, line));
+  c = Mix(c, Hex(0x5E2A22), 1 - Smooth(0.08, 0.14, rosette));
+  double pile = Fractal(x / 7, y / 7, 11);
+  c = Scale(c, 0.86 + 0.26 * pile);
+  return Scale(c, light);
 }
 
 Rgb Felt(double x, double y) {
@@ -81,6 +93,37 @@ Rgb Brass(double dist, double y) {
   return Scale(Hex(0xC9A04A), shine);
 }
 
+// The table and the room around it at a point of the game's logical picture (units of the
+// 1024 by 768 screen, which may lie outside it).
+Rgb TableScene(double px, double py) {
+  double dist, along;
+  TableCoords(px, py, dist, along);
+  Rgb c;
+  if (dist >= RailR - 1) {
+    double sd, sa;
+    TableCoords(px, py - 14, sd, sa);
+    c = Floor(px, py);
+    // Soft shadow of the table on the floor, cast a little downwards.
+    double shade = 1 - 0.75 * (1 - Smooth(RailR - 6, RailR + 34, sd));
+    c = Scale(c, shade);
+    if (dist < RailR) c = Mix(Wood(dist, along, px, py, TrackR, RailR, true), c, dist - (RailR - 1));
+  } else if (dist >= TrackR) {
+    c = Wood(dist, along, px, py, TrackR, RailR, true);
+    if (dist < TrackR + 1) c = Mix(Scale(Wood(dist, along, px, py, BrassR, TrackR, false), 0.6), c, dist - TrackR);
+  } else if (dist >= BrassR) {
+    c = Wood(dist, along, px, py, BrassR, TrackR, false);
+    if (dist < BrassR + 1) c = Mix(Brass(dist, py), c, dist - BrassR);
+  } else if (dist >= FeltR) {
+    c = Brass(dist, py);
+    if (dist < FeltR + 1) c = Mix(Felt(px, py), c, dist - FeltR);
+  } else {
+    c = Felt(px, py);
+    // The felt darkens where it meets the rail.
+    c = Scale(c, 1 - 0.35 * Smooth(FeltR - 22, FeltR, dist));
+  }
+  return c;
+}
+
 }  // namespace
 
 bool WriteTableBackground(const std::string& root) {
@@ -88,37 +131,8 @@ bool WriteTableBackground(const std::string& root) {
   cairo_surface_flush(canvas.Surface());
   uint8_t* data = cairo_image_surface_get_data(canvas.Surface());
   const int stride = cairo_image_surface_get_stride(canvas.Surface());
-  for (int y = 0; y < 1024; ++y) {
-    for (int x = 0; x < 1024; ++x) {
-      const double px = x + 0.5, py = y + 0.5;
-      double dist, along;
-      TableCoords(px, py, dist, along);
-      Rgb c;
-      if (dist >= RailR - 1) {
-        double sd, sa;
-        TableCoords(px, py - 14, sd, sa);
-        c = Floor(px, py);
-        // Soft shadow of the table on the floor, cast a little downwards.
-        double shade = 1 - 0.75 * (1 - Smooth(RailR - 6, RailR + 34, sd));
-        c = Scale(c, shade);
-        if (dist < RailR) c = Mix(Wood(dist, along, px, py, TrackR, RailR, true), c, dist - (RailR - 1));
-      } else if (dist >= TrackR) {
-        c = Wood(dist, along, px, py, TrackR, RailR, true);
-        if (dist < TrackR + 1) c = Mix(Scale(Wood(dist, along, px, py, BrassR, TrackR, false), 0.6), c, dist - TrackR);
-      } else if (dist >= BrassR) {
-        c = Wood(dist, along, px, py, BrassR, TrackR, false);
-        if (dist < BrassR + 1) c = Mix(Brass(dist, py), c, dist - BrassR);
-      } else if (dist >= FeltR) {
-        c = Brass(dist, py);
-        if (dist < FeltR + 1) c = Mix(Felt(px, py), c, dist - FeltR);
-      } else {
-        c = Felt(px, py);
-        // The felt darkens where it meets the rail.
-        c = Scale(c, 1 - 0.35 * Smooth(FeltR - 22, FeltR, dist));
-      }
-      Put(data, stride, x, y, c);
-    }
-  }
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1024; ++x) Put(data, stride, x, y, TableScene(x + 0.5, y + 0.5));
   cairo_surface_mark_dirty(canvas.Surface());
   cairo_t* cr = canvas.Cr();
   // The printed betting line on the felt.
@@ -130,6 +144,19 @@ bool WriteTableBackground(const std::string& root) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   return canvas.Save(root + "/Graphics/Backgrounds/background.bmp", 24);
+}
+
+bool WriteTableRoom(const std::string& root) {
+  Canvas canvas(RoomPixels, RoomPixels);
+  cairo_surface_flush(canvas.Surface());
+  uint8_t* data = cairo_image_surface_get_data(canvas.Surface());
+  const int stride = cairo_image_surface_get_stride(canvas.Surface());
+  const double unitsPerPixel = RoomSize / RoomPixels;
+  for (int y = 0; y < RoomPixels; ++y)
+    for (int x = 0; x < RoomPixels; ++x)
+      Put(data, stride, x, y, TableScene(RoomLeft + (x + 0.5) * unitsPerPixel, RoomTop + (y + 0.5) * unitsPerPixel));
+  cairo_surface_mark_dirty(canvas.Surface());
+  return canvas.Save(root + "/Graphics/Backgrounds/room.bmp", 24);
 }
 
 bool WriteMenuBackground(const std::string& root) {

@@ -24,6 +24,7 @@
 int main(int argc, char** argv) {
   const std::string root = argc > 1 ? argv[1] : "Data";
   bool ok = art::WriteTableBackground(root);
+  ok = art::WriteTableRoom(root) && ok;
   ok = art::WriteMenuBackground(root) && ok;
   ok = art::WriteButtons(root) && ok;
   ok = art::WriteInterfacePictures(root) && ok;

@@ -112,7 +112,8 @@ int TableMockup(const std::string& root, const std::string& out, const std::stri
   cairo_t* cr = cairo_create(target);
   Sprite(cr, bg, 0, 0, 1024, 1024, 0, 0, 1024, 1024);
   const double k = 768 / (2 * 1200 * 0.30335);
-  const double seats[8][2] = {{0, -165}, {350, -35}, {380, 165}, {188.1, 220}, {0, 240}, {-188.1, 220}, {-380, 165}, {-350, -35}};
+  // The table's places (tablemodel/TablePlaces.h) and how far below its place a seat's cards lie.
+  const double seats[8][2] = {{0, -185}, {362, -35}, {380, 165}, {200, 220}, {0, 248}, {-200, 220}, {-380, 165}, {-362, -35}};
   for (int i = 0; i < 8; ++i) {
     double px = 512 - seats[i][0] * k, py = 384 - seats[i][1] * k;
     bool isHuman = i == 0;
@@ -125,7 +126,8 @@ int TableMockup(const std::string& root, const std::string& out, const std::stri
     double size = isHuman ? 128 * k : 64 * k, step = isHuman ? 100 * k : 50 * k;
     for (int c = 0; c < 2; ++c) {
       int cell = isHuman ? (c ? 51 : 42) : (i == 6 ? 33 + c * 5 : 63);
-      Cell(cr, cards, cell, px + (c - 0.5) * step - size / 2, py - size / 2, size);
+      const double drop = (isHuman ? 12 : 22) * k;
+      Cell(cr, cards, cell, px + (c - 0.5) * step - size / 2, py + drop - size / 2, size);
     }
   }
   const int board[5] = {48, 45, 30, 13, 2};

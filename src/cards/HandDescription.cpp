@@ -5,7 +5,7 @@
 
 namespace {
 
-// Text keys of a rank's words, as the hand names use them (the document's plural and singular and
+// Text keys of a rank's words, as the hand names use them (the game's original plural and singular and
 // three more forms, so that each language can say the hand as its players do):
 //   plural   after the category: "Four of a kind, kings", "Каре королей";
 //   singular the high card on its own: "High card, ace", "Старшая карта, туз";

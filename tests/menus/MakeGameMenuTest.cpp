@@ -285,7 +285,7 @@ TEST_F(MakeGameMenuTest, AGivenUpGameIsRecordedAsAbandonedWithItsChips) {
   const PlayerFigures figures = FiguresOf(record);
   EXPECT_EQ(figures.abandoned, 1);
   EXPECT_EQ(figures.overall.games, 0);
-  EXPECT_EQ(Reloaded().currentProfile.gamesPlayed, 0) << "the profile's own counts are the document's";
+  EXPECT_EQ(Reloaded().currentProfile.gamesPlayed, 0) << "the profile file's counts keep their meaning";
   ResetScreenRequests();
 }
 

@@ -54,6 +54,24 @@ TableState DealtTable(int ownCards) {
   return table;
 }
 
+// `count` board cards from a deck shuffled with `seed`, none of them a card a seat holds; every
+// seat gets its copies.
+void DealBoard(TableState& table, int count, uint32_t seed) {
+  SeedRandom(seed);
+  Deck deck;
+  deck.Build();
+  for (int k = 0; k < count;) {
+    const Card card = deck.TakeTop();
+    bool held = false;
+    for (const Player& seat : table.players)
+      for (const Card& own : seat.cards) held |= SameCard(own, card);
+    if (held) continue;
+    table.board.cards.push_back(card);
+    for (Player& seat : table.players) seat.boardCards.push_back(card);
+    ++k;
+  }
+}
+
 void BM_EstimateHoldemSevenOpponentsPreflop(benchmark::State& state) {
   PrepareHandEvaluator();
   TableState table = DealtTable(2);
@@ -99,19 +117,7 @@ BENCHMARK(BM_ComputerTurnHoldemSevenOpponentsPreflop)->Apply(ByRules);
 void BM_ComputerTurnOmahaSevenOpponentsTurn(benchmark::State& state) {
   PrepareHandEvaluator();
   TableState table = DealtTable(4);
-  SeedRandom(11);
-  Deck deck;
-  deck.Build();
-  for (int k = 0; k < 4;) {
-    const Card card = deck.TakeTop();
-    bool held = false;
-    for (const Player& seat : table.players)
-      for (const Card& own : seat.cards) held |= SameCard(own, card);
-    if (held) continue;
-    table.board.cards.push_back(card);
-    for (Player& seat : table.players) seat.boardCards.push_back(card);
-    ++k;
-  }
+  DealBoard(table, 4, 11);
   GameParams params;
   params.kind = OmahaKind;
   SetRules(params, state.range(0));
@@ -149,21 +155,9 @@ void StrongTurnOnTheFlopWithRanges(benchmark::State& state, GameKind kind) {
   const int64_t rules = state.range(0);
   PrepareHandEvaluator();
   TableState table = DealtTable(kind == OmahaKind ? 4 : 2);
-  Deck deck;
-  SeedRandom(7);
-  deck.Build();
+  DealBoard(table, 3, 7);
   TableOpponents& notes = TheTableOpponents();
   notes.Clear();
-  for (int k = 0; k < 3;) {
-    const Card card = deck.TakeTop();
-    bool held = false;
-    for (const Player& seat : table.players)
-      for (const Card& own : seat.cards) held |= SameCard(own, card);
-    if (held) continue;
-    table.board.cards.push_back(card);
-    for (Player& seat : table.players) seat.boardCards.push_back(card);
-    ++k;
-  }
   for (size_t k = 0; k < table.players.size(); ++k) {
     const int32_t seat = table.players[k].seat;
     notes.Note(seat, 0, k < 2 ? ActionRaise : ActionCall, 10, k < 2);

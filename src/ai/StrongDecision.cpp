@@ -25,10 +25,14 @@ float Rate(int32_t count, int32_t of, float prior, float weight) {
 float FoldRate(const SeatRecord& record) { return Rate(record.foldsToBets, record.facedBets, 0.4f, 3.0f); }
 
 // How often a seat gives up to a bet or a raise, in any round: what a bluff or a thin bet
-// against it can count on.
-float GiveUpRate(const SeatRecord& record) {
-  return Rate(record.foldsToBets + record.foldsToRaises, record.facedBets + record.facedRaises, 0.4f, 3.0f);
+// against it can count on. Heads-up a game lasts few hands: the read follows the seat sooner.
+float GiveUpRate(const SeatRecord& record, bool headsUp) {
+  return Rate(record.foldsToBets + record.foldsToRaises, record.facedBets + record.facedRaises, 0.4f,
+              headsUp ? 1.5f : 3.0f);
 }
+
+// 0 against a seat that gives up as often as most, 1 against one that never does.
+float Stubbornness(float giveUp) { return std::clamp((0.4f - giveUp) / 0.25f, 0.0f, 1.0f); }
 
 int32_t LastStreet(const GameParams& params) { return params.kind == StudKind ? 4 : 3; }
 
@@ -127,6 +131,16 @@ OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t stre
     float& keep = range.keep[size_t(last)];
     keep = std::min(keep, std::clamp(1.5f * (last == 0 ? raises : bets), 0.1f, 1.0f));
   }
+  // Heads-up a seat that never gives up plays whatever it is dealt, and plays it to the end.
+  if (headsUp) {
+    const float stays = Stubbornness(GiveUpRate(record, true));
+    for (int32_t s = 0; s <= last; ++s) {
+      const RoundAction action = record.rounds[size_t(s)].action;
+      if (action == RoundAction::Called || action == RoundAction::None)
+        range.keep[size_t(s)] += stays * (1.0f - range.keep[size_t(s)]);
+    }
+    range.presence += stays * (1.0f - range.presence);
+  }
   if (!seat.IsActive()) range.presence = 1;
   return range;
 }
@@ -168,7 +182,7 @@ Table ReadTable(const Player& player, int32_t highest, int32_t potTotal, const T
     t.allFold *= 1.0f - query.opponents.back().presence;
     ++t.active;
     foldSum += FoldRate(record);
-    giveUpSum += GiveUpRate(record);
+    giveUpSum += GiveUpRate(record, table.players.size() == 2);
     betSum += Rate(record.laterBets, record.laterActs, 0.3f, 6.0f);
     t.yetToAct += record.rounds[size_t(t.street)].action == RoundAction::None || seat.bet < highest;
     laterSeatActive |= int32_t(k) > index;
@@ -195,7 +209,7 @@ Lines LinesFor(const Player& player, const Table& t, const StyleTraits& style) {
   Lines lines;
   lines.fair = 1.0f / (std::max(t.field, 0.5f) + 1.0f);
   // Against seats that seldom fold, thinner hands are worth a bet and bluffs are not.
-  lines.stubborn = std::clamp((0.4f - t.giveUp) / 0.25f, 0.0f, 1.0f);
+  lines.stubborn = Stubbornness(t.giveUp);
   // Against seats that never fold the hand's share alone decides: the style's taste for risk
   // gives way to a slim edge over the fair share, and a call wants no more than its price.
   const float s = lines.stubborn;
@@ -266,6 +280,26 @@ float CommitLine(const Player& player, const EquityQuery& query, const Table& t,
   return call + depth * std::max(0.0f, 0.5f + spread - call);
 }
 
+// The most the player can win or lose in this hand: its stack against the deepest opponent's.
+int64_t EffectiveStack(const Player& player, const EquityQuery& query) {
+  int64_t deepest = 0;
+  for (const OpponentRange& range : query.opponents)
+    deepest = std::max(deepest, int64_t(range.seat->money) + range.seat->bet);
+  return std::min(deepest, int64_t(player.money) + player.bet);
+}
+
+// Whether no opponent has yet bet or raised in this game (a forced bet is neither).
+bool NeverBet(const EquityQuery& query) {
+  const TableOpponents& notes = TheTableOpponents();
+  return std::all_of(query.opponents.begin(), query.opponents.end(), [&](const OpponentRange& range) {
+    const SeatRecord& record = notes.Record(range.seat->seat);
+    return record.laterBets == 0 && record.raisedHands == 0;
+  });
+}
+
+// Stacks of at most this many stakes are short: a game there lasts a few hands.
+constexpr int64_t ShortStakes = 20;
+
 }  // namespace
 
 StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, int32_t potTotal, bool raiseCapped,
@@ -312,6 +346,17 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
   const float sizing = (1.0f - lines.stubborn) * (t.street == 0 ? 1.0f : 0.55f + 0.25f * notes.NextUnit()) +
                        lines.stubborn * byEdge;
 
+  // Heads-up with a few stakes behind, against a seat that calls whatever it is shown and has not
+  // bet or raised once: the stack goes in once, on the last card, when the hand is known best and well ahead.
+  // Until then the hand is seen as cheaply as it can be: a bet on an earlier card stakes the game
+  // on a hand that the cards to come still turn, and the seat pays the same on the last one.
+  if (params.betType != LimitBetting && table.players.size() == 2 && lines.stubborn >= 0.5f && NeverBet(query) &&
+      EffectiveStack(player, query) <= ShortStakes * int64_t(stake)) {
+    if (lastStreet && t.toCall == 0 && canRaise && t.equity >= 0.75f)
+      return Aggress(player, highest, stake, t, params, 50.0f);
+    if (t.toCall == 0) return Passive(ActionCheck);
+    if (!lastStreet) return Passive(t.equity >= at.call ? ActionCall : ActionFold);
+  }
   if (t.unopened && canRaise && t.active > 0) {
     // Nobody has raised: open with a raise or get out; the big blind checks what it may.
     if (t.equity >= at.open) return Aggress(player, highest, stake, t, params, sizing);

@@ -24,7 +24,8 @@ float CallPrice(int32_t toCall, int32_t potTotal);
 // not yet acted in the first round is dealt in with the chance that it plays a hand, and after a
 // raise in that round only with the chance that it goes on against a raise; so is a seat that
 // acted before a raise it still owes (owes: its bet is below the highest). Heads-up (two seats
-// left in the game) a raise is read from a wider start and learnt sooner.
+// left in the game) a raise is read from a wider start and learnt sooner, and a seat that seldom
+// gives up to a bet is read as holding any hand where it called or has yet to act, to the end.
 OpponentRange RangeOf(const Player& seat, const SeatRecord& record, int32_t street, bool raised, bool owes,
                       bool headsUp = false);
 

@@ -532,6 +532,47 @@ TEST(StrongDecisionTest, AgainstASeatThatNeverFoldsNoBluffsAndThinnerValueBets) 
   }
 }
 
+// Heads-up in no-limit against a seat that has called every bet and never bet itself: with a few
+// stakes behind, a set waits on the flop and goes all-in on the river; deep, it bets the flop.
+TEST(StrongDecisionTest, HeadsUpShortAgainstACallingSeatTheStackGoesInOnTheLastCard) {
+  struct Case {
+    int32_t stake;
+    bool river;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {20, false, ActionCheck},  // 15 stakes behind
+      {20, true, ActionBet},
+      {5, false, ActionBet},     // 60 stakes behind
+  };
+  for (const Case& c : cases) {
+    for (uint32_t run = 0; run < 5; ++run) {
+      DecisionTable t(NoLimitBetting, Cards({"Ts", "Th"}), 1);
+      t.table.players.resize(2);
+      t.notes.Seed(run);
+      for (int hand = 0; hand < 3; ++hand) {
+        t.notes.NewHand();
+        t.notes.Note(HumanSeat, 0, ActionCall, c.stake, false);
+        t.notes.Note(HumanSeat, 1, ActionCall, c.stake, false);
+        t.notes.Note(HumanSeat, 2, ActionCheck, 0, false);
+      }
+      t.notes.NewHand();
+      t.notes.Note(HumanSeat, 0, ActionCall, c.stake, false);
+      t.notes.Note(HumanSeat, c.river ? 3 : 1, ActionCheck, 0, false);
+      t.table.board.cards = c.river ? Cards({"Tc", "6h", "2c", "8d", "3s"}) : Cards({"Tc", "6h", "2c"});
+      t.table.players[1].boardCards = t.table.board.cards;
+      for (Player& seat : t.table.players) seat.money = 300;
+      const StrongChoice choice = t.Decide(1, 0, c.stake, 2 * c.stake);
+      SCOPED_TRACE(testing::Message() << "stake " << c.stake << (c.river ? " on the river" : " on the flop") << " run "
+                                      << run);
+      EXPECT_EQ(choice.action, c.action);
+      if (c.river) {
+        EXPECT_EQ(choice.total, 300) << "all-in";
+      }
+    }
+  }
+}
+
 TEST(StrongDecisionTest, AStrongTurnLeavesTheGamesGeneratorAlone) {
   DecisionTable t(1, Cards({"Kc", "Qd"}), 1);
   SeedRandom(77);

@@ -251,16 +251,15 @@ std::vector<float> LinesOfSpot(const Table& t, const Thresholds& at, bool canRai
 // puts its stack in with any hand, by the effective stack in stakes. A folded hand costs little
 // (nothing at all out of the blind) and a better one soon comes, while every all-in may end the
 // game: the deeper the stacks the more the hand must be ahead, and the less so once the forced
-// bets eat them. Worked out for this table's games: the tournament played as all-in or fold
-// against any two (any four, any three) cards, the stake doubling every seven hands, with
-// every hand's share against any hand; at each depth, the share at which calling and folding
-// win the game equally often. The rows are the depths 1, 3, 10, 20, 50, 100, 300 and 1000 stakes.
+// bets eat them. bench/all_in_bound.py works the rows out for this table's tournaments (the stake
+// doubling every seven hands), as the shares at which calling and folding win the game equally
+// often, out of the blind; in Stud with the ante in. Depths 1, 3, 10, 20, 50, 100, 300, 1000.
 float AllInShare(GameKind kind, float depth) {
   static constexpr float Depths[] = {0.0f, 0.5f, 1.0f, 1.3f, 1.7f, 2.0f, 2.5f, 3.0f};  // log10 of the depth
-  static constexpr float Holdem[] = {0.500f, 0.504f, 0.552f, 0.583f, 0.620f, 0.644f, 0.678f, 0.706f};
-  static constexpr float Omaha[] = {0.490f, 0.497f, 0.511f, 0.533f, 0.563f, 0.583f, 0.607f, 0.624f};
-  // Stud: every hand's ante is lost by a fold, and the up cards seen tell more.
-  static constexpr float Stud[] = {0.300f, 0.345f, 0.464f, 0.521f, 0.590f, 0.632f, 0.683f, 0.718f};
+  static constexpr float Holdem[] = {0.500f, 0.503f, 0.552f, 0.583f, 0.620f, 0.644f, 0.676f, 0.706f};
+  static constexpr float Omaha[] = {0.490f, 0.496f, 0.511f, 0.533f, 0.563f, 0.583f, 0.606f, 0.624f};
+  // Stud: a fold loses the ante, and the up card seen tells more.
+  static constexpr float Stud[] = {0.300f, 0.337f, 0.464f, 0.521f, 0.590f, 0.632f, 0.682f, 0.718f};
   const float* shares = kind == OmahaKind ? Omaha : kind == StudKind ? Stud : Holdem;
   const float at = std::clamp(std::log10(std::max(depth, 1.0f)), 0.0f, 3.0f);
   size_t k = 1;

@@ -586,6 +586,30 @@ TEST(StrongDecisionTest, AgainstASeatThatNeverFoldsNoBluffsAndThinnerValueBets) 
   }
 }
 
+// A seat that has called the two bets it faced: heads-up it is read as playing any hand, dealt in
+// for sure while it has yet to act; at a table of eight the same notes still narrow it.
+TEST(StrongDecisionTest, HeadsUpASeatThatNeverFoldsHoldsAnyHand) {
+  TableOpponents notes;
+  for (int hand = 0; hand < 2; ++hand) {
+    notes.NewHand();
+    notes.Note(HumanSeat, 0, ActionCall, 10, false);
+    notes.Note(HumanSeat, 1, ActionCall, 20, false);
+  }
+  notes.NewHand();
+  Player seat;
+  seat.money = 500;
+  seat.bet = 10;
+  const OpponentRange waiting = RangeOf(seat, notes.Record(HumanSeat), 0, false, false, true);
+  EXPECT_GT(waiting.presence, 0.9f);
+  EXPECT_GT(waiting.keep[0], 0.9f);
+  EXPECT_LT(RangeOf(seat, notes.Record(HumanSeat), 0, false, false, false).presence, 0.9f);
+  notes.Note(HumanSeat, 0, ActionCall, 10, false);
+  notes.Note(HumanSeat, 1, ActionCall, 20, false);
+  const OpponentRange called = RangeOf(seat, notes.Record(HumanSeat), 1, false, false, true);
+  EXPECT_GT(called.keep[1], 0.9f);
+  EXPECT_LT(RangeOf(seat, notes.Record(HumanSeat), 1, false, false, false).keep[1], 0.9f);
+}
+
 // Heads-up in no-limit against a seat that has called every bet and never bet itself: with a few
 // stakes behind, a set waits on the flop and goes all-in on the river; deep, it bets the flop.
 TEST(StrongDecisionTest, HeadsUpShortAgainstACallingSeatTheStackGoesInOnTheLastCard) {

@@ -208,6 +208,13 @@ bool OmahaReaches(const HandKey& board, const int* four, HandValue edge) {
 constexpr size_t PoolSize = 96;
 constexpr int PoolAttempts = 3000;
 
+// A hand of a range's pool with its cards' bits, so that a trial sees at once whether the deal
+// has any of them out.
+struct PoolHand {
+  uint64_t bits;
+  std::array<int8_t, 4> cards;
+};
+
 float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   const auto& cards = Cards();
   const std::vector<Card>& own = *query.own;
@@ -252,7 +259,7 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   // A pool of hands from each narrowed range, sampled once: a trial picks from it. The first
   // round's range is a run of the hands in order of their share; seats read alike share a pool.
-  static thread_local std::vector<std::array<int8_t, 4>> pools[MaxOpponents];
+  static thread_local std::vector<PoolHand> pools[MaxOpponents];
   bool pooled[MaxOpponents] = {};
   int poolOf[MaxOpponents] = {};
   const uint32_t* byShare = OmahaHandsByShare();
@@ -287,7 +294,10 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
         if (edges[i][s] > 0)
           kept = query.twoAndThree ? OmahaValueBy(&cardRoomBoards[s], roundBoards[s], four) >= edges[i][s]
                                    : OmahaReaches(roundBoards[s], four, edges[i][s]);
-      if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
+      if (!kept) continue;
+      uint64_t bits = 0;
+      for (int card : four) bits |= cards.bit[size_t(card)];
+      pools[i].push_back({bits, {int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])}});
     }
     pooled[i] = pooled[i] && !pools[i].empty();
   }
@@ -308,22 +318,21 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       bool dealtFromPool = false;
       const auto& pool = pools[poolOf[i]];
       for (int attempt = 0; pooled[i] && attempt < 8 && !dealtFromPool; ++attempt) {
-        const auto& hand = pool[random.Below(uint32_t(pool.size()))];
-        uint64_t bits = 0;
-        for (int k = 0; k < 4; ++k) bits |= cards.bit[size_t(hand[size_t(k)])];
-        if (bits & used) continue;
-        for (int k = 0; k < 4; ++k) four[k] = hand[size_t(k)];
-        used |= bits;
+        const PoolHand& hand = pool[random.Below(uint32_t(pool.size()))];
+        if (hand.bits & used) continue;
+        for (int k = 0; k < 4; ++k) four[k] = hand.cards[size_t(k)];
+        used |= hand.bits;
         dealtFromPool = true;
       }
+      // Most of the deck is out by now with many seats.
       if (!dealtFromPool)
-        for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(used);
+        for (int k = 0; k < 4; ++k) four[k] = random.DrawFree(used);
     }
     HandKey full = dealtKey;
     int fullCards[5];
     std::copy(boardCards, boardCards + dealt, fullCards);
     for (int k = dealt; k < 5; ++k) {
-      fullCards[k] = random.FreeCard(used);
+      fullCards[k] = random.DrawFree(used);
       full = Plus(full, fullCards[k]);
     }
     twoandthree::Board fullBoard = query.twoAndThree ? CardRoomBoard(fullCards, 5) : twoandthree::Board(nullptr, 0);

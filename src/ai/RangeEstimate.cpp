@@ -196,15 +196,6 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   return stop.Mean();
 }
 
-// Whether the best pair of four Omaha cards with `board` reaches `edge` (house rule): the first
-// pair that does answers.
-bool OmahaReaches(const HandKey& board, const int* four, HandValue edge) {
-  for (int a = 0; a < 4; ++a)
-    for (int b = a + 1; b < 4; ++b)
-      if (ValueWith(board, four[a], four[b]) >= edge) return true;
-  return false;
-}
-
 constexpr size_t PoolSize = 96;
 constexpr int PoolAttempts = 3000;
 
@@ -292,8 +283,7 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
         if (edges[i][s] > 0)
-          kept = query.twoAndThree ? OmahaValueBy(&cardRoomBoards[s], roundBoards[s], four) >= edges[i][s]
-                                   : OmahaReaches(roundBoards[s], four, edges[i][s]);
+          kept = OmahaValueBy(query.twoAndThree ? &cardRoomBoards[s] : nullptr, roundBoards[s], four) >= edges[i][s];
       if (!kept) continue;
       uint64_t bits = 0;
       for (int card : four) bits |= cards.bit[size_t(card)];
@@ -344,23 +334,15 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
         for (int k = 0; k < 4; ++k) keyed[i][k] = {cards.key[size_t(hands[i][k])], cards.bit[size_t(hands[i][k])]};
         cardRoom->Pairs(keyed[i], 4, pairs[i]);
       }
-    // The trial is lost at the first hand that beats the player's; under the house rule, at the
-    // first pair that does.
+    // The trial is lost at the first hand that beats the player's. A hand's six pairs are all
+    // looked up, so that the lookups overlap.
     int tied = 0;
     bool beaten = false;
     for (int i = 0; i < present && !beaten; ++i) {
-      HandValue theirs = 0;
-      if (cardRoom) {
-        // Exact whenever it reaches the player's hand, which is all that counts here.
-        theirs = cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0);
-        beaten = theirs > mine;
-      } else {
-        for (int a = 0; a < 4 && !beaten; ++a)
-          for (int b = a + 1; b < 4 && !beaten; ++b) {
-            theirs = std::max(theirs, ValueWith(full, hands[i][a], hands[i][b]));
-            beaten = theirs > mine;
-          }
-      }
+      // Card-room rule: exact whenever it reaches the player's hand, which is all that counts here.
+      const HandValue theirs =
+          cardRoom ? cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0) : OmahaValue(full, hands[i]);
+      beaten = theirs > mine;
       tied += theirs == mine;
     }
     if (stop.Add(beaten ? 0.0f : 1.0f / float(tied + 1))) break;

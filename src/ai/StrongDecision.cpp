@@ -247,23 +247,58 @@ std::vector<float> LinesOfSpot(const Table& t, const Thresholds& at, bool canRai
   return {at.value, at.call};
 }
 
-// Heads-up in no-limit against a seat that raises nearly every hand and seldom gives one up:
-// whatever goes in is raised again, so a hand is played for the whole stack or not at all, and the game is won by the hands that are played. With deep stacks a folded hand costs
-// little and a better one comes soon: the hand must be ahead by more the deeper the stacks, and
-// by the price alone once the forced bets eat them. Below 0: not such a spot (one all-in counts).
-float CommitLine(const Player& player, const EquityQuery& query, const Table& t, float call, int32_t stake,
-                 const TableState& table, const GameParams& params) {
-  if (params.betType != NoLimitBetting || table.players.size() != 2 || query.opponents.size() != 1 || stake <= 0)
-    return -1;
+// The share of the pot a hand needs to be played for the whole stack, heads-up against a seat that
+// puts its stack in with any hand, by the effective stack in stakes. A folded hand costs little
+// (nothing at all out of the blind) and a better one soon comes, while every all-in may end the
+// game: the deeper the stacks the more the hand must be ahead, and the less so once the forced
+// bets eat them. bench/all_in_bound.py works the rows out for this table's tournaments (the stake
+// doubling every seven hands), as the shares at which calling and folding win the game equally
+// often, out of the blind; in Stud with the ante in. Depths 1, 3, 10, 20, 50, 100, 300, 1000.
+float AllInShare(GameKind kind, float depth) {
+  static constexpr float Depths[] = {0.0f, 0.5f, 1.0f, 1.3f, 1.7f, 2.0f, 2.5f, 3.0f};  // log10 of the depth
+  static constexpr float Holdem[] = {0.500f, 0.503f, 0.552f, 0.583f, 0.620f, 0.644f, 0.676f, 0.706f};
+  static constexpr float Omaha[] = {0.490f, 0.496f, 0.511f, 0.533f, 0.563f, 0.583f, 0.606f, 0.624f};
+  // Stud: a fold loses the ante, and the up card seen tells more.
+  static constexpr float Stud[] = {0.300f, 0.337f, 0.464f, 0.521f, 0.590f, 0.632f, 0.682f, 0.718f};
+  const float* shares = kind == OmahaKind ? Omaha : kind == StudKind ? Stud : Holdem;
+  const float at = std::clamp(std::log10(std::max(depth, 1.0f)), 0.0f, 3.0f);
+  size_t k = 1;
+  while (k + 1 < std::size(Depths) && Depths[k] < at) ++k;
+  const float f = (at - Depths[k - 1]) / (Depths[k] - Depths[k - 1]);
+  return shares[k - 1] + f * (shares[k] - shares[k - 1]);
+}
+
+// Heads-up, a hand played for the whole stack or not at all. The line is AllInShare's, less what
+// the hand has already put in (folding loses that), and never below the price.
+struct AllInSpot {
+  float line = -1;       // below 0: not such a spot
+  bool anyHand = false;  // the rival raises nearly every hand and seldom gives one up
+};
+
+// Such spots: against a seat that raises nearly every hand and seldom gives one up, every
+// decision (whatever goes in is raised again); against a seat not yet seen twice, a call of most
+// of the stack and, with stacks of a few stakes, the first raise of the hand (a raise short of
+// all-in there leaves too little behind to fold to a raise). Pot limit only with such short
+// stacks: deeper, a flop is seen cheaply.
+AllInSpot AllInSpotOf(const Player& player, const EquityQuery& query, const Table& t, float price, int32_t stake,
+                      const TableState& table, const GameParams& params) {
+  constexpr float ShortDepth = 25;   // stakes
+  AllInSpot spot;
+  if (params.betType == LimitBetting || table.players.size() != 2 || query.opponents.size() != 1 || stake <= 0)
+    return spot;
   const Player& rival = *query.opponents[0].seat;
-  const SeatRecord& record = TheTableOpponents().Record(rival.seat);
-  const float raises = RaiseRate(record, true);
-  if (raises < 0.6f || t.giveUp > 0.4f) return -1;
   const int64_t effective = std::min(int64_t(player.money) + player.bet, int64_t(rival.money) + rival.bet);
-  const float depth = std::clamp((float(effective) / float(stake) - 8.0f) / 40.0f, 0.0f, 1.0f);
-  // How far above an even share the best hands lie against any hand: Omaha's run closest.
-  const float spread = params.kind == OmahaKind ? 0.08f : params.kind == StudKind ? 0.12f : 0.14f;
-  return call + depth * std::max(0.0f, 0.5f + spread - call);
+  const float depth = float(effective) / float(stake);
+  if (params.betType == PotLimitBetting && depth > ShortDepth) return spot;
+  spot.anyHand = RaiseRate(TheTableOpponents().Record(rival.seat), true) >= 0.6f && t.giveUp <= 0.4f;
+  // A seat not yet seen twice may be one that raises with anything.
+  if (!spot.anyHand && TheTableOpponents().Record(rival.seat).hands >= 2) return spot;
+  const bool stackOff = t.toCall > 0 && 2 * int64_t(t.toCall) >= player.money;
+  const bool shortOpen = t.unopened && depth <= ShortDepth;
+  if (!spot.anyHand && !stackOff && !shortOpen) return spot;
+  const float sunk = 0.3f * float(player.bet) / float(stake) / std::max(depth, 1.0f);
+  spot.line = std::max(price, AllInShare(params.kind, depth) - sunk);
+  return spot;
 }
 
 }  // namespace
@@ -287,8 +322,16 @@ StrongChoice DecideStrongAction(Player& player, int32_t highest, int32_t stake, 
                                              params.kind);
   const bool canRaise = !raiseCapped && player.money > t.toCall;
   query.lines = LinesOfSpot(t, at, canRaise, draw, lastStreet);
-  const float commit = CommitLine(player, query, t, at.call, stake, table, params);
-  if (commit >= 0) query.lines = {commit, at.call};
+  const AllInSpot allIn = AllInSpotOf(player, query, t, price, stake, table, params);
+  const float commit = allIn.line;
+  if (commit >= 0) {
+    query.lines = {commit, at.call};
+    // The share that counts is the one when called; against a seat that raises with anything,
+    // against any hand.
+    OpponentRange& rival = query.opponents[0];
+    rival.presence = 1;
+    if (allIn.anyHand) rival.keep = {1, 1, 1, 1, 1};
+  }
   t.equity = EstimateEquity(query, notes);
   player.winEstimate = t.equity;
   if (commit >= 0) {

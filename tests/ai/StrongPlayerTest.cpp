@@ -421,6 +421,8 @@ TEST(StrongDecisionTest, HeadsUpAnAllInEveryHandIsCalledByTheDepthOfTheStacks) {
       {Cards({"Kc", "8d"}), 200, ActionCall},  // enough at 5
       {Cards({"Ac", "Ad"}), 10, ActionCall},
       {Cards({"7c", "2d"}), 200, ActionFold},
+      {Cards({"Jc", "9d"}), 50, ActionFold},   // about 0.535: short of what twenty blinds deep ask
+      {Cards({"Kc", "Td"}), 50, ActionCall},   // about 0.60
   };
   for (const Case& c : cases) {
     DecisionTable t(NoLimitBetting, c.own, 1);
@@ -449,6 +451,58 @@ TEST(StrongDecisionTest, HeadsUpAnAllInEveryHandIsCalledByTheDepthOfTheStacks) {
   const Player seat;
   EXPECT_GT(RangeOf(seat, notes.Record(HumanSeat), 0, true, false, true).keep[0],
             RangeOf(seat, notes.Record(HumanSeat), 0, true, false, false).keep[0] + 0.2f);
+}
+
+// Early in a heads-up game the other seat may be one that raises with anything, and a hand played
+// for the whole stack is judged as against one: a thousand blinds deep, ace-six does not call an
+// all-in from a seat seen raising once (it is about even against what a raise shows), aces do;
+// ten blinds deep, the first raise of the game is all-in or nothing, never a raise that would
+// leave too little behind to fold to a re-raise.
+TEST(StrongDecisionTest, EarlyInAHeadsUpGameTheStackIsPlayedAllInOrNotAtAll) {
+  struct Call {
+    std::vector<Card> own;
+    int32_t action;
+  };
+  for (const Call& c : {Call{Cards({"Ac", "6d"}), ActionFold}, Call{Cards({"Ac", "Ad"}), ActionCall}}) {
+    DecisionTable t(NoLimitBetting, c.own, 1);
+    t.table.players.resize(2);
+    t.notes.NewHand();
+    t.notes.Note(HumanSeat, 0, ActionRaise, 10, true);
+    t.notes.NewHand();
+    t.notes.Note(HumanSeat, 0, ActionAllIn, 10, true);
+    t.table.players[0].bet = 10000;
+    t.table.players[0].money = 0;
+    t.table.players[0].action = ActionAllIn;
+    t.table.players[1].bet = 10;
+    t.table.players[1].money = 9990;
+    for (int run = 0; run < 5; ++run) {
+      t.notes.Seed(uint32_t(run));
+      const Player before = t.table.players[1];
+      EXPECT_EQ(t.Decide(1, 10000, 10, 10010).action, c.action) << c.own[1].rank;
+      t.table.players[1] = before;
+    }
+  }
+  struct Open {
+    std::vector<Card> own;
+    int32_t action;
+    int32_t total;
+  };
+  for (const Open& o : {Open{Cards({"Ac", "Kd"}), ActionRaise, 1000}, Open{Cards({"7c", "2d"}), ActionFold, 0}}) {
+    DecisionTable t(NoLimitBetting, o.own, 1);
+    t.table.players.resize(2);
+    t.notes.NewHand();
+    t.table.players[0].bet = 100;   // the big blind
+    t.table.players[0].money = 900;
+    t.table.players[1].money = 1000;
+    for (int run = 0; run < 5; ++run) {
+      t.notes.Seed(uint32_t(run));
+      const Player before = t.table.players[1];
+      const StrongChoice choice = t.Decide(1, 100, 100, 100);
+      EXPECT_EQ(choice.action, o.action) << o.own[1].rank;
+      EXPECT_EQ(choice.total, o.total) << o.own[1].rank;
+      t.table.players[1] = before;
+    }
+  }
 }
 
 TEST(StrongDecisionTest, BetSizes) {

@@ -196,17 +196,15 @@ float HoldemEquity(const EquityQuery& query, TrialRandom& random) {
   return stop.Mean();
 }
 
-// Whether the best pair of four Omaha cards with `board` reaches `edge` (house rule): the first
-// pair that does answers.
-bool OmahaReaches(const HandKey& board, const int* four, HandValue edge) {
-  for (int a = 0; a < 4; ++a)
-    for (int b = a + 1; b < 4; ++b)
-      if (ValueWith(board, four[a], four[b]) >= edge) return true;
-  return false;
-}
-
 constexpr size_t PoolSize = 96;
 constexpr int PoolAttempts = 3000;
+
+// A hand of a range's pool with its cards' bits, so that a trial sees at once whether the deal
+// has any of them out.
+struct PoolHand {
+  uint64_t bits;
+  std::array<int8_t, 4> cards;
+};
 
 float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   const auto& cards = Cards();
@@ -252,7 +250,7 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
   const HandKey dealtKey = KeyOfNumbers(boardCards, dealt);
   // A pool of hands from each narrowed range, sampled once: a trial picks from it. The first
   // round's range is a run of the hands in order of their share; seats read alike share a pool.
-  static thread_local std::vector<std::array<int8_t, 4>> pools[MaxOpponents];
+  static thread_local std::vector<PoolHand> pools[MaxOpponents];
   bool pooled[MaxOpponents] = {};
   int poolOf[MaxOpponents] = {};
   const uint32_t* byShare = OmahaHandsByShare();
@@ -285,9 +283,11 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       bool kept = true;
       for (int s = 1; s <= 3 && kept; ++s)
         if (edges[i][s] > 0)
-          kept = query.twoAndThree ? OmahaValueBy(&cardRoomBoards[s], roundBoards[s], four) >= edges[i][s]
-                                   : OmahaReaches(roundBoards[s], four, edges[i][s]);
-      if (kept) pools[i].push_back({int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])});
+          kept = OmahaValueBy(query.twoAndThree ? &cardRoomBoards[s] : nullptr, roundBoards[s], four) >= edges[i][s];
+      if (!kept) continue;
+      uint64_t bits = 0;
+      for (int card : four) bits |= cards.bit[size_t(card)];
+      pools[i].push_back({bits, {int8_t(four[0]), int8_t(four[1]), int8_t(four[2]), int8_t(four[3])}});
     }
     pooled[i] = pooled[i] && !pools[i].empty();
   }
@@ -308,22 +308,21 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
       bool dealtFromPool = false;
       const auto& pool = pools[poolOf[i]];
       for (int attempt = 0; pooled[i] && attempt < 8 && !dealtFromPool; ++attempt) {
-        const auto& hand = pool[random.Below(uint32_t(pool.size()))];
-        uint64_t bits = 0;
-        for (int k = 0; k < 4; ++k) bits |= cards.bit[size_t(hand[size_t(k)])];
-        if (bits & used) continue;
-        for (int k = 0; k < 4; ++k) four[k] = hand[size_t(k)];
-        used |= bits;
+        const PoolHand& hand = pool[random.Below(uint32_t(pool.size()))];
+        if (hand.bits & used) continue;
+        for (int k = 0; k < 4; ++k) four[k] = hand.cards[size_t(k)];
+        used |= hand.bits;
         dealtFromPool = true;
       }
+      // Most of the deck is out by now with many seats.
       if (!dealtFromPool)
-        for (int k = 0; k < 4; ++k) four[k] = random.FreeCard(used);
+        for (int k = 0; k < 4; ++k) four[k] = random.DrawFree(used);
     }
     HandKey full = dealtKey;
     int fullCards[5];
     std::copy(boardCards, boardCards + dealt, fullCards);
     for (int k = dealt; k < 5; ++k) {
-      fullCards[k] = random.FreeCard(used);
+      fullCards[k] = random.DrawFree(used);
       full = Plus(full, fullCards[k]);
     }
     twoandthree::Board fullBoard = query.twoAndThree ? CardRoomBoard(fullCards, 5) : twoandthree::Board(nullptr, 0);
@@ -335,23 +334,15 @@ float OmahaEquity(const EquityQuery& query, TrialRandom& random) {
         for (int k = 0; k < 4; ++k) keyed[i][k] = {cards.key[size_t(hands[i][k])], cards.bit[size_t(hands[i][k])]};
         cardRoom->Pairs(keyed[i], 4, pairs[i]);
       }
-    // The trial is lost at the first hand that beats the player's; under the house rule, at the
-    // first pair that does.
+    // The trial is lost at the first hand that beats the player's. A hand's six pairs are all
+    // looked up, so that the lookups overlap.
     int tied = 0;
     bool beaten = false;
     for (int i = 0; i < present && !beaten; ++i) {
-      HandValue theirs = 0;
-      if (cardRoom) {
-        // Exact whenever it reaches the player's hand, which is all that counts here.
-        theirs = cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0);
-        beaten = theirs > mine;
-      } else {
-        for (int a = 0; a < 4 && !beaten; ++a)
-          for (int b = a + 1; b < 4 && !beaten; ++b) {
-            theirs = std::max(theirs, ValueWith(full, hands[i][a], hands[i][b]));
-            beaten = theirs > mine;
-          }
-      }
+      // Card-room rule: exact whenever it reaches the player's hand, which is all that counts here.
+      const HandValue theirs =
+          cardRoom ? cardRoom->Resolve(pairs[i], 6, keyed[i], mine > 0 ? mine - 1 : 0) : OmahaValue(full, hands[i]);
+      beaten = theirs > mine;
       tied += theirs == mine;
     }
     if (stop.Add(beaten ? 0.0f : 1.0f / float(tied + 1))) break;

@@ -4,6 +4,7 @@
 // values from a shared board. Not an interface of the module.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,32 @@ inline int SuitOf(int number) { return number % 4; }
 // Number 52 stands for no card: a deal that found the deck empty (bit and key 0).
 constexpr int NoCardNumber = CardCount;
 constexpr uint64_t AllCardBits = 0x7FFC7FFC7FFC7FFCull;
+
+// The number of the card at an evaluator bit (16 x suit + rank).
+constexpr int NumberOfBit(int bit) { return 4 * (bit % 16 - 2) + bit / 16; }
+
+// The place of the bit of `bits` that has `n` set bits below it (n below the number of set bits),
+// without a branch: the bytes' running counts find its byte, a table its place within the byte.
+inline constexpr std::array<std::array<uint8_t, 8>, 256> BitsOfByte = [] {
+  std::array<std::array<uint8_t, 8>, 256> places{};
+  for (int byte = 0; byte < 256; ++byte) {
+    int found = 0;
+    for (int bit = 0; bit < 8; ++bit)
+      if (byte >> bit & 1) places[size_t(byte)][size_t(found++)] = uint8_t(bit);
+  }
+  return places;
+}();
+inline int NthBit(uint64_t bits, uint32_t n) {
+  constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555ull);
+  counts = (counts & 0x3333333333333333ull) + ((counts >> 2) & 0x3333333333333333ull);
+  counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  const uint64_t upTo = counts * Ones;   // byte k: the set bits in bytes 0 to k
+  // The bytes whose running count is at most n lie below the one that holds the bit.
+  const int byte = std::popcount(((uint64_t(n) * Ones | Highs) - upTo) & Highs);
+  const uint32_t before = uint32_t((upTo << 8) >> (8 * byte)) & 0xFFu;
+  return 8 * byte + BitsOfByte[(bits >> (8 * byte)) & 0xFFu][n - before];
+}
 
 struct CardTables {
   std::array<uint64_t, CardCount + 1> bit{};
@@ -70,6 +97,24 @@ class TrialRandom {
         return n;
       }
     return NoCardNumber;
+  }
+  // The same draw, quicker once most of the deck is used: after two tries of any card it takes
+  // one of the free cards, evenly, in one go (the draw stays even: each try takes a free card as
+  // likely as any other).
+  int DrawFree(uint64_t& used) {
+    const auto& cards = Cards();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const int n = int(Below(CardCount));
+      if (cards.bit[size_t(n)] & used) continue;
+      used |= cards.bit[size_t(n)];
+      return n;
+    }
+    const uint64_t free = AllCardBits & ~used;
+    const int left = std::popcount(free);
+    if (left == 0) return NoCardNumber;
+    const int bit = NthBit(free, Below(uint32_t(left)));
+    used |= uint64_t(1) << bit;
+    return NumberOfBit(bit);
   }
 
  private:

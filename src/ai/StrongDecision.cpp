@@ -28,7 +28,7 @@ float FoldRate(const SeatRecord& record) { return Rate(record.foldsToBets, recor
 // against it can count on. Heads-up a game lasts few hands: the read follows the seat sooner.
 float GiveUpRate(const SeatRecord& record, bool headsUp) {
   return Rate(record.foldsToBets + record.foldsToRaises, record.facedBets + record.facedRaises, 0.4f,
-              headsUp ? 1.5f : 3.0f);
+              headsUp ? 2.0f : 3.0f);
 }
 
 // 0 against a seat that gives up as often as most, 1 against one that never does.

@@ -282,6 +282,14 @@ float AllInShare(GameKind kind, float depth) {
   return shares[k - 1] + f * (shares[k] - shares[k - 1]);
 }
 
+// The most the player can win or lose in this hand: its stack against the deepest opponent's.
+int64_t EffectiveStack(const Player& player, const EquityQuery& query) {
+  int64_t deepest = 0;
+  for (const OpponentRange& range : query.opponents)
+    deepest = std::max(deepest, int64_t(range.seat->money) + range.seat->bet);
+  return std::min(deepest, int64_t(player.money) + player.bet);
+}
+
 // Heads-up, a hand played for the whole stack or not at all. The line is AllInShare's, less what
 // the hand has already put in (folding loses that), and never below the price.
 struct AllInSpot {
@@ -300,27 +308,18 @@ AllInSpot AllInSpotOf(const Player& player, const EquityQuery& query, const Tabl
   AllInSpot spot;
   if (params.betType == LimitBetting || table.players.size() != 2 || query.opponents.size() != 1 || stake <= 0)
     return spot;
-  const Player& rival = *query.opponents[0].seat;
-  const int64_t effective = std::min(int64_t(player.money) + player.bet, int64_t(rival.money) + rival.bet);
-  const float depth = float(effective) / float(stake);
+  const float depth = float(EffectiveStack(player, query)) / float(stake);
   if (params.betType == PotLimitBetting && depth > ShortDepth) return spot;
-  spot.anyHand = RaiseRate(TheTableOpponents().Record(rival.seat), true) >= 0.6f && t.giveUp <= 0.4f;
+  const SeatRecord& rival = TheTableOpponents().Record(query.opponents[0].seat->seat);
+  spot.anyHand = RaiseRate(rival, true) >= 0.6f && t.giveUp <= 0.4f;
   // A seat not yet seen twice may be one that raises with anything.
-  if (!spot.anyHand && TheTableOpponents().Record(rival.seat).hands >= 2) return spot;
+  if (!spot.anyHand && rival.hands >= 2) return spot;
   const bool stackOff = t.toCall > 0 && 2 * int64_t(t.toCall) >= player.money;
   const bool shortOpen = t.unopened && depth <= ShortDepth;
   if (!spot.anyHand && !stackOff && !shortOpen) return spot;
   const float sunk = 0.3f * float(player.bet) / float(stake) / std::max(depth, 1.0f);
   spot.line = std::max(price, AllInShare(params.kind, depth) - sunk);
   return spot;
-}
-
-// The most the player can win or lose in this hand: its stack against the deepest opponent's.
-int64_t EffectiveStack(const Player& player, const EquityQuery& query) {
-  int64_t deepest = 0;
-  for (const OpponentRange& range : query.opponents)
-    deepest = std::max(deepest, int64_t(range.seat->money) + range.seat->bet);
-  return std::min(deepest, int64_t(player.money) + player.bet);
 }
 
 // Whether no opponent has yet bet or raised in this game (a forced bet is neither).
